@@ -1,0 +1,2 @@
+# Empty dependencies file for zyrak_graphics.
+# This may be replaced when dependencies are built.

@@ -1,0 +1,3 @@
+file(REMOVE_RECURSE
+  "libzyrak_shell.a"
+)

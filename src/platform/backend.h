@@ -1,0 +1,90 @@
+// The three small services a back-end gives the program: a display that shows
+// the console's cells (and pictures), a keyboard, and a clock.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace zyrak {
+
+inline constexpr int kScreenColumns = 80;
+inline constexpr int kScreenRows = 25;
+
+// One text cell: a code-page-865 character and a colour attribute
+// (bits 0-3 text colour, bits 4-6 background, bit 7 blink).
+struct Cell {
+  uint8_t ch = ' ';
+  uint8_t attr = 0x07;
+  friend bool operator==(const Cell&, const Cell&) = default;
+};
+
+// The whole text screen as the program last drew it.
+struct TextScreen {
+  std::array<Cell, kScreenColumns * kScreenRows> cells{};
+  int cursorColumn = 1;  // 1-based
+  int cursorRow = 1;
+  bool cursorVisible = true;
+
+  Cell& at(int column, int row) { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
+  const Cell& at(int column, int row) const { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
+};
+
+// A picture of palette indexes (0-15 the standard colours), row after row.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<uint8_t> pixels;
+
+  Picture() = default;
+  Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
+  uint8_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
+  uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+};
+
+// A key as the console sees it: an ordinary key has its code-page-865 code
+// (8 Backspace, 13 Enter, 27 Esc); an extended key has code 0 and a scan code
+// (59 F1 .. 68 F10, 71 Home, 72 Up, 73 PgUp, 75 Left, 77 Right, 79 End,
+// 80 Down, 81 PgDn, 82 Ins, 83 Del).
+struct Key {
+  uint8_t code = 0;
+  uint8_t scan = 0;
+  friend bool operator==(const Key&, const Key&) = default;
+};
+
+namespace scan {
+inline constexpr uint8_t kF1 = 59, kF2 = 60, kF10 = 68, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75,
+                         kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;
+}
+
+class Display {
+ public:
+  virtual ~Display() = default;
+  // Brings the visible screen up to date with `screen`.
+  virtual void Show(const TextScreen& screen) = 0;
+  // Shows a picture in place of the text screen until LeavePicture.
+  virtual void ShowPicture(const Picture& picture) = 0;
+  virtual void LeavePicture() = 0;
+};
+
+class Keyboard {
+ public:
+  virtual ~Keyboard() = default;
+  // Blocks until a key arrives.
+  virtual Key WaitKey() = 0;
+  // True when a key is waiting; never blocks for long.
+  virtual bool KeyWaiting() = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual uint64_t Milliseconds() = 0;
+  virtual void Delay(int milliseconds) = 0;
+};
+
+// What the program runs on: a real terminal or the test harness.
+class Backend : public Display, public Keyboard, public Clock {};
+
+}  // namespace zyrak

@@ -1,0 +1,64 @@
+// A back-end without a terminal, for tests: keys come from a script, time is
+// virtual (a delay costs nothing), and what the program last showed can be
+// read back. The program runs on its own thread; the test hands it keys and
+// waits until it is idle again, that is, waiting for a key with none left.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string_view>
+#include <vector>
+
+#include "platform/backend.h"
+
+namespace zyrak {
+
+// Thrown inside the program's thread to end a run that a test abandons.
+struct HeadlessStop {};
+
+// Parses a key script: plain characters (UTF-8, turned into code page 865)
+// and names in angle brackets: <enter> <esc> <bs> <tab> <up> <down> <left>
+// <right> <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10> <lt> (a "<").
+std::vector<Key> ParseKeyScript(std::string_view script);
+
+class HeadlessBackend : public Backend {
+ public:
+  // Program side.
+  void Show(const TextScreen& screen) override;
+  void ShowPicture(const Picture& picture) override;
+  void LeavePicture() override;
+  Key WaitKey() override;
+  bool KeyWaiting() override;
+  uint64_t Milliseconds() override;
+  void Delay(int milliseconds) override;
+
+  // Test side.
+  void Type(const std::vector<Key>& keys);  // adds keys, then waits until idle
+  void WaitUntilIdle();
+  void MarkFinished();  // the program's thread has returned
+  void Stop();          // makes the next (or current) key wait throw HeadlessStop
+  bool finished() const;
+  TextScreen shown() const;
+  Picture picture() const;
+  bool pictureShown() const;
+  uint64_t now() const;
+  size_t pendingKeys() const;
+  size_t showCount() const;
+
+ private:
+  mutable std::mutex mutex_;
+  std::condition_variable changed_;
+  std::deque<Key> queue_;
+  bool idle_ = false;
+  bool finished_ = false;
+  bool stop_ = false;
+  TextScreen shown_;
+  Picture picture_;
+  bool pictureShown_ = false;
+  uint64_t now_ = 0;
+  size_t showCount_ = 0;
+};
+
+}  // namespace zyrak
