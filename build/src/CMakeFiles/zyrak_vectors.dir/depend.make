@@ -1,2 +1,0 @@
-# Empty dependencies file for zyrak_vectors.
-# This may be replaced when dependencies are built.

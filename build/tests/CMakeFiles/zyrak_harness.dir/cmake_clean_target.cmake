@@ -1,3 +1,0 @@
-file(REMOVE_RECURSE
-  "libzyrak_harness.a"
-)
