@@ -1,3 +1,8 @@
 #include "app/run.h"
+#include "platform/terminal/terminal_backend.h"
 
-int main() { return zyrak::RunOnTerminal(); }
+int main() {
+  zyrak::TerminalBackend terminal;
+  zyrak::RunProgram(terminal);
+  return 0;
+}

@@ -1,14 +1,22 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/backend.h"
+#include "shell/program.h"
 
 namespace zyrak {
 
-// The whole run, from start-up to "End program", on any back-end.
-void RunProgram(Backend& backend);
+// Bytes the start-up memory check demands.
+inline constexpr size_t kRequiredMemory = 65000;
 
-// Sets up the terminal, runs the program and gives the terminal back.
-// Returns the exit code (always 0).
-int RunOnTerminal();
+// Free memory the system reports for this process.
+size_t AvailableMemory();
+
+// The whole run on a Program, from start-up to "End program".
+void RunZyrak(Program& program, size_t availableMemory);
+
+// Builds the Program and runs it on a back-end.
+void RunProgram(Backend& backend);
 
 }  // namespace zyrak

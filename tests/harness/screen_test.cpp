@@ -4,6 +4,12 @@
 
 namespace zyrak::test {
 
+int Cells(std::string_view utf8) {
+  int cells = 0;
+  for (char ch : utf8) cells += (ch & 0xC0) != 0x80;
+  return cells;
+}
+
 ScreenTest::ScreenTest(std::function<void(Program&)> body, Language language)
     : program_(std::make_unique<Program>(backend_)) {
   program_->language = language;

@@ -14,6 +14,9 @@
 
 namespace zyrak::test {
 
+// Screen cells a UTF-8 text takes (one per character).
+int Cells(std::string_view utf8);
+
 class ScreenTest {
  public:
   explicit ScreenTest(std::function<void(Program&)> body, Language language = Language::English);
@@ -35,6 +38,10 @@ class ScreenTest {
   int cursorColumn() const;
   int cursorRow() const;
   bool cursorVisible() const;
+
+  // The screen shown during the i-th delay the program made (0 = first).
+  TextScreen screenDuringDelay(size_t i) const { return backend_.delays().at(i).screen; }
+  std::vector<DelayRecord> delays() const { return backend_.delays(); }
 
   // True once the body has returned.
   bool finished() const { return backend_.finished(); }

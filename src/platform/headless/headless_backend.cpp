@@ -91,6 +91,7 @@ uint64_t HeadlessBackend::Milliseconds() {
 void HeadlessBackend::Delay(int milliseconds) {
   std::lock_guard lock(mutex_);
   if (stop_) throw HeadlessStop{};
+  delays_.push_back({now_, milliseconds, shown_});
   if (milliseconds > 0) now_ += static_cast<uint64_t>(milliseconds);
 }
 
@@ -154,6 +155,15 @@ size_t HeadlessBackend::pendingKeys() const {
 size_t HeadlessBackend::showCount() const {
   std::lock_guard lock(mutex_);
   return showCount_;
+}
+
+}  // namespace zyrak
+
+namespace zyrak {
+
+std::vector<DelayRecord> HeadlessBackend::delays() const {
+  std::lock_guard lock(mutex_);
+  return delays_;
 }
 
 }  // namespace zyrak

@@ -23,6 +23,13 @@ struct HeadlessStop {};
 // <right> <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10> <lt> (a "<").
 std::vector<Key> ParseKeyScript(std::string_view script);
 
+// A delay the program made, with the screen it showed during it.
+struct DelayRecord {
+  uint64_t start;
+  int milliseconds;
+  TextScreen screen;
+};
+
 class HeadlessBackend : public Backend {
  public:
   // Program side.
@@ -46,6 +53,7 @@ class HeadlessBackend : public Backend {
   uint64_t now() const;
   size_t pendingKeys() const;
   size_t showCount() const;
+  std::vector<DelayRecord> delays() const;
 
  private:
   mutable std::mutex mutex_;
@@ -59,6 +67,7 @@ class HeadlessBackend : public Backend {
   bool pictureShown_ = false;
   uint64_t now_ = 0;
   size_t showCount_ = 0;
+  std::vector<DelayRecord> delays_;
 };
 
 }  // namespace zyrak

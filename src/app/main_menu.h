@@ -1,0 +1,13 @@
+#pragma once
+
+#include "shell/program.h"
+
+namespace zyrak {
+
+// Creates the run-long state of every subsystem, all of it empty.
+void PrepareProgramState(Program& program);
+
+// The main menu of the program's language, until "End program".
+void RunMainMenu(Program& program);
+
+}  // namespace zyrak

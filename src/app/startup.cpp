@@ -1,0 +1,87 @@
+// Start-up, the title screen and the choice of language.
+#include <unistd.h>
+
+#include "app/main_menu.h"
+#include "app/run.h"
+#include "shell/heading.h"
+#include "shell/menu.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kTitleScreenMilliseconds = 2000;
+
+void TitleScreen(Console& console) {
+  console.TextBackground(Blue);
+  console.ClrScr();
+  console.GotoXY(37, 11);
+  console.TextColor(White);
+  console.Write("TOVREL");
+  console.GotoXY(36, 13);
+  console.TextColor(Green);
+  console.Write("Presents");
+  console.Delay(kTitleScreenMilliseconds);
+  CentredLine(console, LightGreen, 5, "Zyrak V4.1");
+  console.GotoXY(33, 19);
+  console.TextColor(Green);
+  console.Write("Programmed by:");
+  console.TextColor(White);
+  console.GotoXY(34, 21);
+  console.Write("The Zyrak team");
+  console.GotoXY(32, 22);
+  console.Write("for today's terminals");
+}
+
+Language ChooseLanguage(Console& console) {
+  MenuList list;
+  ClearMenuHotKeys(list);
+  list.items[0] = "Dansk version";
+  list.items[1] = "English version";
+  list.title = "CHOICE OF LANGUAGE:";
+  list.titleColour = White;
+  list.helpLine = "Your choice?";
+  list.helpColour = Yellow;
+  int selection = 1;
+  const uint8_t choice = RunMenu(console, 25, 10, 55, Cyan, Blue, 2, selection, list);
+  return choice == 1 ? Language::Danish : Language::English;
+}
+
+void EndOfRun(Console& console) {
+  console.TextBackground(Black);
+  console.TextColor(LightGray);
+  console.ClrScr();
+  console.ShowCursor();
+  console.Flush();
+}
+
+}  // namespace
+
+size_t AvailableMemory() {
+  const long pages = sysconf(_SC_AVPHYS_PAGES);
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  if (pages < 0 || pageSize < 0) return kRequiredMemory;  // unknown: assume enough
+  return static_cast<size_t>(pages) * static_cast<size_t>(pageSize);
+}
+
+void RunZyrak(Program& program, size_t availableMemory) {
+  Console& console = program.console;
+  if (availableMemory < kRequiredMemory) {
+    EndOfRun(console);
+    console.WriteLine("Not enough memory available");
+    console.Flush();
+    return;
+  }
+  PrepareProgramState(program);
+  console.HideCursor();
+  TitleScreen(console);
+  program.language = ChooseLanguage(console);
+  RunMainMenu(program);
+  EndOfRun(console);
+}
+
+void RunProgram(Backend& backend) {
+  Program program(backend);
+  RunZyrak(program, AvailableMemory());
+}
+
+}  // namespace zyrak

@@ -1,0 +1,82 @@
+#include "calc/quadratic_screen.h"
+
+#include <string_view>
+
+#include "calc/quadratic.h"
+#include "input/key_reading.h"
+#include "input/prompts.h"
+#include "shell/heading.h"
+#include "shell/number_format.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kTopic = 5;
+
+struct QuadraticTexts {
+  std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel, noSolution,
+      overflow;
+};
+
+constexpr QuadraticTexts kQuadraticTexts[2] = {
+    {"QUADRATIC EQUATION", "Syntax: ", "Ax² + Bx + C = 0", "State A:         ", "State B: ", "State C: ",
+     "First solution:  ", "Second solution: ", "There are no solution.",
+     "The numbers are too large to compute a solution."},
+    {"ANDENGRADSLIGNING", "Format: ", "Ax² + Bx + C = 0", "Angiv A:         ", "Angiv B: ", "Angiv C: ",
+     "Første løsning: ", "Anden løsning:  ", "Der er ingen løsning.",
+     "Tallene er for store til at beregne en løsning."},
+};
+
+// A prompt in LightGray at the start of `row`, then a real read in LightGreen
+// from column 10.
+double AskCoefficient(Program& program, int row, std::string_view prompt) {
+  Console& console = program.console;
+  console.GotoXY(1, row);
+  console.TextColor(LightGray);
+  console.Write(prompt);
+  console.GotoXY(10, row);
+  console.TextColor(LightGreen);
+  return ReadReal(program, kTopic);
+}
+
+void WriteSolution(Console& console, int row, std::string_view label, double value) {
+  console.GotoXY(1, row);
+  console.TextColor(LightBlue);
+  console.Write(label);
+  console.TextColor(LightGreen);
+  console.Write(FormatFixed(value, 10, 7));
+}
+
+}  // namespace
+
+void RunQuadraticEquation(Program& program) {
+  const QuadraticTexts& t = TextsFor(program, kQuadraticTexts);
+  Console& console = program.console;
+  do {
+    console.ShowCursor();
+    console.TextBackground(Blue);
+    console.ClrScr();
+    TitleBox(console, t.title);
+    console.TextColor(Cyan);
+    console.Write(t.syntaxLabel);
+    console.TextColor(LightCyan);
+    console.WriteLine(t.formula);
+
+    double a = 0;
+    do {
+      a = AskCoefficient(program, 8, t.aPrompt);
+    } while (!(a > 0));
+    const double b = AskCoefficient(program, 10, t.bPrompt);
+    const double c = AskCoefficient(program, 12, t.cPrompt);
+
+    const QuadraticSolution solution = SolveQuadratic(a, b, c);
+    if (solution.roots) {
+      WriteSolution(console, 15, t.firstLabel, solution.roots->first);
+      WriteSolution(console, 16, t.secondLabel, solution.roots->second);
+    } else {
+      CentredLine(console, LightRed, 15, solution.overflow ? t.overflow : t.noSolution);
+    }
+  } while (AfterResultPrompt(program, PromptVariant::MainMenu));
+}
+
+}  // namespace zyrak

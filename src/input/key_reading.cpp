@@ -1,0 +1,86 @@
+#include "input/key_reading.h"
+
+#include "input/calculator.h"
+#include "input/help_viewer.h"
+#include "input/number_parse.h"
+
+namespace zyrak {
+namespace {
+
+constexpr size_t kMaxFieldLength = 255;
+
+// Puts the cursor back at the field origin, wipes the rest of the row and
+// reads a text.
+std::string ReadFreshField(Program& program, int topic, int column, int row) {
+  program.console.GotoXY(column, row);
+  program.console.ClrEol();
+  return ReadFieldText(program, topic);
+}
+
+// Where the cursor stands after `length` characters from the field origin,
+// continuing on the next rows like the text does.
+void PlaceAfter(Console& console, int column, int row, size_t length) {
+  const int offset = column - 1 + static_cast<int>(length);
+  console.GotoXY(offset % kScreenColumns + 1, row + offset / kScreenColumns);
+}
+
+}  // namespace
+
+uint8_t ReadKeyWithHotKeys(Program& program, int topic) {
+  for (;;) {
+    const uint8_t key = program.console.ReadKey();
+    if (key != 0) return key;
+    const uint8_t scan = program.console.ReadKey();
+    if (scan == scan::kF1) {
+      ShowHelp(program, topic);
+    } else if (scan == scan::kF2) {
+      RunCalculator(program);
+    }
+  }
+}
+
+std::string ReadFieldText(Program& program, int topic) {
+  Console& console = program.console;
+  const int x0 = console.WhereX();
+  const int y0 = console.WhereY();
+  std::string text;
+  for (;;) {
+    PlaceAfter(console, x0, y0, text.size());
+    const uint8_t key = ReadKeyWithHotKeys(program, topic);
+    if (key == 13) break;
+    if (key == 8) {
+      if (!text.empty()) text.pop_back();
+    } else if (text.size() < kMaxFieldLength) {
+      text += static_cast<char>(key);
+    }
+    console.GotoXY(x0, y0);
+    console.WriteCp865(text);
+    console.WriteChar(' ');
+  }
+  PlaceAfter(console, x0, y0, text.size());
+  console.NewLine();
+  return text;
+}
+
+double ReadReal(Program& program, int topic) {
+  const int x0 = program.console.WhereX(), y0 = program.console.WhereY();
+  for (;;) {
+    if (auto value = ParseReal(CommaToPoint(ReadFreshField(program, topic, x0, y0)))) return *value;
+  }
+}
+
+int32_t ReadInteger(Program& program, int topic) {
+  const int x0 = program.console.WhereX(), y0 = program.console.WhereY();
+  for (;;) {
+    if (auto value = ParseInteger(ReadFreshField(program, topic, x0, y0))) return *value;
+  }
+}
+
+uint8_t ReadByte(Program& program, int topic) {
+  const int x0 = program.console.WhereX(), y0 = program.console.WhereY();
+  for (;;) {
+    if (auto value = ParseByte(ReadFreshField(program, topic, x0, y0))) return *value;
+  }
+}
+
+}  // namespace zyrak

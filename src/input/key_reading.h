@@ -1,0 +1,26 @@
+// Key reading on calculator screens, with F1 (help for `topic`) and F2 (the
+// simple calculator) served on the spot; and the validated number fields.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "shell/program.h"
+
+namespace zyrak {
+
+// The next ordinary key (never 0). F1 and F2 open help and the calculator,
+// which put the screen back; every other extended key is dropped.
+uint8_t ReadKeyWithHotKeys(Program& program, int topic);
+
+// Reads a text at the cursor (the field origin) until Enter; ends with the
+// cursor at column 1 of the row below the field. Code page 865 bytes.
+std::string ReadFieldText(Program& program, int topic);
+
+// Each starts at the cursor and returns only with a valid value: a refused
+// text is wiped and read again.
+double ReadReal(Program& program, int topic);
+int32_t ReadInteger(Program& program, int topic);
+uint8_t ReadByte(Program& program, int topic);
+
+}  // namespace zyrak

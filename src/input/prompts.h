@@ -1,0 +1,16 @@
+// The small questions that end or interrupt a calculator screen.
+#pragma once
+
+#include "shell/program.h"
+
+namespace zyrak {
+
+enum class PromptVariant { MainMenu, Submenu };
+
+// "Stay here or go back?" at the bottom of a result screen: true to stay.
+bool AfterResultPrompt(Program& program, PromptVariant variant);
+
+// "Graphic (Y/N)?": true for yes.
+bool GraphicPrompt(Program& program);
+
+}  // namespace zyrak

@@ -1,0 +1,86 @@
+#include "shell/menu.h"
+
+#include "platform/cp865.h"
+
+namespace zyrak {
+namespace {
+
+// Headings are centred on the screen, not on the box.
+void WriteCentredInBox(Console& console, int row, int colour, const std::string& utf8) {
+  const std::string text = Utf8ToCp865(utf8);
+  console.TextColor(colour);
+  console.GotoXY(40 - static_cast<int>(text.size()) / 2, row);
+  console.WriteCp865(text);
+}
+
+}  // namespace
+
+void ClearMenuHotKeys(MenuList& list) { list.hotKeys.fill(false); }
+
+void EnableMenuHotKey(int k, MenuList& list) {
+  if (k >= 1 && k <= 12) list.hotKeys[k - 1] = true;
+}
+
+uint8_t RunMenu(Console& console, int left, int top, int right, int background, int itemColour, int count,
+                int& selection, const MenuList& list) {
+  console.TextBackground(background);
+  for (int row = top; row <= top + count + 3; ++row) {
+    console.GotoXY(left, row);
+    for (int col = left; col <= right; ++col) console.WriteChar(' ');
+  }
+  console.TextBackground(Black);
+  for (int row = top + 1; row <= top + count + 4; ++row) {
+    console.GotoXY(right + 1, row);
+    console.Write("  ");
+  }
+  console.GotoXY(left + 2, top + count + 4);
+  for (int col = left + 2; col <= right + 2; ++col) console.WriteChar(' ');
+
+  console.TextBackground(background);
+  WriteCentredInBox(console, top, list.titleColour, list.title);
+  WriteCentredInBox(console, top + 1, list.subtitleColour, list.subtitle);
+  WriteCentredInBox(console, top + count + 3, list.helpColour, list.helpLine);
+  console.TextColor(itemColour);
+  for (int k = 1; k <= count; ++k) {
+    console.GotoXY(left + 3, top + k + 1);
+    console.Write(list.items[k - 1]);
+  }
+  return ResumeMenu(console, left, top, background, count, selection, list);
+}
+
+uint8_t ResumeMenu(Console& console, int left, int top, int background, int count, int& selection,
+                   const MenuList& list) {
+  int current = selection;
+  int marked = 0;
+  for (;;) {
+    if (marked != 0) {
+      console.TextBackground(background);
+      console.GotoXY(left + 1, top + marked + 1);
+      console.WriteChar(' ');
+    }
+    console.TextColor(Black);
+    console.TextBackground(Black);
+    console.GotoXY(left + 1, top + current + 1);
+    console.WriteChar(' ');
+    console.GotoXY(left + 1, top + current + 1);
+    marked = current;
+
+    const uint8_t key = console.ReadKey();
+    if (key == 13) {
+      selection = current;
+      return static_cast<uint8_t>(current);
+    }
+    if (key != 0) continue;
+    const uint8_t scan = console.ReadKey();
+    if (scan == scan::kUp) {
+      current = current == 1 ? count : current - 1;
+    } else if (scan == scan::kDown) {
+      current = current == count ? 1 : current + 1;
+    } else if (scan >= 59 && scan <= 70 && list.hotKeys[scan - 59]) {
+      selection = current;
+      return scan;
+    }
+  }
+}
+
+}  // namespace zyrak

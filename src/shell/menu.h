@@ -1,0 +1,34 @@
+// The vertical menu every menu screen uses.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "shell/console.h"
+
+namespace zyrak {
+
+inline constexpr int kMaxMenuItems = 18;
+
+struct MenuList {
+  std::array<std::string, kMaxMenuItems> items;  // UTF-8; entries 1..count are items[0..count-1]
+  std::string title, subtitle, helpLine;
+  int titleColour = White, subtitleColour = LightBlue, helpColour = Yellow;
+  std::array<bool, 12> hotKeys{};  // flag k-1 enables the key with extended code 58 + k
+};
+
+void ClearMenuHotKeys(MenuList& list);
+void EnableMenuHotKey(int k, MenuList& list);
+
+// Draws the menu and lets the user choose. Returns the entry number (1..count)
+// or the extended code of an enabled function key (59 = F1, ...). `selection`
+// is read at the start and written back at the end.
+uint8_t RunMenu(Console& console, int left, int top, int right, int background, int itemColour, int count,
+                int& selection, const MenuList& list);
+
+// The choosing part of RunMenu alone, for a menu still on the screen.
+uint8_t ResumeMenu(Console& console, int left, int top, int background, int count, int& selection,
+                   const MenuList& list);
+
+}  // namespace zyrak

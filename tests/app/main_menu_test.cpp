@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "app/run.h"
+#include "screen_test.h"
+
+namespace zyrak {
+namespace {
+
+using test::Cells;
+using test::ScreenTest;
+
+constexpr size_t kPlenty = 1 << 30;
+
+// The whole program from start-up; `language` is picked in the language menu.
+struct Started {
+  explicit Started(Language language) {
+    t.keys(language == Language::English ? "<down><enter>" : "<enter>");
+  }
+  ScreenTest t{[](Program& p) { RunZyrak(p, kPlenty); }};
+};
+
+TEST(StartUp, TitleScreenThenLanguageMenuAfterTwoSeconds) {
+  ScreenTest t([](Program& p) { RunZyrak(p, kPlenty); });
+  ASSERT_EQ(t.delays().size(), 1u);
+  EXPECT_EQ(t.delays()[0].milliseconds, 2000);
+  const TextScreen title = t.screenDuringDelay(0);
+  EXPECT_EQ(title.at(37, 11).ch, 'T');
+  EXPECT_EQ(title.at(37, 11).attr, White | Blue << 4);
+  EXPECT_EQ(title.at(36, 13).ch, 'P');
+  EXPECT_EQ(title.at(43, 13).attr, Green | Blue << 4);
+  EXPECT_EQ(title.at(36, 5).ch, ' ') << "the program's name comes after the wait";
+  EXPECT_EQ(t.text(35, 5, 10), "Zyrak V4.1");
+  EXPECT_EQ(t.fg(35, 5), LightGreen);
+  EXPECT_EQ(t.text(33, 19, 14), "Programmed by:");
+  EXPECT_EQ(t.fg(34, 21), White);
+  // The language menu over it.
+  EXPECT_EQ(t.text(31, 10, 19), "CHOICE OF LANGUAGE:");
+  EXPECT_EQ(t.text(28, 12, 13), "Dansk version");
+  EXPECT_EQ(t.text(28, 13, 15), "English version");
+  EXPECT_EQ(t.text(34, 15, 12), "Your choice?");
+  EXPECT_EQ(t.bg(25, 10), Cyan);
+  EXPECT_EQ(t.bg(26, 12), Black);  // marker on entry 1
+  EXPECT_FALSE(t.cursorVisible());
+}
+
+TEST(StartUp, LanguageMenuIgnoresEscAndFunctionKeys) {
+  ScreenTest t([](Program& p) { RunZyrak(p, kPlenty); });
+  t.keys("<esc><f1><f2>x");
+  EXPECT_EQ(t.text(31, 10, 19), "CHOICE OF LANGUAGE:");
+  t.keys("<enter>");
+  EXPECT_EQ(t.program().language, Language::Danish);
+  EXPECT_EQ(t.text(35, 2, 10), "ZYRAK V4.1");
+}
+
+TEST(StartUp, NotEnoughMemoryEndsBeforeTheTitleScreen) {
+  ScreenTest t([](Program& p) { RunZyrak(p, kRequiredMemory - 1); });
+  EXPECT_TRUE(t.finished());
+  EXPECT_EQ(t.text(1, 1, 27), "Not enough memory available");
+  EXPECT_EQ(t.fg(1, 1), LightGray);
+  EXPECT_EQ(t.bg(1, 1), Black);
+  EXPECT_EQ(t.cursorRow(), 2);
+}
+
+struct MainMenuCase {
+  Language language;
+  std::string title, subtitle, helpLine, legend;
+  int legendColumn;
+  std::string f1, f2;
+  int keysColumn;
+  std::string entry3, entry7, entry13;
+};
+
+class MainMenuTexts : public testing::TestWithParam<MainMenuCase> {};
+
+TEST_P(MainMenuTexts, BoxEntriesAndFooter) {
+  const MainMenuCase& c = GetParam();
+  Started s(c.language);
+  ScreenTest& t = s.t;
+  auto centred = [](const std::string& text) { return 40 - static_cast<int>(text.size()) / 2; };
+  EXPECT_EQ(t.text(centred(c.title), 2, 10), c.title);
+  EXPECT_EQ(t.fg(centred(c.title), 2), White);
+  EXPECT_EQ(t.text(centred(c.subtitle), 3, 9), c.subtitle);
+  EXPECT_EQ(t.fg(centred(c.subtitle), 3), LightBlue);
+  EXPECT_EQ(t.fg(15, 18), Yellow);
+  EXPECT_NE(t.row(18).find(c.helpLine), std::string::npos);
+  EXPECT_EQ(t.text(5, 6, Cells(c.entry3)), c.entry3);
+  EXPECT_EQ(t.text(5, 10, Cells(c.entry7)), c.entry7);
+  EXPECT_EQ(t.text(5, 16, Cells(c.entry13)), c.entry13);
+  EXPECT_EQ(t.fg(5, 16), Blue);
+  // Box columns 2..77, rows 2..18; shadow columns 78-79 and row 19.
+  EXPECT_EQ(t.bg(2, 2), Cyan);
+  EXPECT_EQ(t.bg(77, 18), Cyan);
+  EXPECT_EQ(t.bg(78, 3), Black);
+  EXPECT_EQ(t.bg(79, 19), Black);
+  EXPECT_EQ(t.bg(78, 2), Blue);
+  EXPECT_EQ(t.bg(4, 19), Black);
+  EXPECT_EQ(t.bg(3, 19), Blue);
+  EXPECT_EQ(t.bg(3, 4), Black);  // marker on entry 1
+  // Footer.
+  EXPECT_EQ(t.text(c.legendColumn, 22, Cells(c.legend)), c.legend);
+  EXPECT_EQ(t.fg(c.legendColumn, 22), LightGray);
+  EXPECT_EQ(t.text(c.keysColumn, 23, 4), "F1: ");
+  EXPECT_EQ(t.fg(c.keysColumn, 23), Magenta);
+  EXPECT_EQ(t.text(c.keysColumn + 4, 23, Cells(c.f1)), c.f1);
+  EXPECT_EQ(t.fg(c.keysColumn + 4, 24), LightBlue);
+  EXPECT_EQ(t.text(c.keysColumn, 24, 4), "F2: ");
+  EXPECT_EQ(t.text(c.keysColumn + 4, 24, Cells(c.f2)), c.f2);
+  EXPECT_FALSE(t.cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, MainMenuTexts,
+    testing::Values(MainMenuCase{Language::English, "Zyrak V4.1", "main menu",
+                                 "Choose one of the functions above using cursor keys",
+                                 "The following keys can be used at any point in the program:", 11, "On-line help",
+                                 "Simple calculator", 30, "Linear algebra", "Computation of interest", "End program"},
+                    MainMenuCase{Language::Danish, "ZYRAK V4.1", "hovedmenu",
+                                 "Vælg en af ovenstående funktioner med cursortasterne",
+                                 "Følgende taster kan benyttes overalt i programmet:", 16, "On-line hjælp",
+                                 "Simpel regnemaskine", 28, "Rentesregning", "Sandsynlighedsregning",
+                                 "Afslut program"}));
+
+TEST(MainMenu, WrapsAroundAndEndsWithEntry13) {
+  Started s(Language::English);
+  s.t.keys("<up>");
+  EXPECT_EQ(s.t.bg(3, 16), Black);
+  s.t.keys("<down>");
+  EXPECT_EQ(s.t.bg(3, 4), Black);
+  s.t.keys("<up><enter>");
+  EXPECT_TRUE(s.t.finished());
+  EXPECT_EQ(s.t.bg(40, 12), Black);
+  EXPECT_EQ(s.t.fg(40, 12), LightGray);
+  EXPECT_EQ(s.t.row(2), std::string(80, ' '));
+  EXPECT_TRUE(s.t.cursorVisible());
+}
+
+TEST(MainMenu, EntryWithoutScreenRedrawsWithEntryOneSelected) {
+  Started s(Language::English);
+  s.t.keys("<down><enter>");  // 3D - Vectors: not there yet
+  EXPECT_FALSE(s.t.finished());
+  EXPECT_EQ(s.t.bg(3, 4), Black);
+  EXPECT_EQ(s.t.bg(3, 5), Cyan);
+}
+
+TEST(MainMenu, FunctionKeysKeepTheSelection) {
+  Started s(Language::Danish);
+  s.t.keys("<down><down><f1>");
+  EXPECT_EQ(s.t.bg(3, 6), Black);
+  s.t.keys("<f2>");
+  EXPECT_EQ(s.t.bg(3, 6), Black);
+  EXPECT_EQ(s.t.bg(3, 4), Cyan);
+  s.t.keys("<esc>a<f3>");  // ignored
+  EXPECT_EQ(s.t.bg(3, 6), Black);
+}
+
+TEST(MainMenu, QuadraticScreenReturnsToAFreshMenu) {
+  Started s(Language::English);
+  s.t.keys("<down><down><down><enter>");
+  EXPECT_EQ(s.t.text(31, 2, 18), "QUADRATIC EQUATION");
+  s.t.keys("1<enter>-3<enter>2<enter>m");
+  EXPECT_EQ(s.t.text(36, 3, 9), "main menu");
+  EXPECT_EQ(s.t.bg(3, 4), Black);
+  EXPECT_FALSE(s.t.cursorVisible());
+}
+
+}  // namespace
+}  // namespace zyrak

@@ -1,0 +1,123 @@
+#include "calc/quadratic_screen.h"
+
+#include <gtest/gtest.h>
+
+#include "calc/quadratic.h"
+#include "screen_test.h"
+
+namespace zyrak {
+namespace {
+
+using test::ScreenTest;
+
+struct Quadratic {
+  explicit Quadratic(Language language = Language::English) : t([](Program& p) { RunQuadraticEquation(p); }, language) {}
+  ScreenTest t;
+};
+
+TEST(QuadraticScreen, HeadingAndPrompts) {
+  Quadratic q;
+  ScreenTest& t = q.t;
+  EXPECT_EQ(t.text(31, 2, 18), "QUADRATIC EQUATION");
+  EXPECT_EQ(t.text(1, 5, 24), "Syntax: Ax² + Bx + C = 0");
+  EXPECT_EQ(t.fg(1, 5), Cyan);
+  EXPECT_EQ(t.fg(9, 5), LightCyan);
+  EXPECT_EQ(t.text(1, 8, 9), "State A: ");
+  EXPECT_EQ(t.fg(1, 8), LightGray);
+  EXPECT_EQ(t.cursorColumn(), 10);
+  EXPECT_EQ(t.cursorRow(), 8);
+  EXPECT_TRUE(t.cursorVisible());
+  t.keys("1<enter>");
+  EXPECT_EQ(t.text(1, 10, 9), "State B: ");
+  EXPECT_EQ(t.fg(10, 8), LightGreen);
+  EXPECT_EQ(t.cursorColumn(), 10);
+  EXPECT_EQ(t.cursorRow(), 10);
+  t.keys("-3<enter>");
+  EXPECT_EQ(t.text(1, 12, 9), "State C: ");
+  EXPECT_EQ(t.cursorRow(), 12);
+}
+
+TEST(QuadraticScreen, ANotPositiveIsAskedAgain) {
+  Quadratic q;
+  for (const char* a : {"0", "-2", "abc"}) {
+    q.t.keys(std::string(a) + "<enter>");
+    EXPECT_EQ(q.t.cursorRow(), 8) << a;
+    EXPECT_EQ(q.t.cursorColumn(), 10) << a;
+    EXPECT_EQ(q.t.text(10, 8, 3), "   ") << a;
+  }
+  q.t.keys("0,5<enter>");
+  EXPECT_EQ(q.t.cursorRow(), 10);
+}
+
+struct ResultCase {
+  std::string a, b, c;
+  std::string row15, row16;
+  int colour15;
+};
+
+class QuadraticResults : public testing::TestWithParam<ResultCase> {};
+
+TEST_P(QuadraticResults, SolutionsOrMessage) {
+  const ResultCase& c = GetParam();
+  Quadratic q;
+  q.t.keys(c.a + "<enter>" + c.b + "<enter>" + c.c + "<enter>");
+  EXPECT_EQ(q.t.row(14), std::string(80, ' '));
+  EXPECT_EQ(q.t.row(15).substr(0, c.row15.size()), c.row15);
+  EXPECT_EQ(q.t.row(16).substr(0, c.row16.size()), c.row16);
+  EXPECT_EQ(q.t.fg(static_cast<int>(c.row15.find_first_not_of(' ')) + 1, 15), c.colour15);
+  EXPECT_EQ(q.t.text(26, 22, 5), "Do yo");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, QuadraticResults,
+    testing::Values(
+        ResultCase{"1", "-3", "2", "First solution:   2.0000000", "Second solution:  1.0000000", LightBlue},
+        ResultCase{"1", "2", "1", "First solution:  -1.0000000", "Second solution: -1.0000000", LightBlue},
+        ResultCase{"1", "0", "-1e12", "First solution:  1000000.0000000", "Second solution: -1000000.0000000",
+                   LightBlue},
+        ResultCase{"1", "0", "1", std::string(28, ' ') + "There are no solution.", std::string(80, ' '), LightRed},
+        ResultCase{"1e300", "1e300", "-1e300",
+                   std::string(15, ' ') + "The numbers are too large to compute a solution.", "", LightRed}));
+
+TEST(QuadraticScreen, SolutionColoursAndStayStartsAFreshPass) {
+  Quadratic q;
+  q.t.keys("1<enter>-3<enter>2<enter>");
+  EXPECT_EQ(q.t.fg(1, 15), LightBlue);
+  EXPECT_EQ(q.t.fg(20, 15), LightGreen);
+  q.t.keys("h");
+  EXPECT_EQ(q.t.row(15), std::string(80, ' '));
+  EXPECT_EQ(q.t.cursorRow(), 8);
+  q.t.keys("1<enter>-3<enter>2<enter>m");
+  EXPECT_TRUE(q.t.finished());
+}
+
+TEST(QuadraticScreen, DanishTexts) {
+  Quadratic q(Language::Danish);
+  EXPECT_EQ(q.t.text(32, 2, 17), "ANDENGRADSLIGNING");
+  EXPECT_EQ(q.t.text(1, 5, 8), "Format: ");
+  EXPECT_EQ(q.t.text(1, 8, 9), "Angiv A: ");
+  q.t.keys("1<enter>-3<enter>2<enter>");
+  EXPECT_EQ(q.t.text(1, 15, 26), "Første løsning:  2.0000000");
+  EXPECT_EQ(q.t.text(1, 16, 26), "Anden løsning:   1.0000000");
+  q.t.keys("m");
+  EXPECT_FALSE(q.t.finished());
+  q.t.keys("b");
+  EXPECT_EQ(q.t.cursorRow(), 8);
+  q.t.keys("1<enter>0<enter>1<enter>");
+  EXPECT_NE(q.t.row(15).find("Der er ingen løsning."), std::string::npos);
+  q.t.keys("H");
+  EXPECT_TRUE(q.t.finished());
+}
+
+TEST(SolveQuadratic, DiscriminantIsStoredAsADouble) {
+  // D = 1 - 4·0.25·1 = 0 exactly: one double root.
+  const QuadraticSolution s = SolveQuadratic(0.25, 1, 1);
+  ASSERT_TRUE(s.roots);
+  EXPECT_EQ(s.roots->first, -2.0);
+  EXPECT_EQ(s.roots->second, -2.0);
+  EXPECT_TRUE(SolveQuadratic(1e-300, 1e300, 1).overflow);
+  EXPECT_FALSE(SolveQuadratic(1, 0, 1).roots);
+}
+
+}  // namespace
+}  // namespace zyrak
