@@ -1,8 +1,14 @@
+#include <cstdio>
+
 #include "app/run.h"
 #include "platform/terminal/terminal_backend.h"
 
 int main() {
-  zyrak::TerminalBackend terminal;
-  zyrak::RunProgram(terminal);
+  try {
+    zyrak::TerminalBackend terminal;
+    zyrak::RunProgram(terminal);
+  } catch (const zyrak::TerminalUnavailable& error) {
+    std::fprintf(stderr, "zyrak: %s\n", error.what());
+  }
   return 0;
 }

@@ -4,7 +4,11 @@
 
 #include "calc/quadratic_screen.h"
 #include "input/calculator.h"
+#include "input/calculator_state.h"
 #include "input/help_viewer.h"
+#include "linalg/linear_algebra_menu.h"
+#include "linalg/matrix_store.h"
+#include "shell/graphics_surface.h"
 #include "shell/menu.h"
 
 namespace zyrak {
@@ -95,6 +99,9 @@ void RunScreen(Program& program, Screen screen) {
     case Screen::kQuadratic:
       RunQuadraticEquation(program);
       break;
+    case Screen::kLinearAlgebra:
+      RunLinearAlgebraMenu(program);
+      break;
     default:
       break;  // not built yet: straight back to the menu
   }
@@ -116,7 +123,11 @@ void WriteFooter(Console& console, const MainMenuTexts& t) {
 
 }  // namespace
 
-void PrepareProgramState(Program& /*program*/) {}
+void PrepareProgramState(Program& program) {
+  program.State<MatrixStore>();  // all slots free
+  program.State<GraphicsSurface>();
+  program.State<CalculatorState>().lastExpression.clear();
+}
 
 void RunMainMenu(Program& program) {
   const MainMenuTexts& t = TextsFor(program, kMainMenuTexts);

@@ -5,6 +5,7 @@
 
 #include "input/key_reading.h"
 #include "platform/cp865.h"
+#include "shell/graphics_surface.h"
 
 namespace zyrak {
 namespace {
@@ -34,12 +35,22 @@ struct GraphicTexts {
 
 constexpr GraphicTexts kGraphicTexts[2] = {{"Graphic (Y/N)?", 'Y', 'N'}, {"Grafik (J/N)?", 'J', 'N'}};
 
+constexpr std::string_view kPressAKeyTexts[2] = {"Press a key!", "Tryk en tast!"};
+
 uint8_t UpperKey(Program& program, int topic) {
   const uint8_t key = ReadKeyWithHotKeys(program, topic);
   return key < 128 ? static_cast<uint8_t>(std::toupper(key)) : key;
 }
 
 }  // namespace
+
+void PressAKey(Program& program) {
+  GraphicsSurface& surface = program.State<GraphicsSurface>();
+  surface.SetColor(LightBlue);
+  surface.OutTextXY(274, 470, TextsFor(program, kPressAKeyTexts));
+  program.console.backend().ShowPicture(surface.picture());
+  program.console.ReadKeyWhole();
+}
 
 bool AfterResultPrompt(Program& program, PromptVariant variant) {
   const bool submenu = variant == PromptVariant::Submenu;

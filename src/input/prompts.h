@@ -13,4 +13,8 @@ bool AfterResultPrompt(Program& program, PromptVariant variant);
 // "Graphic (Y/N)?": true for yes.
 bool GraphicPrompt(Program& program);
 
+// "Press a key!" at the foot of the 640 x 480 picture, shown, then one key
+// read whole (an extended key leaves nothing behind for the next reader).
+void PressAKey(Program& program);
+
 }  // namespace zyrak

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "screen_test.h"
+#include "shell/graphics_surface.h"
 
 namespace zyrak {
 namespace {
@@ -103,6 +104,35 @@ TEST(GraphicPrompt, QuestionShadowAndLanguageKeys) {
     t.keys(c.yes + "n");
     EXPECT_EQ(answer, true);
   }
+}
+
+TEST(PressAKey, DrawsOnThePictureAndReadsACursorKeyWhole) {
+  std::vector<int> after;
+  ScreenTest t(
+      [&](Program& p) {
+        GraphicsSurface& surface = p.State<GraphicsSurface>();
+        surface.Open();
+        surface.SetBkColor(Blue);
+        surface.ClearDevice();
+        PressAKey(p);
+        after.push_back(p.console.ReadKey());
+      },
+      Language::Danish);
+  ASSERT_TRUE(t.backend().pictureShown());
+  const Picture picture = t.backend().picture();
+  int lightBlue = 0, outside = 0;
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      if (picture.at(x, y) == Blue) continue;
+      const bool inText = x >= 274 && x < 274 + 13 * 8 && y >= 470 && y < 478;
+      (inText && picture.at(x, y) == LightBlue ? lightBlue : outside)++;
+    }
+  EXPECT_GT(lightBlue, 50);
+  EXPECT_EQ(outside, 0);
+  t.keys("<up>");
+  EXPECT_TRUE(after.empty()) << "the scan code of Up must not reach the next reader";
+  t.keys("x");
+  EXPECT_EQ(after, std::vector<int>{'x'});
 }
 
 }  // namespace

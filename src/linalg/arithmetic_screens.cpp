@@ -1,0 +1,161 @@
+#include "linalg/arithmetic_screens.h"
+
+#include <string>
+#include <string_view>
+
+#include "input/key_reading.h"
+#include "input/prompts.h"
+#include "linalg/matrix_arithmetic.h"
+#include "linalg/matrix_display.h"
+#include "linalg/matrix_store.h"
+#include "linalg/slot_dialogs.h"
+#include "linalg/slot_list.h"
+#include "shell/heading.h"
+#include "shell/number_format.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kAddTopic = 36, kSubtractTopic = 37, kScaleTopic = 32, kMultiplyTopic = 38;
+
+struct OperationTexts {
+  std::string_view title;
+  std::string_view intro[2];  // empty when the screen has fewer lines
+  std::string_view firstPrompt, secondPrompt;
+  std::string_view sizeMessage;  // operands that do not fit
+  int sizeMessageRow;
+  std::string_view resultOf;
+};
+
+constexpr OperationTexts kAddTexts[2] = {
+    {"ADD TWO MATRIXES", {"The two matrixes must have the same size.", ""}, "State memory field of matrix 1: ",
+     "State memory field of matrix 2: ", "The matrixes do not have the same size", 12, "Result of "},
+    {"ADDER TO MATRICER", {"Matricerne der adderes skal have samme størrelse.", ""},
+     "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for 2. matrix: ", "Matricerne har ikke samme størrrelse",
+     12, "Resultat af "},
+};
+
+constexpr OperationTexts kSubtractTexts[2] = {
+    {"SUBTRACT ONE MATRIX FROM ANOTHER", {"The two matrixes must have the same size.", ""},
+     "State memory field of matrix 1: ", "State memory field of matrix to subtract: ",
+     "The matrixes do not have the same size", 12, "Result of "},
+    {"TRÆK EN MATRIX FRA EN ANDEN", {"Matricerne der indgår i subtraktionen skal have samme størrelse.", ""},
+     "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for matrix der skal trækkes fra: ",
+     "Matricerne har ikke samme størrrelse", 12, "Resultat af "},
+};
+
+constexpr OperationTexts kScaleTexts[2] = {
+    {"MULTIPLY A MATRIX BY A NUMBER", {"", ""}, "State memory field of matrix: ",
+     "State the number to multiply the matrix by: ", "", 0, "Result of "},
+    {"MULTIPLICER EN MATRIX MED ET TAL", {"", ""}, "Angiv lagerfelt for matrix: ",
+     "Angiv tallet matricen skal ganges med: ", "", 0, "Resultat af "},
+};
+
+constexpr OperationTexts kMultiplyTexts[2] = {
+    {"MULTIPLY MATRIX BY MATRIX",
+     {"The 1st matrixs' number of columns (n) must be the same as the 2nd matrixs'",
+      "as the 2nd matrixs' number of rows (m)"},
+     "State memory field of matrix 1: ", "State memory field of matrix 2: ",
+     "n in matrix 1 is does not match m in matrix 2.", 14, "Result of "},
+    {"MULTIPLICER TO MATRICER", {"1. matrix skal have samme antal søjler (n) som 2. matrix har rækker (m).", ""},
+     "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for 2. matrix: ",
+     "Antal søjler i 1. matrix er ikke det samme som antal rækker i 2. matrix.", 12, "Resultat af "},
+};
+
+// Heading, intro lines and the stored letters; leaves the cursor at the
+// start of the first prompt's row.
+void DrawFrame(Program& program, const OperationTexts& t) {
+  Console& console = program.console;
+  console.ShowCursor();
+  console.TextBackground(Blue);
+  console.ClrScr();
+  TitleBox(console, t.title);
+  if (t.intro[0].empty()) {
+    console.NewLine();
+  } else {
+    for (int line = 0; line < 2 && !t.intro[line].empty(); ++line) CentredLine(console, Yellow, 4 + line, t.intro[line]);
+    console.NewLine();
+    console.NewLine();
+  }
+  SlotList(program, SlotListKind::Occupied);
+  console.NewLine();
+  console.NewLine();
+}
+
+int AskSlot(Program& program, std::string_view prompt, int topic) {
+  program.console.TextColor(LightGray);
+  program.console.Write(prompt);
+  return ReadStoredSlot(program, topic, false);
+}
+
+// The result in the ResultSlot is shown and may be saved.
+void ShowResult(Program& program, const std::string& title) {
+  program.console.HideCursor();
+  MatrixDisplay(program, kResultSlot, title);
+  SaveResultDialog(program);
+}
+
+// One pass of a screen that combines two stored matrices.
+using Combine = ArithmeticOutcome (*)(const Matrix&, const Matrix&, Matrix&);
+
+void TwoMatrixPass(Program& program, const OperationTexts& t, int topic, Combine combine, std::string_view sign) {
+  Console& console = program.console;
+  MatrixStore& store = program.State<MatrixStore>();
+  DrawFrame(program, t);
+  const int a = AskSlot(program, t.firstPrompt, topic);
+  console.NewLine();
+  const int b = AskSlot(program, t.secondPrompt, topic);
+  console.NewLine();
+  switch (combine(store.slot(a), store.slot(b), store.result())) {
+    case ArithmeticOutcome::Done:
+      ShowResult(program, std::string(t.resultOf) + SlotLetter(a) + std::string(sign) + SlotLetter(b));
+      break;
+    case ArithmeticOutcome::SizeMismatch:
+      CentredLine(console, LightRed, t.sizeMessageRow, t.sizeMessage);
+      break;
+    case ArithmeticOutcome::OutOfRange:
+      WriteResultRangeMessage(program);
+      break;
+  }
+}
+
+void RunTwoMatrixScreen(Program& program, const OperationTexts (&texts)[2], int topic, Combine combine,
+                        std::string_view sign) {
+  do {
+    TwoMatrixPass(program, TextsFor(program, texts), topic, combine, sign);
+  } while (AfterResultPrompt(program, PromptVariant::Submenu));
+}
+
+}  // namespace
+
+void RunAddMatrices(Program& program) { RunTwoMatrixScreen(program, kAddTexts, kAddTopic, MatrixSum, " + "); }
+
+void RunSubtractMatrices(Program& program) {
+  RunTwoMatrixScreen(program, kSubtractTexts, kSubtractTopic, MatrixDifference, " - ");
+}
+
+void RunMultiplyMatrices(Program& program) {
+  RunTwoMatrixScreen(program, kMultiplyTexts, kMultiplyTopic, MatrixProduct, " * ");
+}
+
+void RunScaleMatrix(Program& program) {
+  const OperationTexts& t = TextsFor(program, kScaleTexts);
+  Console& console = program.console;
+  MatrixStore& store = program.State<MatrixStore>();
+  do {
+    DrawFrame(program, t);
+    const int a = AskSlot(program, t.firstPrompt, kScaleTopic);
+    console.NewLine();
+    console.TextColor(LightGray);
+    console.Write(t.secondPrompt);
+    console.TextColor(LightGreen);
+    const double k = ReadReal(program, kScaleTopic);
+    if (ScaledMatrix(store.slot(a), k, store.result()) == ArithmeticOutcome::Done) {
+      ShowResult(program, std::string(t.resultOf) + FormatFixed(k, 8, 2) + " * " + SlotLetter(a));
+    } else {
+      WriteResultRangeMessage(program);
+    }
+  } while (AfterResultPrompt(program, PromptVariant::Submenu));
+}
+
+}  // namespace zyrak

@@ -1,0 +1,107 @@
+#include "linalg/determinant.h"
+
+#include <bit>
+#include <cstdint>
+#include <memory>
+
+namespace zyrak {
+namespace {
+
+// M(c1,r1) * M(c2,r2) - M(c1,r2) * M(c2,r1) in extended precision.
+double TwoByTwo(const Matrix& m, int c1, int c2, int r1, int r2) {
+  const long double value = static_cast<long double>(m.at(c1, r1)) * m.at(c2, r2) -
+                            static_cast<long double>(m.at(c1, r2)) * m.at(c2, r1);
+  return static_cast<double>(value);
+}
+
+// One term added to the running sum: (sign * element) * sub-determinant in
+// extended precision, the sum stored as a double.
+double AddTerm(double sum, double sign, double element, double sub) {
+  return static_cast<double>(sum + static_cast<long double>(sign * element) * sub);
+}
+
+// Calls visit(rows) for every set of k rows out of `order` (bit r-1 for
+// row r), in increasing order of the bit pattern.
+template <class Visit>
+void ForEachRowSet(int order, int k, Visit visit) {
+  const uint32_t last = ((uint32_t{1} << k) - 1) << (order - k);
+  for (uint32_t rows = (uint32_t{1} << k) - 1;;) {
+    visit(rows);
+    if (rows == last) return;
+    // The next pattern with k bits: carry the lowest run of ones one place
+    // up and move the rest of the run down to bit 0.
+    const uint32_t ripple = rows + (rows & -rows);
+    rows = ripple | (((ripple ^ rows) >> 2) >> std::countr_zero(rows));
+  }
+}
+
+}  // namespace
+
+UsedFlags InitialUsedFlags(int order) {
+  UsedFlags flags{};
+  for (int i = order; i < kMaxOrder; ++i) flags[i] = true;
+  return flags;
+}
+
+double Determinant(const Matrix& matrix) {
+  const int order = matrix.columns;
+  if (order == 1) return matrix.at(1, 1);
+  return CofactorDeterminant(matrix, order);
+}
+
+double CofactorDeterminant(const Matrix& work, int order) {
+  if (order == 2) return TwoByTwo(work, 1, 2, 1, 2);
+  // values[rows]: the expansion of the sub-matrix made of the free rows `rows`
+  // and, with k of them, the last k columns, where the recursion would use
+  // them. Sets of k rows need only those of k - 1, so going up in k works
+  // each one out once, whether the recursion reaches it or not; an unreached
+  // one never feeds a reached one.
+  const auto values = std::make_unique_for_overwrite<double[]>(size_t{1} << order);
+  ForEachRowSet(order, 2, [&](uint32_t rows) {
+    const int r1 = std::countr_zero(rows) + 1;
+    const int r2 = std::countr_zero(rows & (rows - 1)) + 1;
+    values[rows] = TwoByTwo(work, order - 1, order, r1, r2);
+  });
+  for (int k = 3; k <= order; ++k) {
+    const int column = order - k + 1;
+    ForEachRowSet(order, k, [&](uint32_t rows) {
+      double sum = 0;
+      double sign = -1;
+      for (uint32_t rest = rows; rest != 0; rest &= rest - 1) {
+        sign = -sign;
+        const double element = work.at(column, std::countr_zero(rest) + 1);
+        if (element != 0) sum = AddTerm(sum, sign, element, values[rows & ~(rest & -rest)]);
+      }
+      values[rows] = sum;
+    });
+  }
+  return values[(uint32_t{1} << order) - 1];
+}
+
+double RecursiveCofactorDeterminant(const Matrix& work, UsedFlags usedColumns, UsedFlags usedRows, int k) {
+  if (k == 2) {
+    int c[2], r[2];
+    for (int i = 0, found = 0; found < 2; ++i)
+      if (!usedColumns[i]) c[found++] = i + 1;
+    for (int i = 0, found = 0; found < 2; ++i)
+      if (!usedRows[i]) r[found++] = i + 1;
+    return TwoByTwo(work, c[0], c[1], r[0], r[1]);
+  }
+  double sum = 0;
+  int c = 0;
+  while (usedColumns[c]) ++c;
+  usedColumns[c] = true;
+  const int column = c + 1;
+  double sign = -1;
+  for (int r = 0; r < kMaxOrder; ++r) {
+    if (usedRows[r]) continue;
+    usedRows[r] = true;
+    sign = -sign;
+    const double element = work.at(column, r + 1);
+    if (element != 0) sum = AddTerm(sum, sign, element, RecursiveCofactorDeterminant(work, usedColumns, usedRows, k - 1));
+    usedRows[r] = false;
+  }
+  return sum;
+}
+
+}  // namespace zyrak

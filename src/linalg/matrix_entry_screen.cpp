@@ -1,0 +1,127 @@
+#include "linalg/matrix_entry_screen.h"
+
+#include <string_view>
+
+#include "input/key_reading.h"
+#include "input/prompts.h"
+#include "linalg/matrix_store.h"
+#include "linalg/slot_dialogs.h"
+#include "linalg/slot_list.h"
+#include "shell/heading.h"
+#include "shell/number_format.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kTopic = 31;
+
+struct EntryTexts {
+  std::string_view title, intro1, intro2, slotPrompt, sizeHeading, rowsLabel, columnsLabel, fieldsHeading,
+      fieldLabel;
+  int rowsColumn, columnsColumn, fieldColumn;
+};
+
+// The size labels end in blanks that wipe an earlier answer.
+constexpr EntryTexts kEntryTexts[2] = {
+    {"ENTER MATRIXES", "Type in the matrixes you wish to work with. Up to 19 matrixes can be",
+     "saved under the names A,B,..,S. The Matrixes must max. be 20x20 fields.",
+     "Which memory field do you wish to use (0 cancels): ", "Matrix size (max. 20x20):",
+     "Rows (m):          ", "Columns (n):          ", "The matrix fields (min -9999, max 9999):", "Field (n,m)=(",
+     11, 14, 22},
+    {"INDTAST MATRICER", "Indtast de matricer du ønsker at arbejde med. Der kan lagres op til 19",
+     "matricer under navnene A,B,..,S. Matricer må max. være 20x20 felter.",
+     "Hvilket lagerfelt ønsker du at benytte (0 afbryder): ", "Matricens størrelse (max. 20x20):",
+     "Rækker (m):          ", "Søjler (n):          ", "Matricens felter (min -9999, max 9999):", "Felt (n,m)=(",
+     13, 13, 21},
+};
+
+// A size of 1..20: the label at the start of `row`, the number read from
+// `column`, both again until the number fits.
+uint8_t ReadSize(Program& program, int row, std::string_view label, int column) {
+  Console& console = program.console;
+  for (;;) {
+    console.GotoXY(1, row);
+    console.TextColor(LightGray);
+    console.Write(label);
+    console.GotoXY(column, row);
+    console.TextColor(LightGreen);
+    const uint8_t size = ReadByte(program, kTopic);
+    if (size >= 1 && size <= kMaxOrder) return size;
+  }
+}
+
+// The element (column j, row i), asked on row 17 until it is in -9999..9999.
+double ReadElement(Program& program, const EntryTexts& t, int j, int i) {
+  Console& console = program.console;
+  for (;;) {
+    console.GotoXY(1, 17);
+    console.TextColor(LightGray);
+    console.Write(t.fieldLabel);
+    console.Write(FormatInteger(j, 2) + "," + FormatInteger(i, 2) + "):  ");
+    console.GotoXY(t.fieldColumn, 17);
+    console.TextColor(LightGreen);
+    const double value = ReadReal(program, kTopic);
+    if (InValueRange(value)) return value;
+  }
+}
+
+// Draws the screen and reads the slot letter; 0 when the user cancels.
+int ChooseSlot(Program& program, const EntryTexts& t) {
+  Console& console = program.console;
+  const MatrixStore& store = program.State<MatrixStore>();
+  for (;;) {
+    console.ShowCursor();
+    console.TextBackground(Blue);
+    console.ClrScr();
+    TitleBox(console, t.title);
+    CentredLine(console, Yellow, 4, t.intro1);
+    CentredLine(console, Yellow, 5, t.intro2);
+    console.NewLine();
+    console.NewLine();
+    SlotList(program, SlotListKind::Free);
+    console.NewLine();
+    console.NewLine();
+    console.TextColor(LightGray);
+    console.Write(t.slotPrompt);
+    console.TextColor(LightGreen);
+
+    uint8_t key = 0;
+    do {
+      key = ReadUpperKey(program, kTopic);
+    } while (key != '0' && SlotOfLetter(key) == 0);
+    if (key == '0') return 0;
+    console.WriteChar(key);
+    const int slot = SlotOfLetter(key);
+    if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) return slot;
+  }
+}
+
+}  // namespace
+
+void RunMatrixEntry(Program& program) {
+  const EntryTexts& t = TextsFor(program, kEntryTexts);
+  Console& console = program.console;
+  MatrixStore& store = program.State<MatrixStore>();
+  do {
+    const int slot = ChooseSlot(program, t);
+    if (slot == 0) return;
+    console.TextBackground(Blue);
+    // From here on the pass always completes the matrix.
+    store.MarkOccupied(slot);
+    Matrix& matrix = store.slot(slot);
+
+    console.GotoXY(1, 12);
+    console.TextColor(LightCyan);
+    console.Write(t.sizeHeading);
+    matrix.rows = ReadSize(program, 13, t.rowsLabel, t.rowsColumn);
+    matrix.columns = ReadSize(program, 14, t.columnsLabel, t.columnsColumn);
+
+    console.GotoXY(1, 16);
+    console.TextColor(LightCyan);
+    console.Write(t.fieldsHeading);
+    for (int j = 1; j <= matrix.columns; ++j)
+      for (int i = 1; i <= matrix.rows; ++i) matrix.at(j, i) = ReadElement(program, t, j, i);
+  } while (AfterResultPrompt(program, PromptVariant::Submenu));
+}
+
+}  // namespace zyrak

@@ -1,0 +1,153 @@
+#include "linalg/slot_dialogs.h"
+
+#include <string>
+#include <string_view>
+
+#include "linalg/matrix_display.h"
+#include "linalg/matrix_store.h"
+#include "linalg/slot_list.h"
+#include "platform/cp865.h"
+#include "shell/heading.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kInUseTopic = 34;
+constexpr int kSaveTopic = 35;
+
+struct SlotDialogTexts {
+  std::string_view inUse;
+  int boxColumn, boxWidth;
+  std::string_view boxLines[3];
+  uint8_t cancelKey;
+  std::string_view saveQuestion;
+  uint8_t yesKey;
+  std::string_view slotPrompt, rangeMessage;
+};
+
+constexpr SlotDialogTexts kSlotDialogTexts[2] = {
+    {"The matrix is already used",
+     27,
+     26,
+     {"Do you want to (C)ancel,  ", "(S)ee the matrix or       ", "(O)verwrite?              "},
+     'C',
+     "Save matrix (Y/N)?",
+     'Y',
+     "Which memory field do you wish to use (0 cancels): ",
+     "One or more values are outside the interval -9999 til 9999."},
+    {"Matricen er allerede i brug",
+     30,
+     19,
+     {"Vil du (A)fbryde,  ", "(S)e matricen eller", "(O)verskrive?      "},
+     'A',
+     "Gem matrix (J/N)?",
+     'J',
+     "Hvilket lagerfelt ønsker du at benytte (0 afbryder): ",
+     "En eller flere værdier er udenfor det tilladte interval -9999 til 9999."},
+};
+
+void Blanks(Console& console, int count) {
+  for (int i = 0; i < count; ++i) console.WriteChar(' ');
+}
+
+}  // namespace
+
+SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
+  const SlotDialogTexts& t = TextsFor(program, kSlotDialogTexts);
+  Console& console = program.console;
+  const int x = t.boxColumn, w = t.boxWidth;
+
+  console.TextColor(LightRed);
+  console.GotoXY(27, 19);
+  console.Write(t.inUse);
+  console.TextColor(Yellow);
+  console.TextBackground(Cyan);
+  for (int line = 0; line < 3; ++line) {
+    console.GotoXY(x, 21 + line);
+    console.Write(t.boxLines[line]);
+  }
+  console.TextColor(Black);
+  console.TextBackground(Black);
+  console.GotoXY(x + 2, 24);
+  Blanks(console, w);
+  for (int row : {22, 23}) {
+    console.GotoXY(x + w, row);
+    Blanks(console, 2);
+  }
+  console.GotoXY(x + w + 1, 22);
+
+  const std::string seeTitle = std::string("Matrix ") + SlotLetter(slot);
+  for (;;) {
+    const uint8_t key = ReadUpperKey(program, kInUseTopic);
+    if (key == 'S') {
+      MatrixDisplay(program, slot, seeTitle);
+    } else if (key == 'O') {
+      console.TextBackground(Blue);
+      for (int row = 19; row <= 24; ++row) {
+        console.GotoXY(1, row);
+        Blanks(console, 60);
+      }
+      return SlotInUseAnswer::Overwrite;
+    } else if (key == t.cancelKey) {
+      return SlotInUseAnswer::Cancel;
+    }
+  }
+}
+
+void SaveResultDialog(Program& program) {
+  const SlotDialogTexts& t = TextsFor(program, kSlotDialogTexts);
+  Console& console = program.console;
+  MatrixStore& store = program.State<MatrixStore>();
+
+  console.HideCursor();
+  console.TextBackground(Cyan);
+  CentredLine(console, Yellow, 23, t.saveQuestion);
+  const int length = static_cast<int>(Utf8ToCp865(t.saveQuestion).size());
+  const int questionColumn = 40 - length / 2;
+  console.TextColor(Black);
+  console.TextBackground(Blue);
+  console.GotoXY(questionColumn + 1, 24);
+  for (int i = 0; i < length; ++i) console.WriteChar(223);  // ▀
+  console.GotoXY(49, 23);
+  console.WriteChar(220);  // ▄
+
+  for (;;) {
+    const uint8_t key = ReadUpperKey(program, kSaveTopic);
+    if (key == 'N') return;
+    if (key == t.yesKey) break;
+  }
+
+  SavedScreen saved(console);
+  for (;;) {
+    console.ShowCursor();
+    console.TextBackground(Blue);
+    console.ClrScr();
+    console.NewLine();
+    SlotList(program, SlotListKind::Free);
+    console.NewLine();
+    console.NewLine();
+    console.TextColor(LightGray);
+    console.Write(t.slotPrompt);
+    console.TextColor(LightGreen);
+
+    uint8_t key = 0;
+    do {
+      key = ReadUpperKey(program, kSaveTopic);
+    } while (key != '0' && SlotOfLetter(key) == 0);
+    if (key == '0') break;
+
+    console.WriteChar(key);
+    const int slot = SlotOfLetter(key);
+    if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) {
+      store.SaveResult(slot);
+      break;
+    }
+  }
+  saved.Restore();
+}
+
+void WriteResultRangeMessage(Program& program) {
+  CentredLine(program.console, LightRed, 12, TextsFor(program, kSlotDialogTexts).rangeMessage);
+}
+
+}  // namespace zyrak

@@ -1,0 +1,56 @@
+#include "linalg/slot_list.h"
+
+#include <string_view>
+
+#include "input/key_reading.h"
+#include "linalg/matrix_store.h"
+
+namespace zyrak {
+namespace {
+
+struct SlotListTexts {
+  std::string_view occupiedLabel, freeLabel;
+};
+
+constexpr SlotListTexts kSlotListTexts[2] = {
+    {"Saved matrixes: ", "Unused memory fields: "},
+    {"Lagrede matricer: ", "Ubrugte lagerfelter: "},
+};
+
+}  // namespace
+
+void SlotList(Program& program, SlotListKind kind) {
+  const SlotListTexts& t = TextsFor(program, kSlotListTexts);
+  const MatrixStore& store = program.State<MatrixStore>();
+  Console& console = program.console;
+  const bool listOccupied = kind == SlotListKind::Occupied;
+  console.TextColor(Green);
+  console.Write(listOccupied ? t.occupiedLabel : t.freeLabel);
+  console.TextColor(Cyan);
+  for (int k = 1; k <= kLetteredSlots; ++k) {
+    if (store.occupied(k) != listOccupied) continue;
+    console.WriteChar(static_cast<uint8_t>(SlotLetter(k)));
+    console.WriteChar(',');
+  }
+  // Wipes the last comma (or, with no letter, the label's closing blank).
+  console.GotoXY(console.WhereX() - 1, console.WhereY());
+  console.WriteChar(' ');
+}
+
+uint8_t ReadUpperKey(Program& program, int topic) { return UpCase(ReadKeyWithHotKeys(program, topic)); }
+
+int ReadStoredSlot(Program& program, int topic, bool cancellable) {
+  const MatrixStore& store = program.State<MatrixStore>();
+  for (;;) {
+    const uint8_t key = ReadUpperKey(program, topic);
+    if (cancellable && key == '0') return 0;
+    const int slot = SlotOfLetter(key);
+    if (slot != 0 && store.occupied(slot)) {
+      program.console.TextColor(LightGreen);
+      program.console.WriteChar(key);
+      return slot;
+    }
+  }
+}
+
+}  // namespace zyrak

@@ -1,0 +1,26 @@
+// The pieces every linear-algebra screen uses to name stored matrices.
+#pragma once
+
+#include <cstdint>
+
+#include "shell/program.h"
+
+namespace zyrak {
+
+enum class SlotListKind { Occupied, Free };
+
+// The label and the letters of the occupied (or free) slots, separated by
+// commas, on the current line.
+void SlotList(Program& program, SlotListKind kind);
+
+// Reads keys until a letter of an occupied slot comes, echoes it in
+// LightGreen and returns its slot; with `cancellable`, "0" returns 0.
+int ReadStoredSlot(Program& program, int topic, bool cancellable);
+
+// A key as the slot prompts compare it: a..z become A..Z.
+constexpr uint8_t UpCase(uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
+
+// ReadKeyWithHotKeys, upper-cased.
+uint8_t ReadUpperKey(Program& program, int topic);
+
+}  // namespace zyrak

@@ -1,0 +1,49 @@
+// Turns the bytes a terminal sends for key presses into the console's keys.
+// A pure function of the bytes and the time they arrived, so that a lone Esc
+// (told from the start of a sequence only by the pause after it) can be
+// tested without a terminal.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/backend.h"
+
+namespace zyrak {
+
+class KeyDecoder {
+ public:
+  // How long an Esc waits for the rest of a sequence before it counts alone.
+  static constexpr uint64_t kEscWaitMilliseconds = 40;
+
+  // Adds bytes read at `nowMs` and decodes what is complete.
+  void Feed(std::string_view bytes, uint64_t nowMs);
+  // Settles bytes whose wait has run out by `nowMs`: a lone Esc becomes the
+  // Esc key, a cut-off sequence or character is dropped.
+  void Expire(uint64_t nowMs);
+  // When Expire must be called, while incomplete bytes are held.
+  std::optional<uint64_t> Deadline() const;
+
+  bool HasKey() const { return !keys_.empty(); }
+  Key TakeKey();
+  // Forgets held bytes and decoded keys.
+  void Clear();
+
+ private:
+  enum class Step { kDone, kWait };
+  void Decode(bool expired);
+  Step DecodeOne(bool expired);
+  Step DecodeEscape(bool expired);
+  Step DecodeUtf8(bool expired);
+  void Drop(size_t count) { pending_.erase(0, count); }
+  void Push(Key key) { keys_.push_back(key); }
+
+  std::string pending_;
+  uint64_t pendingSince_ = 0;
+  std::deque<Key> keys_;
+};
+
+}  // namespace zyrak

@@ -1,0 +1,162 @@
+#include "platform/terminal/screen_painter.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "platform/cp865.h"
+
+namespace zyrak {
+namespace {
+
+// Rewriting up to this many unchanged cells is shorter than a cursor move.
+constexpr int kMaxRewrite = 4;
+
+void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
+
+// Code points in UTF-8 text.
+size_t Width(std::string_view utf8) {
+  return static_cast<size_t>(
+      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xc0) != 0x80; }));
+}
+
+// The first `width` code points of UTF-8 text.
+std::string_view Clip(std::string_view utf8, size_t width) {
+  size_t seen = 0;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if ((utf8[i] & 0xc0) != 0x80 && seen++ == width) return utf8.substr(0, i);
+  }
+  return utf8;
+}
+
+}  // namespace
+
+void ScreenPainter::SetOrigin(int columnOffset, int rowOffset) {
+  if (columnOffset == columnOffset_ && rowOffset == rowOffset_) return;
+  columnOffset_ = columnOffset;
+  rowOffset_ = rowOffset;
+  valid_ = false;
+}
+
+void ScreenPainter::Paint(const TextScreen& screen, std::string& out) {
+  const bool whole = !valid_;
+  if (whole) {
+    out += "\x1b[0m\x1b[2J";
+    positionKnown_ = false;
+    foregroundKnown_ = backgroundKnown_ = false;
+    blink_ = false;
+    cursorKnown_ = false;
+  }
+  for (int row = 1; row <= kScreenRows; ++row) {
+    for (int column = 1; column <= kScreenColumns; ++column) {
+      const Cell& cell = screen.at(column, row);
+      if (!whole && cell == drawn_.at(column, row)) continue;
+      MoveTo(screen, column, row, out);
+      PutCell(cell, column, out);
+    }
+  }
+  drawn_ = screen;
+  valid_ = true;
+
+  if (screen.cursorVisible) {
+    if (!positionKnown_ || column_ != screen.cursorColumn || row_ != screen.cursorRow) {
+      out += "\x1b[";
+      AppendNumber(out, rowOffset_ + screen.cursorRow);
+      out += ';';
+      AppendNumber(out, columnOffset_ + screen.cursorColumn);
+      out += 'H';
+      positionKnown_ = true;
+      column_ = screen.cursorColumn;
+      row_ = screen.cursorRow;
+    }
+    if (!cursorKnown_ || !cursorShown_) out += "\x1b[?25h";
+  } else if (!cursorKnown_ || cursorShown_) {
+    out += "\x1b[?25l";
+  }
+  cursorKnown_ = true;
+  cursorShown_ = screen.cursorVisible;
+}
+
+void ScreenPainter::MoveTo(const TextScreen& screen, int column, int row, std::string& out) {
+  if (positionKnown_ && row == row_) {
+    const int gap = column - column_;
+    if (gap == 0) return;
+    if (gap > 0 && gap <= kMaxRewrite) {
+      // The cells in between are unchanged; if they need no colour change,
+      // writing them again is cheaper than moving over them.
+      bool sameColours = true;
+      for (int c = column_; c < column && sameColours; ++c) {
+        const uint8_t attr = screen.at(c, row).attr;
+        sameColours = foregroundKnown_ && backgroundKnown_ && (attr & 15) == foreground_ &&
+                      ((attr >> 4) & 7) == background_ && ((attr & 0x80) != 0) == blink_;
+      }
+      if (sameColours) {
+        for (int c = column_; c < column; ++c) PutCell(screen.at(c, row), c, out);
+        return;
+      }
+    }
+    if (gap > 0) {
+      out += "\x1b[";
+      if (gap > 1) AppendNumber(out, gap);
+      out += 'C';
+      column_ = column;
+      return;
+    }
+  }
+  out += "\x1b[";
+  AppendNumber(out, rowOffset_ + row);
+  out += ';';
+  AppendNumber(out, columnOffset_ + column);
+  out += 'H';
+  positionKnown_ = true;
+  column_ = column;
+  row_ = row;
+}
+
+void ScreenPainter::SetAttribute(uint8_t attr, std::string& out) {
+  const uint8_t foreground = attr & 15;
+  const uint8_t background = (attr >> 4) & 7;
+  const bool blink = (attr & 0x80) != 0;
+  std::string params;
+  if (!foregroundKnown_ || foreground != foreground_) AppendForeground(params, depth_, foreground);
+  if (!backgroundKnown_ || background != background_) AppendBackground(params, depth_, background);
+  if (blink != blink_) params += params.empty() ? (blink ? "5" : "25") : (blink ? ";5" : ";25");
+  if (params.empty()) return;
+  out += "\x1b[";
+  out += params;
+  out += 'm';
+  foregroundKnown_ = backgroundKnown_ = true;
+  foreground_ = foreground;
+  background_ = background;
+  blink_ = blink;
+}
+
+void ScreenPainter::PutCell(const Cell& cell, int column, std::string& out) {
+  SetAttribute(cell.attr, out);
+  // Every code, 0-31 included, is drawn as its glyph: no byte of the screen
+  // reaches the terminal as a control.
+  AppendUtf8(out, Cp865ToUnicode(cell.ch));
+  column_ = column + 1;
+  // Past the last column the terminal cursor may stay or wrap: better not
+  // to guess.
+  if (column == kScreenColumns) positionKnown_ = false;
+}
+
+std::string TooSmallNotice(int columns, int rows) {
+  const std::string sizeText = std::to_string(columns) + " x " + std::to_string(rows);
+  const std::array<std::string, 3> lines = {"The terminal must be at least 80 x 25",
+                                            "Terminalen skal være mindst 80 x 25",
+                                            "(now/nu: " + sizeText + ")"};
+  std::string out = "\x1b[0m\x1b[2J\x1b[?25l";
+  const int shown = std::min(rows, static_cast<int>(lines.size()));
+  const int top = std::max(1, (rows - shown) / 2 + 1);
+  for (int i = 0; i < shown; ++i) {
+    const std::string_view line = Clip(lines[i], static_cast<size_t>(std::max(columns, 1)));
+    const int left = std::max(1, (columns - static_cast<int>(Width(line))) / 2 + 1);
+    out += "\x1b[" + std::to_string(top + i) + ";" + std::to_string(left) + "H";
+    out += line;
+  }
+  return out;
+}
+
+}  // namespace zyrak

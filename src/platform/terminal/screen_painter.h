@@ -1,0 +1,58 @@
+// Turns the console's text screen into terminal output: code page 865 as
+// Unicode glyphs, the attribute as SGR colours and blink. It keeps the screen
+// it drew last and sends only the cells that changed since, moving the
+// cursor and changing colours only where needed.
+#pragma once
+
+#include <string>
+
+#include "platform/backend.h"
+#include "platform/terminal/colour_depth.h"
+
+namespace zyrak {
+
+class ScreenPainter {
+ public:
+  explicit ScreenPainter(ColourDepth depth) : depth_(depth) {}
+
+  // Where the console's cell (1,1) sits on the terminal, counted from the
+  // terminal's top left corner (0,0): the screen is centred in a larger one.
+  // A new place means drawing everything anew.
+  void SetOrigin(int columnOffset, int rowOffset);
+  // The next Paint clears the terminal and draws every cell (after a resize,
+  // a resume, or anything else that wrote to the terminal).
+  void Invalidate() { valid_ = false; }
+
+  // Appends the bytes that bring the terminal from the last painted screen to
+  // `screen`, the cursor included.
+  void Paint(const TextScreen& screen, std::string& out);
+
+ private:
+  void MoveTo(const TextScreen& screen, int column, int row, std::string& out);
+  void SetAttribute(uint8_t attr, std::string& out);
+  void PutCell(const Cell& cell, int column, std::string& out);
+
+  ColourDepth depth_;
+  int columnOffset_ = 0;
+  int rowOffset_ = 0;
+  bool valid_ = false;
+  TextScreen drawn_;
+
+  // What the terminal is known to be in; unknown after a full redraw starts.
+  bool positionKnown_ = false;
+  int column_ = 1;  // in console coordinates
+  int row_ = 1;
+  bool foregroundKnown_ = false;
+  bool backgroundKnown_ = false;
+  uint8_t foreground_ = 0;
+  uint8_t background_ = 0;
+  bool blink_ = false;
+  bool cursorKnown_ = false;
+  bool cursorShown_ = false;
+};
+
+// The whole output that replaces the screen with a short notice saying the
+// size the program needs, for a terminal of `columns` x `rows`.
+std::string TooSmallNotice(int columns, int rows);
+
+}  // namespace zyrak

@@ -1,0 +1,116 @@
+#include "platform/terminal/terminal_backend.h"
+
+#include <errno.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+namespace zyrak {
+
+TerminalBackend::TerminalBackend() : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, DetectColourDepth()) {}
+
+TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth)
+    : session_(inFd, outFd), painter_(depth), start_(std::chrono::steady_clock::now()) {
+  const TerminalSize size = session_.Size();
+  if (size.columns > 0 && size.rows > 0 && (size.columns < kScreenColumns || size.rows < kScreenRows)) {
+    // Ask once to grow (urxvt, xterm with allowWindowOps do); never shrink.
+    session_.Write("\x1b[8;" + std::to_string(std::max(size.rows, kScreenRows)) + ";" +
+                   std::to_string(std::max(size.columns, kScreenColumns)) + "t");
+  }
+  Layout();
+}
+
+void TerminalBackend::Show(const TextScreen& screen) {
+  latest_ = screen;
+  haveScreen_ = true;
+  if (!HandleEvents()) Paint();
+}
+
+void TerminalBackend::ShowPicture(const Picture&) {}
+
+void TerminalBackend::LeavePicture() {}
+
+Key TerminalBackend::WaitKey() {
+  for (;;) {
+    HandleEvents();
+    decoder_.Expire(Milliseconds());
+    if (decoder_.HasKey()) return decoder_.TakeKey();
+    int wait = -1;
+    if (const auto deadline = decoder_.Deadline()) {
+      const uint64_t now = Milliseconds();
+      wait = *deadline > now ? static_cast<int>(*deadline - now) : 0;
+    }
+    ReadInput(wait);
+  }
+}
+
+bool TerminalBackend::KeyWaiting() {
+  HandleEvents();
+  if (!decoder_.HasKey()) ReadInput(0);
+  decoder_.Expire(Milliseconds());
+  return decoder_.HasKey();
+}
+
+uint64_t TerminalBackend::Milliseconds() {
+  return static_cast<uint64_t>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start_)
+          .count());
+}
+
+void TerminalBackend::Delay(int milliseconds) {
+  // A sleep that a resize or a resume cuts short, so the screen is redrawn
+  // at once; keys typed meanwhile wait in the terminal.
+  const uint64_t end = Milliseconds() + static_cast<uint64_t>(std::max(milliseconds, 0));
+  for (;;) {
+    HandleEvents();
+    const uint64_t now = Milliseconds();
+    if (now >= end) return;
+    pollfd wake{session_.wakeFd(), POLLIN, 0};
+    poll(&wake, 1, static_cast<int>(end - now));
+  }
+}
+
+bool TerminalBackend::HandleEvents() {
+  const TerminalSession::Events events = session_.TakeEvents();
+  if (events.resumed) session_.TakeAgain();
+  if (!events.resized && !events.resumed) return false;
+  Layout();
+  return true;
+}
+
+void TerminalBackend::Layout() {
+  TerminalSize size = session_.Size();
+  if (size.columns <= 0 || size.rows <= 0)
+    size = {kScreenColumns, kScreenRows};  // it does not say: assume it fits
+  tooSmall_ = size.columns < kScreenColumns || size.rows < kScreenRows;
+  painter_.Invalidate();
+  if (tooSmall_) {
+    session_.Write(TooSmallNotice(size.columns, size.rows));
+    return;
+  }
+  painter_.SetOrigin((size.columns - kScreenColumns) / 2, (size.rows - kScreenRows) / 2);
+  Paint();
+}
+
+void TerminalBackend::Paint() {
+  if (tooSmall_ || !haveScreen_) return;
+  frame_.clear();
+  painter_.Paint(latest_, frame_);
+  if (!frame_.empty()) session_.Write(frame_);
+}
+
+void TerminalBackend::ReadInput(int wait) {
+  pollfd fds[2] = {{session_.inFd(), POLLIN, 0}, {session_.wakeFd(), POLLIN, 0}};
+  if (poll(fds, 2, wait) <= 0) return;  // timed out, or a signal: the caller looks again
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+  char bytes[256];
+  const ssize_t n = read(session_.inFd(), bytes, sizeof bytes);
+  if (n > 0) {
+    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)), Milliseconds());
+  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
+    session_.EndRun();  // the terminal has gone away
+  }
+}
+
+}  // namespace zyrak

@@ -1,0 +1,240 @@
+#include "platform/terminal/terminal_session.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <array>
+
+namespace zyrak {
+namespace {
+
+// The one mutable global of the program: signal handlers get no argument, so
+// this is how they find the terminal to give back. Set only while a session
+// lives; there is never more than one.
+TerminalSession* active = nullptr;
+
+// Alternate screen, no auto-wrap (the last cell of a row must not scroll),
+// cursor hidden until the console shows it, underline cursor shape.
+constexpr std::string_view kTake = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[4 q";
+// CAN ends any sequence cut off by a signal; then plain colours, the
+// terminal's own cursor shape, a visible cursor, auto-wrap and the main screen.
+constexpr std::string_view kGiveBack = "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+constexpr size_t kSignalStackSize = 64 * 1024;
+
+// Writes all of `bytes` unless the terminal fails; async-signal-safe.
+// Returns the number of bytes written.
+size_t WriteAll(int fd, std::string_view bytes) {
+  size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
+    if (n > 0) {
+      written += static_cast<size_t>(n);
+    } else if (n < 0 && errno == EAGAIN) {
+      pollfd out{fd, POLLOUT, 0};
+      if (poll(&out, 1, 1000) <= 0) break;
+    } else if (n < 0 && errno != EINTR) {
+      break;  // the terminal is gone; nothing more to show
+    }
+  }
+  return written;
+}
+
+// Signals that end the program by default and come from outside; left alone
+// when the program was started with them ignored (nohup, background jobs).
+constexpr std::array kEndingSignals = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+// Crashes: the terminal is given back before the core dump.
+constexpr std::array kCrashSignals = {SIGSEGV, SIGABRT, SIGFPE, SIGBUS, SIGILL};
+constexpr std::array kOtherSignals = {SIGTSTP, SIGWINCH, SIGCONT};
+constexpr size_t kHandledCount = kEndingSignals.size() + kCrashSignals.size() + kOtherSignals.size();
+
+// The signals that must not interrupt one another's handlers.
+sigset_t AsynchronousSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  for (int s : kEndingSignals) sigaddset(&set, s);
+  for (int s : kOtherSignals) sigaddset(&set, s);
+  return set;
+}
+
+struct sigaction Action(void (*handler)(int), int flags) {
+  struct sigaction action {};
+  action.sa_handler = handler;
+  action.sa_mask = AsynchronousSignals();
+  action.sa_flags = flags;
+  return action;
+}
+
+constexpr int kEndingFlags = SA_RESETHAND | SA_NODEFER | SA_ONSTACK;
+constexpr int kEventFlags = SA_RESTART | SA_ONSTACK;
+
+}  // namespace
+
+TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {
+  if (!isatty(inFd) || !isatty(outFd))
+    throw TerminalUnavailable("standard input and output must be a terminal");
+  if (active != nullptr) throw std::logic_error("the terminal is taken already");
+  if (tcgetattr(inFd, &saved_) != 0) throw TerminalUnavailable("cannot read the terminal's settings");
+  if (pipe2(wakePipe_, O_NONBLOCK | O_CLOEXEC) != 0) throw TerminalUnavailable("cannot make a pipe");
+
+  // Raw input and output, but the terminal driver keeps turning Ctrl-C,
+  // Ctrl-\ and Ctrl-Z into signals.
+  raw_ = saved_;
+  raw_.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  raw_.c_oflag &= ~static_cast<tcflag_t>(OPOST);
+  raw_.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | IEXTEN);
+  raw_.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  raw_.c_cflag |= CS8;
+  raw_.c_cc[VMIN] = 1;
+  raw_.c_cc[VTIME] = 0;
+
+  const sigset_t blocked = AsynchronousSignals();
+  sigset_t oldMask;
+  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  active = this;
+
+  signalStack_ = std::make_unique<char[]>(kSignalStackSize);
+  stack_t stack{};
+  stack.ss_sp = signalStack_.get();
+  stack.ss_size = kSignalStackSize;
+  sigaltstack(&stack, &oldSignalStack_);
+
+  oldHandlers_ = std::make_unique<OldHandler[]>(kHandledCount);
+  size_t n = 0;
+  auto install = [&](int signal, const struct sigaction& action, bool unlessIgnored) {
+    OldHandler& old = oldHandlers_[n++];
+    old.signal = signal;
+    sigaction(signal, nullptr, &old.action);
+    if (unlessIgnored && old.action.sa_handler == SIG_IGN) return;
+    sigaction(signal, &action, nullptr);
+  };
+  for (int s : kEndingSignals) install(s, Action(OnEndingSignal, kEndingFlags), true);
+  for (int s : kCrashSignals) install(s, Action(OnEndingSignal, kEndingFlags), false);
+  install(SIGTSTP, Action(OnStop, kEventFlags), true);
+  install(SIGWINCH, Action(OnResize, kEventFlags), false);
+  install(SIGCONT, Action(OnContinue, kEventFlags), false);
+
+  tcsetattr(inFd_, TCSANOW, &raw_);
+  WriteRaw(kTake);
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+}
+
+TerminalSession::~TerminalSession() {
+  const sigset_t blocked = AsynchronousSignals();
+  sigset_t oldMask;
+  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  WriteRaw(kGiveBack);
+  tcsetattr(inFd_, TCSANOW, &saved_);
+  for (size_t i = 0; i < kHandledCount; ++i)
+    sigaction(oldHandlers_[i].signal, &oldHandlers_[i].action, nullptr);
+  sigaltstack(&oldSignalStack_, nullptr);
+  active = nullptr;
+  close(wakePipe_[0]);
+  close(wakePipe_[1]);
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+}
+
+TerminalSession::Events TerminalSession::TakeEvents() {
+  char drain[64];
+  while (read(wakePipe_[0], drain, sizeof drain) > 0) {
+  }
+  Events events;
+  if (resized_) {
+    resized_ = 0;
+    events.resized = true;
+  }
+  if (resumed_) {
+    resumed_ = 0;
+    events.resumed = true;
+  }
+  return events;
+}
+
+void TerminalSession::TakeAgain() {
+  tcsetattr(inFd_, TCSANOW, &raw_);
+  WriteRaw(kTake);
+}
+
+TerminalSize TerminalSession::Size() const {
+  winsize size{};
+  if (ioctl(outFd_, TIOCGWINSZ, &size) != 0 && ioctl(inFd_, TIOCGWINSZ, &size) != 0) return {};
+  return {size.ws_col, size.ws_row};
+}
+
+void TerminalSession::Write(std::string_view bytes) { WriteRaw(bytes); }
+
+void TerminalSession::WriteRaw(std::string_view bytes) { bytesWritten_ += WriteAll(outFd_, bytes); }
+
+void TerminalSession::EndRun() {
+  raise(SIGHUP);
+  GiveBackFromSignal();
+  _exit(0);
+}
+
+void TerminalSession::GiveBackFromSignal() {
+  WriteAll(outFd_, kGiveBack);
+  tcsetattr(inFd_, TCSANOW, &saved_);
+}
+
+void TerminalSession::TakeFromSignal() {
+  tcsetattr(inFd_, TCSANOW, &raw_);
+  WriteAll(outFd_, kTake);
+}
+
+void TerminalSession::Wake(char why) {
+  [[maybe_unused]] const ssize_t n = write(wakePipe_[1], &why, 1);  // a full pipe wakes anyway
+}
+
+void TerminalSession::OnEndingSignal(int signal) {
+  if (active != nullptr) active->GiveBackFromSignal();
+  // SA_RESETHAND has put the default action back and SA_NODEFER lets this
+  // signal through: the program ends the way the signal says.
+  raise(signal);
+}
+
+void TerminalSession::OnStop(int signal) {
+  const int savedErrno = errno;
+  TerminalSession* session = active;
+  if (session != nullptr) session->GiveBackFromSignal();
+  struct sigaction stop {};
+  stop.sa_handler = SIG_DFL;
+  sigemptyset(&stop.sa_mask);
+  sigaction(signal, &stop, nullptr);
+  sigset_t only;
+  sigemptyset(&only);
+  sigaddset(&only, signal);
+  sigprocmask(SIG_UNBLOCK, &only, nullptr);
+  raise(signal);  // the program stops here until SIGCONT
+  sigprocmask(SIG_BLOCK, &only, nullptr);
+  const struct sigaction again = Action(OnStop, kEventFlags);
+  sigaction(signal, &again, nullptr);
+  if (session != nullptr) {
+    session->TakeFromSignal();
+    session->resumed_ = 1;
+    session->Wake('c');
+  }
+  errno = savedErrno;
+}
+
+void TerminalSession::OnResize(int) {
+  const int savedErrno = errno;
+  if (active != nullptr) {
+    active->resized_ = 1;
+    active->Wake('w');
+  }
+  errno = savedErrno;
+}
+
+void TerminalSession::OnContinue(int) {
+  const int savedErrno = errno;
+  if (active != nullptr) {
+    active->resumed_ = 1;
+    active->Wake('c');
+  }
+  errno = savedErrno;
+}
+
+}  // namespace zyrak

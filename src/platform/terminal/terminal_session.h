@@ -1,0 +1,89 @@
+// Owns the terminal for the length of the run: raw mode, the alternate
+// screen and the cursor shape, and gives the terminal back exactly as it was
+// whatever ends the run: the destructor, a signal that ends the program
+// (SIGINT, SIGTERM, SIGHUP, SIGQUIT) or a crash (SIGSEGV, SIGABRT, SIGFPE,
+// SIGBUS, SIGILL). Ctrl-C, Ctrl-\ and Ctrl-Z keep their usual meaning: the
+// terminal driver turns them into signals. Ctrl-Z (SIGTSTP) gives the
+// terminal back, stops, and takes it again on SIGCONT.
+#pragma once
+
+#include <signal.h>
+#include <termios.h>
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace zyrak {
+
+// There is no terminal to run on (standard input or output is not one).
+struct TerminalUnavailable : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+struct TerminalSize {
+  int columns = 0;  // 0 when the terminal does not say
+  int rows = 0;
+};
+
+class TerminalSession {
+ public:
+  // Takes the terminal on `inFd` (keys, modes) and `outFd` (output).
+  TerminalSession(int inFd, int outFd);
+  ~TerminalSession();
+  TerminalSession(const TerminalSession&) = delete;
+  TerminalSession& operator=(const TerminalSession&) = delete;
+
+  int inFd() const { return inFd_; }
+  // Readable when the terminal was resized or the program resumed.
+  int wakeFd() const { return wakePipe_[0]; }
+
+  struct Events {
+    bool resized = false;
+    bool resumed = false;  // the screen must be drawn anew
+  };
+  // The events since the last call.
+  Events TakeEvents();
+  // Puts the terminal in the program's modes again (after a resume).
+  void TakeAgain();
+
+  TerminalSize Size() const;
+  // Writes all of `bytes`, normally with one write().
+  void Write(std::string_view bytes);
+  uint64_t bytesWritten() const { return bytesWritten_; }
+
+  // For when the terminal has gone away: ends the run as a hang-up does
+  // (or, with SIGHUP ignored, quietly with exit code 0).
+  [[noreturn]] void EndRun();
+
+ private:
+  static void OnEndingSignal(int signal);
+  static void OnStop(int signal);
+  static void OnResize(int signal);
+  static void OnContinue(int signal);
+  // Async-signal-safe: only write(), poll() and tcsetattr().
+  void GiveBackFromSignal();
+  void TakeFromSignal();
+  void Wake(char why);
+  void WriteRaw(std::string_view bytes);
+
+  int inFd_;
+  int outFd_;
+  termios saved_{};
+  termios raw_{};
+  int wakePipe_[2] = {-1, -1};
+  volatile sig_atomic_t resized_ = 0;
+  volatile sig_atomic_t resumed_ = 0;
+  uint64_t bytesWritten_ = 0;
+  std::unique_ptr<char[]> signalStack_;
+  stack_t oldSignalStack_{};
+  struct OldHandler {
+    int signal;
+    struct sigaction action;
+  };
+  std::unique_ptr<OldHandler[]> oldHandlers_;
+};
+
+}  // namespace zyrak

@@ -1,0 +1,134 @@
+#include "shell/number_format.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace zyrak {
+namespace {
+
+constexpr int kSignificantDigits = 18;
+// No screen asks for more; keeps a stray argument from making huge strings.
+constexpr int kMaxField = 255;
+// 41 significant digits settle the rounding at the 18th digit or earlier,
+// except when they read exactly 5000...: then the true value may lie just
+// below that half, and the full expansion decides.
+constexpr int kQuickPrecision = 40;
+// A double's exact decimal expansion has at most 767 significant digits.
+constexpr int kExactPrecision = 770;
+
+// |value| as significant digits d0 d1 d2 ... with d0 at the power of ten
+// `exponent` (d0 is 0 only for zero). glibc prints doubles exactly.
+struct Digits {
+  std::string digits;
+  int exponent = 0;
+};
+
+Digits DecimalDigits(double magnitude, int precision) {
+  std::string text(precision + 16, '\0');
+  const int length = std::snprintf(text.data(), text.size(), "%.*e", precision, magnitude);
+  text.resize(length);
+  Digits result;
+  const size_t e = text.find('e');
+  result.digits.reserve(precision + 1);
+  for (size_t i = 0; i < e; ++i)
+    if (text[i] != '.') result.digits.push_back(text[i]);
+  result.exponent = std::atoi(text.c_str() + e + 1);
+  return result;
+}
+
+// |value| rounded half away from zero to a whole multiple of 10^lowest,
+// decided on the exact binary value. The result is the decimal digits of
+// that multiple without leading zeros ("" for zero); `lowest` must not lie
+// below the 18th significant digit, so the quick expansion has room for its
+// rounding digit and the digits that follow it.
+std::string RoundedDigits(double magnitude, const Digits& quick, int lowest) {
+  if (magnitude == 0) return "";
+  const int kept = quick.exponent - lowest + 1;  // digits at positions >= lowest
+  if (kept < 0) return "";                       // below a tenth of the unit: rounds to 0
+  std::string result = quick.digits.substr(0, kept);
+  bool up = quick.digits[kept] >= '5';
+  if (quick.digits[kept] == '5' && quick.digits.find_first_not_of('0', kept + 1) == std::string::npos) {
+    // Looks like an exact half; the quick digits may have been rounded up to it.
+    const Digits exact = DecimalDigits(magnitude, kExactPrecision);
+    const int index = exact.exponent - (lowest - 1);  // the digit just below `lowest`
+    up = index >= 0 && index < static_cast<int>(exact.digits.size()) && exact.digits[index] >= '5';
+  }
+  if (up) {
+    int i = kept - 1;
+    while (i >= 0 && result[i] == '9') result[i--] = '0';
+    if (i >= 0)
+      ++result[i];
+    else
+      result.insert(result.begin(), '1');
+  }
+  const size_t first = result.find_first_not_of('0');
+  return first == std::string::npos ? "" : result.substr(first);
+}
+
+std::string PadLeft(std::string text, int width) {
+  width = std::min(width, kMaxField);
+  if (static_cast<int>(text.size()) < width) text.insert(0, width - text.size(), ' ');
+  return text;
+}
+
+std::string NonFinite(double value) { return std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf"; }
+
+}  // namespace
+
+std::string FormatInteger(int64_t value, int width) { return PadLeft(std::to_string(value), width); }
+
+// The value is rounded once, half away from zero on its exact binary value,
+// at whichever comes first: the d-th decimal or the 18th significant digit.
+// Decimals below an 18-digit cut print as 0. The sign follows the sign bit,
+// so negative zero and negatives that round to zero keep their "-".
+std::string FormatFixed(double value, int width, int decimals) {
+  if (!std::isfinite(value)) return PadLeft(NonFinite(value), width);
+  const double magnitude = std::fabs(value);
+  if (magnitude >= 1E36) return PadLeft(FormatScientific(value), width);
+  decimals = std::clamp(decimals, 0, kMaxField);
+
+  const Digits quick = DecimalDigits(magnitude, kQuickPrecision);
+  const int lowest = std::max(-decimals, quick.exponent - (kSignificantDigits - 1));
+  const std::string rounded = RoundedDigits(magnitude, quick, lowest);
+  const int top = rounded.empty() ? 0 : std::max(0, lowest + static_cast<int>(rounded.size()) - 1);
+
+  std::string text;
+  text.reserve(top + decimals + 3);
+  if (std::signbit(value)) text.push_back('-');
+  for (int position = top; position >= -decimals; --position) {
+    if (position == -1) text.push_back('.');
+    const int index = static_cast<int>(rounded.size()) - 1 - (position - lowest);
+    const bool inside = position >= lowest && index >= 0;
+    text.push_back(inside ? rounded[index] : '0');
+  }
+  return PadLeft(std::move(text), width);
+}
+
+// Rounded half away from zero at the 18th significant digit, on the exact
+// binary value; a carry out of the first digit raises the exponent.
+std::string FormatScientific(double value) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  const double magnitude = std::fabs(value);
+  std::string mantissa(kSignificantDigits, '0');
+  int exponent = 0;
+  if (magnitude != 0) {
+    const Digits quick = DecimalDigits(magnitude, kQuickPrecision);
+    exponent = quick.exponent;
+    std::string rounded = RoundedDigits(magnitude, quick, exponent - (kSignificantDigits - 1));
+    if (static_cast<int>(rounded.size()) > kSignificantDigits) ++exponent;  // 9.99... became 10.0...
+    mantissa = rounded.substr(0, kSignificantDigits);
+  }
+  char exponentText[16];
+  std::snprintf(exponentText, sizeof exponentText, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
+  std::string text;
+  text.push_back(std::signbit(value) ? '-' : ' ');
+  text.push_back(mantissa[0]);
+  text.push_back('.');
+  text.append(mantissa, 1, std::string::npos);
+  text.append(exponentText);
+  return text;
+}
+
+}  // namespace zyrak

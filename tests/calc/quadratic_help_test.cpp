@@ -1,0 +1,71 @@
+// F1 on the quadratic-equation screen: the screen's own topic from the help
+// file that ships with the program, in the chosen language.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "calc/quadratic_screen.h"
+#include "input/help_file.h"
+#include "screen_test.h"
+
+namespace zyrak {
+namespace {
+
+using test::ScreenTest;
+
+const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
+
+TEST(QuadraticHelp, F1ShowsTopic5AndPutsTheScreenBack) {
+  struct Case {
+    Language language;
+    std::string title, firstLine, bPrompt;
+  };
+  const Case cases[] = {
+      {Language::English, "Quadratic equation", "Solves the equation  Ax² + Bx + C = 0  for real x.",
+       "State B: "},
+      {Language::Danish, "Andengradsligning", "Løser ligningen  Ax² + Bx + C = 0  for reelle x.",
+       "Angiv B: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ScreenTest t(
+        [](Program& p) {
+          p.State<HelpState>().path = kHelpFile;
+          RunQuadraticEquation(p);
+        },
+        c.language);
+    t.keys("1,5");  // part of A typed before F1
+    const TextScreen before = t.backend().shown();
+    ASSERT_EQ(t.cursorColumn(), 13);
+    ASSERT_EQ(t.cursorRow(), 8);
+
+    t.keys("<f1>");
+    HelpState file;  // the test's own look-up, for the window's size
+    BuildHelpIndex(file, kHelpFile);
+    const FoundHelpTopic expected = FindHelpTopic(file, 5, c.language == Language::English ? "UK" : "DK");
+    const int n = std::min(expected.lineCount, 23);
+    const int top = 12 - n / 2;
+    EXPECT_GT(n, 5);
+    EXPECT_EQ(t.text(4, top, 1), "╔");
+    EXPECT_EQ(t.text(76, 13 + n / 2 + n % 2, 1), "╝");
+    EXPECT_NE(t.row(top).find("  " + c.title + "  "), std::string::npos) << t.row(top);
+    EXPECT_EQ(t.text(5, top + 1, 71).substr(0, c.firstLine.size()), c.firstLine);
+    EXPECT_EQ(t.fg(5, top + 1), Yellow);
+    EXPECT_EQ(t.bg(5, top + 1), LightGray);
+    EXPECT_FALSE(t.cursorVisible());
+
+    t.keys("<esc>");
+    EXPECT_TRUE(t.backend().shown().cells == before.cells);
+    EXPECT_EQ(t.cursorColumn(), 13);
+    EXPECT_EQ(t.cursorRow(), 8);
+    EXPECT_TRUE(t.cursorVisible());
+
+    // The field goes on where it was: 1,5 and then Enter is A = 1.5.
+    t.keys("<enter>");
+    EXPECT_EQ(t.text(1, 10, 9), c.bPrompt);
+  }
+}
+
+}  // namespace
+}  // namespace zyrak

@@ -1,0 +1,107 @@
+# Helpers for the end-to-end tests: the real zyrak binary in a tmux pane of
+# its own tmux server, read back with capture-pane. Sourced by *_test.sh with
+# the path of the binary as $1; E2E_NAME names the test.
+
+if ! command -v tmux >/dev/null 2>&1; then
+  echo "SKIP: tmux is not installed"
+  exit 0
+fi
+
+ZYRAK=$(readlink -f "$1")
+ZYRAK_DIR=$(dirname "$ZYRAK")
+[ -x "$ZYRAK" ] || { echo "FAIL: no zyrak binary at '$1'"; exit 1; }
+
+SOCKET="zyrak-$$-$E2E_NAME"
+WORK=$(mktemp -d)
+tm() { tmux -L "$SOCKET" "$@"; }
+cleanup() {
+  tm kill-server >/dev/null 2>&1
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+# A server with one 80 x 25 pane running an interactive bash in the binary's folder.
+start_tmux() {
+  local columns=${1:-80} rows=${2:-25}
+  tm -f /dev/null new-session -d -x "$columns" -y "$rows" -s e2e -c "$ZYRAK_DIR" \
+    "env -u COLORTERM PS1='$ ' bash --norc --noprofile -i"
+  tm set -g status off
+  tm set -sg escape-time 10
+  tm set -g history-limit 0
+  wait_for '$'
+}
+
+screen_text() { tm capture-pane -p; }
+screen_colours() { tm capture-pane -e -p; }
+pane() { tm display -p "$1"; }
+
+fail() {
+  echo "FAIL: $*"
+  echo "----- pane -----"
+  screen_text
+  echo "----------------"
+  exit 1
+}
+
+# Waits (at most $2 seconds, default 8) until the pane shows the text $1.
+wait_for() {
+  local text=$1 deadline=$((SECONDS + ${2:-8}))
+  until screen_text | grep -qF -- "$text"; do
+    [ $SECONDS -lt $deadline ] || fail "waited for '$text'"
+    sleep 0.05
+  done
+}
+
+# Waits until the tmux format $1 reads $2.
+wait_for_format() {
+  local format=$1 want=$2 deadline=$((SECONDS + ${3:-8}))
+  until [ "$(pane "$format")" = "$want" ]; do
+    [ $SECONDS -lt $deadline ] || fail "waited for $format = $want, have $(pane "$format")"
+    sleep 0.05
+  done
+}
+
+# Waits until the file $1 exists and is not empty, then prints it.
+wait_for_file() {
+  local file=$1 deadline=$((SECONDS + ${2:-8}))
+  until [ -s "$file" ]; do
+    [ $SECONDS -lt $deadline ] || fail "waited for $file"
+    sleep 0.05
+  done
+  cat "$file"
+}
+
+# The pid of the zyrak process running in the pane.
+zyrak_pid() {
+  local shell_pid
+  shell_pid=$(pane '#{pane_pid}')
+  pgrep -P "$shell_pid" -x zyrak
+}
+
+# Waits until no zyrak runs in the pane any more.
+wait_for_exit() {
+  local deadline=$((SECONDS + ${1:-8}))
+  while zyrak_pid >/dev/null; do
+    [ $SECONDS -lt $deadline ] || fail "zyrak still runs"
+    sleep 0.05
+  done
+}
+
+# The exit status of the last command in the pane's shell.
+last_status() {
+  local file="$WORK/status.$RANDOM"
+  tm send-keys "echo \"rc=\$?\" > $file" Enter
+  wait_for_file "$file"
+}
+
+# The terminal is back as the shell had it: main screen, visible cursor,
+# echo and canonical input.
+expect_terminal_restored() {
+  wait_for_format '#{alternate_on}' 0
+  [ "$(pane '#{cursor_flag}')" = 1 ] || fail "cursor hidden after the run"
+  local modes="$WORK/stty.$RANDOM"
+  tm send-keys "stty -a > $modes" Enter
+  wait_for_file "$modes" >/dev/null
+  grep -qE '(^| )icanon( |;|$)' "$modes" || fail "icanon off after the run: $(cat "$modes")"
+  grep -qE '(^| )echo( |;|$)' "$modes" || fail "echo off after the run: $(cat "$modes")"
+}

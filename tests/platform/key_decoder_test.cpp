@@ -1,0 +1,205 @@
+#include "platform/terminal/key_decoder.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless_backend.h"
+
+namespace zyrak {
+namespace {
+
+std::vector<Key> Drain(KeyDecoder& decoder) {
+  std::vector<Key> keys;
+  while (decoder.HasKey()) keys.push_back(decoder.TakeKey());
+  return keys;
+}
+
+// Everything the bytes decode to, once the Esc wait has run out.
+std::vector<Key> Decode(std::string_view bytes) {
+  KeyDecoder decoder;
+  decoder.Feed(bytes, 0);
+  decoder.Expire(1000);
+  return Drain(decoder);
+}
+
+struct Case {
+  std::string_view bytes;
+  std::string_view keys;  // a key script
+};
+
+// The sequences of xterm, tmux/screen, rxvt/urxvt, VT220 and the Linux console.
+constexpr Case kSequences[] = {
+    // Cursor keys: normal (CSI) and application (SS3) mode, with modifiers.
+    {"\x1b[A", "<up>"},
+    {"\x1b[B", "<down>"},
+    {"\x1b[C", "<right>"},
+    {"\x1b[D", "<left>"},
+    {"\x1bOA", "<up>"},
+    {"\x1bOB", "<down>"},
+    {"\x1bOC", "<right>"},
+    {"\x1bOD", "<left>"},
+    {"\x1b[1;5A", "<up>"},
+    {"\x1b[1;2D", "<left>"},
+    {"\x1b[1;10B", "<down>"},
+    {"\x1b[a", "<up>"},    // rxvt Shift
+    {"\x1bOd", "<left>"},  // rxvt Ctrl
+    // Home and End in their many forms.
+    {"\x1b[H", "<home>"},
+    {"\x1b[F", "<end>"},
+    {"\x1bOH", "<home>"},
+    {"\x1bOF", "<end>"},
+    {"\x1b[1~", "<home>"},
+    {"\x1b[4~", "<end>"},
+    {"\x1b[7~", "<home>"},
+    {"\x1b[8~", "<end>"},
+    {"\x1b[1;5H", "<home>"},
+    // The editing block.
+    {"\x1b[2~", "<ins>"},
+    {"\x1b[3~", "<del>"},
+    {"\x1b[5~", "<pgup>"},
+    {"\x1b[6~", "<pgdn>"},
+    {"\x1b[3;5~", "<del>"},
+    {"\x1b[3$", "<del>"},   // rxvt Shift
+    {"\x1b[5^", "<pgup>"},  // rxvt Ctrl
+    {"\x1b[2@", "<ins>"},   // rxvt Ctrl+Shift
+    // F1-F4: xterm/tmux SS3, VT220/rxvt, modified xterm, Linux console.
+    {"\x1bOP", "<f1>"},
+    {"\x1bOQ", "<f2>"},
+    {"\x1bOR", "<f3>"},
+    {"\x1bOS", "<f4>"},
+    {"\x1b[11~", "<f1>"},
+    {"\x1b[12~", "<f2>"},
+    {"\x1b[13~", "<f3>"},
+    {"\x1b[14~", "<f4>"},
+    {"\x1b[1;2P", "<f1>"},
+    {"\x1b[1;5Q", "<f2>"},
+    {"\x1b[[A", "<f1>"},
+    {"\x1b[[B", "<f2>"},
+    {"\x1b[[E", "<f5>"},
+    // F5-F10.
+    {"\x1b[15~", "<f5>"},
+    {"\x1b[17~", "<f6>"},
+    {"\x1b[18~", "<f7>"},
+    {"\x1b[19~", "<f8>"},
+    {"\x1b[20~", "<f9>"},
+    {"\x1b[21~", "<f10>"},
+    {"\x1b[21;2~", "<f10>"},
+    // The keypad in application mode.
+    {"\x1bOM", "<enter>"},
+    {"\x1bOp\x1bOy\x1bOn\x1bOk", "09.+"},
+    // Ordinary keys.
+    {"\r", "<enter>"},
+    {"\n", "<enter>"},
+    {"\x7f", "<bs>"},
+    {"\x08", "<bs>"},
+    {"\t", "<tab>"},
+    {"aZ 9~", "aZ 9~"},
+    {"æøåÆØÅ", "æøåÆØÅ"},
+    {"½£§", "½£§"},
+    // Several keys in one read.
+    {"a\x1b[Ab\x1bOP", "a<up>b<f1>"},
+    {"\x1b\x1b[A", "<esc><up>"},  // Esc, then an arrow
+    {"\x1bx", "<esc>x"},
+};
+
+TEST(KeyDecoder, DecodesTheTerminalsKeys) {
+  for (const Case& c : kSequences) {
+    EXPECT_EQ(Decode(c.bytes), ParseKeyScript(c.keys))
+        << "bytes: " << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+// What the program has no key for is dropped whole, and what follows is read.
+constexpr Case kDropped[] = {
+    {"\x1b[23~x", "x"},         // F11
+    {"\x1b[24;5~x", "x"},       // Ctrl-F12
+    {"\x1b[Zx", "x"},           // Shift-Tab
+    {"\x1b[Ex\x1bOE", "x"},     // keypad 5
+    {"\x1b[?1;2cx", "x"},       // a device attributes reply
+    {"\x1b[200~x", "x"},        // bracketed paste start
+    {"\x1b[27;5;13~x", "x"},    // modifyOtherKeys
+    {"\x1b[1;5xy", "y"},        // unknown final
+    {"\x1b[[Zx", "x"},          // unknown Linux console key
+    {"\x1b[1\rx", "<enter>x"},  // a control byte cuts the sequence and is read
+    {"€x", "x"},                // no code page 865 code
+    {"\xffx", "x"},             // not UTF-8
+    {"\xc3x", "x"},             // a broken character
+    {"\xc0\xaf", ""},           // overlong
+    {"\xed\xa0\x80x", "x"},     // a surrogate
+    {std::string_view("\0x", 2), "x"},
+};
+
+TEST(KeyDecoder, DropsWhatItDoesNotKnow) {
+  for (const Case& c : kDropped) {
+    EXPECT_EQ(Decode(c.bytes), ParseKeyScript(c.keys))
+        << "bytes: " << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
+TEST(KeyDecoder, LoneEscWaitsForTheRestOfASequence) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 100);
+  EXPECT_FALSE(decoder.HasKey());
+  EXPECT_EQ(decoder.Deadline(), 100 + KeyDecoder::kEscWaitMilliseconds);
+  decoder.Expire(100 + KeyDecoder::kEscWaitMilliseconds - 1);
+  EXPECT_FALSE(decoder.HasKey());
+  decoder.Expire(100 + KeyDecoder::kEscWaitMilliseconds);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("<esc>"));
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+}
+
+TEST(KeyDecoder, SequenceSplitAcrossReadsInTime) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  decoder.Feed("[", 10);
+  decoder.Expire(39);
+  decoder.Feed("1;5", 20);
+  EXPECT_FALSE(decoder.HasKey());
+  decoder.Feed("A", 30);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("<up>"));
+
+  decoder.Feed("\xc3", 50);
+  decoder.Feed("\xa6", 60);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("æ"));
+}
+
+TEST(KeyDecoder, WaitRestartsForBytesHeldAfterAKey) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b", 0);
+  decoder.Feed("[Ax\x1b", 30);  // the held Esc ends in an arrow, a new Esc follows
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("<up>x"));
+  EXPECT_EQ(decoder.Deadline(), 30 + KeyDecoder::kEscWaitMilliseconds);
+  decoder.Expire(45);
+  EXPECT_FALSE(decoder.HasKey());
+}
+
+TEST(KeyDecoder, WhatIsHeldWhenTheWaitRunsOut) {
+  struct Expiry {
+    std::string_view held, keys;
+  };
+  constexpr Expiry kCases[] = {
+      {"\x1b", "<esc>"},   {"\x1b[", "<esc>["},  // typed: Esc, then "["
+      {"\x1bO", "<esc>O"}, {"\x1b[1;", ""},      // a sequence cut off
+      {"\x1b[[", ""},      {"\xe2\x82", ""},     // a character cut off
+  };
+  for (const Expiry& c : kCases) {
+    KeyDecoder decoder;
+    decoder.Feed(c.held, 0);
+    EXPECT_FALSE(decoder.HasKey());
+    decoder.Expire(KeyDecoder::kEscWaitMilliseconds);
+    decoder.Feed("z", 60);  // read afresh afterwards
+    EXPECT_EQ(Drain(decoder), ParseKeyScript(std::string(c.keys) + "z"))
+        << "held: " << testing::PrintToString(std::string(c.held));
+  }
+}
+
+TEST(KeyDecoder, EndlessSequenceIsNotHeldForever) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1b[" + std::string(100, '1') + "Ax", 0);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("Ax"));  // the noise is dropped, the rest read
+}
+
+}  // namespace
+}  // namespace zyrak
