@@ -28,38 +28,72 @@ struct OperationTexts {
 };
 
 constexpr OperationTexts kAddTexts[2] = {
-    {"ADD TWO MATRIXES", {"The two matrixes must have the same size.", ""}, "State memory field of matrix 1: ",
-     "State memory field of matrix 2: ", "The matrixes do not have the same size", 12, "Result of "},
-    {"ADDER TO MATRICER", {"Matricerne der adderes skal have samme størrelse.", ""},
-     "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for 2. matrix: ", "Matricerne har ikke samme størrrelse",
-     12, "Resultat af "},
+    {"ADD TWO MATRIXES",
+     {"The two matrixes must have the same size.", ""},
+     "State memory field of matrix 1: ",
+     "State memory field of matrix 2: ",
+     "The matrixes do not have the same size",
+     12,
+     "Result of "},
+    {"ADDER TO MATRICER",
+     {"Matricerne der adderes skal have samme størrelse.", ""},
+     "Angiv lagerfelt for 1. matrix: ",
+     "Angiv lagerfelt for 2. matrix: ",
+     "Matricerne har ikke samme størrrelse",
+     12,
+     "Resultat af "},
 };
 
 constexpr OperationTexts kSubtractTexts[2] = {
-    {"SUBTRACT ONE MATRIX FROM ANOTHER", {"The two matrixes must have the same size.", ""},
-     "State memory field of matrix 1: ", "State memory field of matrix to subtract: ",
-     "The matrixes do not have the same size", 12, "Result of "},
-    {"TRÆK EN MATRIX FRA EN ANDEN", {"Matricerne der indgår i subtraktionen skal have samme størrelse.", ""},
-     "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for matrix der skal trækkes fra: ",
-     "Matricerne har ikke samme størrrelse", 12, "Resultat af "},
+    {"SUBTRACT ONE MATRIX FROM ANOTHER",
+     {"The two matrixes must have the same size.", ""},
+     "State memory field of matrix 1: ",
+     "State memory field of matrix to subtract: ",
+     "The matrixes do not have the same size",
+     12,
+     "Result of "},
+    {"TRÆK EN MATRIX FRA EN ANDEN",
+     {"Matricerne der indgår i subtraktionen skal have samme størrelse.", ""},
+     "Angiv lagerfelt for 1. matrix: ",
+     "Angiv lagerfelt for matrix der skal trækkes fra: ",
+     "Matricerne har ikke samme størrrelse",
+     12,
+     "Resultat af "},
 };
 
 constexpr OperationTexts kScaleTexts[2] = {
-    {"MULTIPLY A MATRIX BY A NUMBER", {"", ""}, "State memory field of matrix: ",
-     "State the number to multiply the matrix by: ", "", 0, "Result of "},
-    {"MULTIPLICER EN MATRIX MED ET TAL", {"", ""}, "Angiv lagerfelt for matrix: ",
-     "Angiv tallet matricen skal ganges med: ", "", 0, "Resultat af "},
+    {"MULTIPLY A MATRIX BY A NUMBER",
+     {"", ""},
+     "State memory field of matrix: ",
+     "State the number to multiply the matrix by: ",
+     "",
+     0,
+     "Result of "},
+    {"MULTIPLICER EN MATRIX MED ET TAL",
+     {"", ""},
+     "Angiv lagerfelt for matrix: ",
+     "Angiv tallet matricen skal ganges med: ",
+     "",
+     0,
+     "Resultat af "},
 };
 
 constexpr OperationTexts kMultiplyTexts[2] = {
     {"MULTIPLY MATRIX BY MATRIX",
      {"The 1st matrixs' number of columns (n) must be the same as the 2nd matrixs'",
       "as the 2nd matrixs' number of rows (m)"},
-     "State memory field of matrix 1: ", "State memory field of matrix 2: ",
-     "n in matrix 1 is does not match m in matrix 2.", 14, "Result of "},
-    {"MULTIPLICER TO MATRICER", {"1. matrix skal have samme antal søjler (n) som 2. matrix har rækker (m).", ""},
-     "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for 2. matrix: ",
-     "Antal søjler i 1. matrix er ikke det samme som antal rækker i 2. matrix.", 12, "Resultat af "},
+     "State memory field of matrix 1: ",
+     "State memory field of matrix 2: ",
+     "n in matrix 1 is does not match m in matrix 2.",
+     14,
+     "Result of "},
+    {"MULTIPLICER TO MATRICER",
+     {"1. matrix skal have samme antal søjler (n) som 2. matrix har rækker (m).", ""},
+     "Angiv lagerfelt for 1. matrix: ",
+     "Angiv lagerfelt for 2. matrix: ",
+     "Antal søjler i 1. matrix er ikke det samme som antal rækker i 2. matrix.",
+     12,
+     "Resultat af "},
 };
 
 // Heading, intro lines and the stored letters; leaves the cursor at the
@@ -73,7 +107,8 @@ void DrawFrame(Program& program, const OperationTexts& t) {
   if (t.intro[0].empty()) {
     console.NewLine();
   } else {
-    for (int line = 0; line < 2 && !t.intro[line].empty(); ++line) CentredLine(console, Yellow, 4 + line, t.intro[line]);
+    for (int line = 0; line < 2 && !t.intro[line].empty(); ++line)
+      CentredLine(console, Yellow, 4 + line, t.intro[line]);
     console.NewLine();
     console.NewLine();
   }
@@ -98,7 +133,8 @@ void ShowResult(Program& program, const std::string& title) {
 // One pass of a screen that combines two stored matrices.
 using Combine = ArithmeticOutcome (*)(const Matrix&, const Matrix&, Matrix&);
 
-void TwoMatrixPass(Program& program, const OperationTexts& t, int topic, Combine combine, std::string_view sign) {
+void TwoMatrixPass(Program& program, const OperationTexts& t, int topic, Combine combine,
+                   std::string_view sign) {
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();
   DrawFrame(program, t);

@@ -8,7 +8,7 @@ namespace zyrak {
 
 void RunAddMatrices(Program& program);
 void RunSubtractMatrices(Program& program);
-void RunScaleMatrix(Program& program);     // a matrix times a number
+void RunScaleMatrix(Program& program);       // a matrix times a number
 void RunMultiplyMatrices(Program& program);  // a matrix times a matrix
 
 }  // namespace zyrak

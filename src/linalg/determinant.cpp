@@ -98,7 +98,8 @@ double RecursiveCofactorDeterminant(const Matrix& work, UsedFlags usedColumns, U
     usedRows[r] = true;
     sign = -sign;
     const double element = work.at(column, r + 1);
-    if (element != 0) sum = AddTerm(sum, sign, element, RecursiveCofactorDeterminant(work, usedColumns, usedRows, k - 1));
+    if (element != 0)
+      sum = AddTerm(sum, sign, element, RecursiveCofactorDeterminant(work, usedColumns, usedRows, k - 1));
     usedRows[r] = false;
   }
   return sum;

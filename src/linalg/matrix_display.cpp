@@ -18,14 +18,17 @@ struct DisplayTexts {
 };
 
 constexpr DisplayTexts kDisplayTexts[2] = {
-    {"Press a key to return!", "Use the cursor keys to move left and right in the matrix.", "Press ESC to return."},
+    {"Press a key to return!", "Use the cursor keys to move left and right in the matrix.",
+     "Press ESC to return."},
     {"Tryk en tast for at returnere!", "Brug piletasterne til at flytte til højre og venstre i matricen.",
      "Tryk ESC for at returnere."},
 };
 
 }  // namespace
 
-ColumnWindow LeadingColumns(const Matrix& matrix) { return {1, std::min<int>(kVisibleColumns, matrix.columns)}; }
+ColumnWindow LeadingColumns(const Matrix& matrix) {
+  return {1, std::min<int>(kVisibleColumns, matrix.columns)};
+}
 
 void MoveColumnWindow(ColumnWindow& window, uint8_t scan, int columns) {
   if (scan == scan::kLeft) {

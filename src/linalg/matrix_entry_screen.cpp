@@ -26,13 +26,13 @@ constexpr EntryTexts kEntryTexts[2] = {
     {"ENTER MATRIXES", "Type in the matrixes you wish to work with. Up to 19 matrixes can be",
      "saved under the names A,B,..,S. The Matrixes must max. be 20x20 fields.",
      "Which memory field do you wish to use (0 cancels): ", "Matrix size (max. 20x20):",
-     "Rows (m):          ", "Columns (n):          ", "The matrix fields (min -9999, max 9999):", "Field (n,m)=(",
-     11, 14, 22},
+     "Rows (m):          ", "Columns (n):          ", "The matrix fields (min -9999, max 9999):",
+     "Field (n,m)=(", 11, 14, 22},
     {"INDTAST MATRICER", "Indtast de matricer du ønsker at arbejde med. Der kan lagres op til 19",
      "matricer under navnene A,B,..,S. Matricer må max. være 20x20 felter.",
      "Hvilket lagerfelt ønsker du at benytte (0 afbryder): ", "Matricens størrelse (max. 20x20):",
-     "Rækker (m):          ", "Søjler (n):          ", "Matricens felter (min -9999, max 9999):", "Felt (n,m)=(",
-     13, 13, 21},
+     "Rækker (m):          ", "Søjler (n):          ", "Matricens felter (min -9999, max 9999):",
+     "Felt (n,m)=(", 13, 13, 21},
 };
 
 // A size of 1..20: the label at the start of `row`, the number read from

@@ -9,7 +9,7 @@
 
 namespace zyrak {
 
-inline constexpr int kMaxOrder = 20;     // at most 20 columns and 20 rows
+inline constexpr int kMaxOrder = 20;       // at most 20 columns and 20 rows
 inline constexpr int kLetteredSlots = 19;  // A..S
 inline constexpr int kResultSlot = 20;
 inline constexpr double kValueLimit = 9999;  // entered values lie in -9999..9999

@@ -25,20 +25,20 @@ struct FrameCase {
 // Where each screen puts its slot list and its two prompts.
 TEST(ArithmeticScreens, FrameOfEachScreen) {
   const FrameCase cases[] = {
-      {Language::English, 1, "ADD TWO MATRIXES", 7, 9, "State memory field of matrix 1: ",
-       "State memory field of matrix 2: "},
-      {Language::English, 2, "SUBTRACT ONE MATRIX FROM ANOTHER", 7, 9, "State memory field of matrix 1: ",
-       "State memory field of matrix to subtract: "},
-      {Language::English, 3, "MULTIPLY A MATRIX BY A NUMBER", 6, 8, "State memory field of matrix: ",
-       "State the number to multiply the matrix by: "},
-      {Language::English, 4, "MULTIPLY MATRIX BY MATRIX", 8, 10, "State memory field of matrix 1: ",
-       "State memory field of matrix 2: "},
-      {Language::Danish, 2, "TRÆK EN MATRIX FRA EN ANDEN", 7, 9, "Angiv lagerfelt for 1. matrix: ",
-       "Angiv lagerfelt for matrix der skal trækkes fra: "},
-      {Language::Danish, 3, "MULTIPLICER EN MATRIX MED ET TAL", 6, 8, "Angiv lagerfelt for matrix: ",
-       "Angiv tallet matricen skal ganges med: "},
-      {Language::Danish, 4, "MULTIPLICER TO MATRICER", 7, 9, "Angiv lagerfelt for 1. matrix: ",
-       "Angiv lagerfelt for 2. matrix: "},
+      {Language::English, 1, "ADD TWO MATRIXES", 7, 9,
+       "State memory field of matrix 1: ", "State memory field of matrix 2: "},
+      {Language::English, 2, "SUBTRACT ONE MATRIX FROM ANOTHER", 7, 9,
+       "State memory field of matrix 1: ", "State memory field of matrix to subtract: "},
+      {Language::English, 3, "MULTIPLY A MATRIX BY A NUMBER", 6, 8,
+       "State memory field of matrix: ", "State the number to multiply the matrix by: "},
+      {Language::English, 4, "MULTIPLY MATRIX BY MATRIX", 8, 10,
+       "State memory field of matrix 1: ", "State memory field of matrix 2: "},
+      {Language::Danish, 2, "TRÆK EN MATRIX FRA EN ANDEN", 7, 9,
+       "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for matrix der skal trækkes fra: "},
+      {Language::Danish, 3, "MULTIPLICER EN MATRIX MED ET TAL", 6, 8,
+       "Angiv lagerfelt for matrix: ", "Angiv tallet matricen skal ganges med: "},
+      {Language::Danish, 4, "MULTIPLICER TO MATRICER", 7, 9,
+       "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for 2. matrix: "},
   };
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.title);
@@ -79,7 +79,12 @@ TEST(ArithmeticScreens, RefusedOperands) {
       {Language::English, 4, FromRows({{100}}), FromRows({{100}}), "ab", 12, range},
       {Language::Danish, 4, k3x4, k2x3, "ab", 12,
        "Antal søjler i 1. matrix er ikke det samme som antal rækker i 2. matrix."},
-      {Language::Danish, 3, FromRows({{-5000}}), {}, "a2<enter>", 12,
+      {Language::Danish,
+       3,
+       FromRows({{-5000}}),
+       {},
+       "a2<enter>",
+       12,
        "En eller flere værdier er udenfor det tilladte interval -9999 til 9999."},
   };
   for (const MessageCase& c : cases) {
@@ -102,7 +107,7 @@ TEST(ArithmeticScreens, ScalingByMinusOneAndByZero) {
   EXPECT_EQ(t.text(29, 1, 22), "Result of    -1.00 * A");
   EXPECT_EQ(t.row(2).substr(0, 17), "   -1.00     2.50");
   EXPECT_EQ(t.row(3).substr(0, 17), "   -0.00 -9999.00");
-  t.keys("xnh" + std::string("a0<enter>"));
+  t.keys("xnha0<enter>");
   EXPECT_EQ(t.text(29, 1, 22), "Result of     0.00 * A");
   EXPECT_EQ(t.row(2).substr(0, 17), "    0.00    -0.00");
   EXPECT_EQ(t.row(3).substr(0, 17), "    0.00     0.00");
@@ -121,8 +126,8 @@ TEST(ArithmeticScreens, SumsGoBeyondTheEntryRange) {
 }
 
 TEST(ArithmeticScreens, ProductOfTwoByThreeAndThreeByFour) {
-  ScreenTest t(MenuWith({{1, FromRows({{1, 2, 3}, {4, 5, 6}})},
-                         {2, FromRows({{1, 0, 2, -1}, {0, 1, 1, 2}, {3, -2, 0, 1}})}}));
+  ScreenTest t(MenuWith(
+      {{1, FromRows({{1, 2, 3}, {4, 5, 6}})}, {2, FromRows({{1, 0, 2, -1}, {0, 1, 1, 2}, {3, -2, 0, 1}})}}));
   t.keys(Arithmetic(4) + "ab");
   EXPECT_EQ(t.text(32, 1, 15), "Result of A * B");
   EXPECT_EQ(t.row(2).substr(0, 35), "   10.00    -4.00     4.00     6.00");

@@ -93,5 +93,22 @@ TEST(DeterminantScreen, NotSquareIsRefusedForTwoSeconds) {
   }
 }
 
+TEST(DeterminantScreen, BlinkingNoticeWhileAnOrderAboveSixIsWorkedOut) {
+  for (Language language : {Language::English, Language::Danish}) {
+    for (int order : {6, 7}) {
+      ScreenTest t(MenuWith({{1, Diagonal(order, 2)}}), language);
+      t.keys(kDeterminant + "a");
+      const std::string notice = language == Language::English ? "Calculating determinant" : "Udregner determinant";
+      const int column = 40 - test::Cells(notice) / 2;
+      bool shown = false;
+      for (const TextScreen& screen : t.backend().history())
+        shown |= screen.at(column, 12).ch == notice[0] && screen.at(column, 12).attr == (LightRed | kBlink | Blue << 4);
+      EXPECT_EQ(shown, order > 6) << order;
+      EXPECT_EQ(t.text(14, 12, 8), order == 6 ? "   64.00" : "  128.00");
+      EXPECT_EQ(t.text(column + 20, 12, 3), "   ") << "the notice is wiped";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace zyrak

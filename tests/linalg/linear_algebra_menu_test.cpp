@@ -52,7 +52,7 @@ TEST(LinearAlgebraMenu, StoredMatrixOpensTheItems) {
   t.keys(MenuItem(2));
   EXPECT_TRUE(t.delays().empty());
   EXPECT_EQ(t.text(36, 1, 8), "Matrix B");
-  t.keys("<esc>" + MenuItem(3));
+  t.keys("<esc>").keys(MenuItem(3));
   EXPECT_EQ(t.text(21, 2, 39), "ADDITION, SUBTRACTION OG MULTIPLICATION");
   t.keys(MenuItem(5) + MenuItem(4));
   EXPECT_EQ(t.text(35, 2, 11), "DETERMINANT");

@@ -1,7 +1,6 @@
-#include "linalg/matrix_entry_screen.h"
-
 #include <gtest/gtest.h>
 
+#include "linalg/matrix_entry_screen.h"
 #include "linalg_screens.h"
 
 namespace zyrak {

@@ -25,7 +25,8 @@ TEST(MatrixStore, StartsEmptyAndOnlyLetteredSlotsGetMarked) {
 
 TEST(MatrixStore, SavingReplacesSizeAndValues) {
   MatrixStore store;
-  store.slot(3) = test::FromRows({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}});
+  store.slot(3) =
+      test::FromRows({{1, 2, 3, 4, 5}, {6, 7, 8, 9, 10}, {1, 1, 1, 1, 1}, {2, 2, 2, 2, 2}, {3, 3, 3, 3, 3}});
   store.MarkOccupied(3);
   store.result() = test::FromRows({{-1, 2.5}, {3, 4}});
 

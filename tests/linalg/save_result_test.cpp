@@ -68,7 +68,7 @@ TEST(SaveResult, TwoByTwoSavedOverFiveByFive) {
   EXPECT_EQ(b.at(2, 1), 4);
   EXPECT_EQ(b.at(1, 2), 6);
   EXPECT_EQ(b.at(2, 2), 8);
-  t.keys("s" + MenuItem(5) + MenuItem(2) + "b");  // the browser shows the new size
+  t.keys("s").keys(MenuItem(5)).keys(MenuItem(2)).keys("b");  // the browser shows the new size
   EXPECT_EQ(t.text(1, 4, 8), std::string(8, ' '));
   EXPECT_EQ(t.text(19, 2, 8), std::string(8, ' '));
 }
@@ -80,7 +80,7 @@ TEST(SaveResult, FreeSlotIsSavedAtOnceAndZeroCancels) {
   EXPECT_EQ(t.text(1, 10, 33), "State memory field of matrix 2: A");
   EXPECT_EQ(StoreOf(t).LowestOccupied(), 1);
   EXPECT_FALSE(StoreOf(t).occupied(2));
-  t.keys("h" + std::string("aax") + "ys");
+  t.keys("haaxys");
   EXPECT_TRUE(StoreOf(t).occupied(19));
   EXPECT_EQ(StoreOf(t).slot(19).at(1, 1), 2);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,34 @@ TEST(KeyDecoder, EndlessSequenceIsNotHeldForever) {
   KeyDecoder decoder;
   decoder.Feed("\x1b[" + std::string(100, '1') + "Ax", 0);
   EXPECT_EQ(Drain(decoder), ParseKeyScript("Ax"));  // the noise is dropped, the rest read
+}
+
+// Whatever arrives, only keys the console knows come out, and nothing is
+// held for ever.
+TEST(KeyDecoder, NoiseGivesOnlyValidKeys) {
+  std::mt19937 random(865);
+  const std::string alphabet = "\x1b[O;~$^@0123456789ABCDPQRSHFa\r\x7f\xc3\xa6\xe2\x82\xac\xff";
+  KeyDecoder decoder;
+  uint64_t now = 0;
+  for (int chunk = 0; chunk < 20000; ++chunk) {
+    std::string bytes;
+    const int length = static_cast<int>(random() % 8);
+    for (int i = 0; i < length; ++i) bytes += alphabet[random() % alphabet.size()];
+    now += random() % 60;
+    decoder.Feed(bytes, now);
+    decoder.Expire(now);
+    while (decoder.HasKey()) {
+      const Key key = decoder.TakeKey();
+      if (key.code != 0) continue;
+      EXPECT_TRUE((key.scan >= scan::kF1 && key.scan <= scan::kF10) || key.scan == scan::kHome ||
+                  key.scan == scan::kUp || key.scan == scan::kPgUp || key.scan == scan::kLeft ||
+                  key.scan == scan::kRight || key.scan == scan::kEnd || key.scan == scan::kDown ||
+                  key.scan == scan::kPgDn || key.scan == scan::kIns || key.scan == scan::kDel)
+          << int(key.scan);
+    }
+  }
+  decoder.Expire(now + KeyDecoder::kEscWaitMilliseconds);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
 }
 
 }  // namespace

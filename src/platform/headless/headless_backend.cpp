@@ -48,7 +48,7 @@ std::vector<Key> ParseKeyScript(std::string_view script) {
 void HeadlessBackend::Show(const TextScreen& screen) {
   std::lock_guard lock(mutex_);
   shown_ = screen;
-  ++showCount_;
+  history_.push_back(screen);
 }
 
 void HeadlessBackend::ShowPicture(const Picture& picture) {
@@ -152,9 +152,9 @@ size_t HeadlessBackend::pendingKeys() const {
   return queue_.size();
 }
 
-size_t HeadlessBackend::showCount() const {
+std::vector<TextScreen> HeadlessBackend::history() const {
   std::lock_guard lock(mutex_);
-  return showCount_;
+  return history_;
 }
 
 }  // namespace zyrak

@@ -52,7 +52,8 @@ class HeadlessBackend : public Backend {
   bool pictureShown() const;
   uint64_t now() const;
   size_t pendingKeys() const;
-  size_t showCount() const;
+  // Every screen shown, in order (the last one is shown()).
+  std::vector<TextScreen> history() const;
   std::vector<DelayRecord> delays() const;
 
  private:
@@ -66,7 +67,7 @@ class HeadlessBackend : public Backend {
   Picture picture_;
   bool pictureShown_ = false;
   uint64_t now_ = 0;
-  size_t showCount_ = 0;
+  std::vector<TextScreen> history_;
   std::vector<DelayRecord> delays_;
 };
 
