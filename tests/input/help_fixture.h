@@ -14,7 +14,9 @@ namespace zyrak::test {
 
 // A header line: "^" + number + byte 175 + language tag, CR LF.
 inline std::string HelpHeader(std::string_view number, std::string_view language) {
-  return "^" + std::string(number) + "\xAF" + std::string(language) + "\r\n";
+  std::string header = "^";
+  header.append(number).append("\xAF").append(language).append("\r\n");
+  return header;
 }
 
 // A whole topic: header, title and the text lines, the last one ending in
