@@ -122,6 +122,7 @@ constexpr Case kDropped[] = {
     {"\x1b[200~x", "x"},        // bracketed paste start
     {"\x1b[27;5;13~x", "x"},    // modifyOtherKeys
     {"\x1b[1;5xy", "y"},        // unknown final
+    {"\x1b[99999999999999999999~x", "x"},  // a number too long for any key
     {"\x1b[[Zx", "x"},          // unknown Linux console key
     {"\x1b[1\rx", "<enter>x"},  // a control byte cuts the sequence and is read
     {"€x", "x"},                // no code page 865 code

@@ -15,18 +15,12 @@ constexpr Key Ordinary(uint8_t code) { return Key{code, 0}; }
 bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 bool IsFinal(uint8_t b) { return b >= 0x40 && b <= 0x7e; }
 
-// The key of ESC [ ... final, or nothing for sequences we do not know. The
-// modifiers after the first parameter (ESC [ 1 ; 5 A) are ignored.
-std::optional<Key> CsiKey(std::string_view params, uint8_t final) {
-  if (!params.empty() && !IsDigit(params[0]) && params[0] != ';')
-    return std::nullopt;  // a reply, ESC [ ? ...
-  for (char c : params)
-    if (!IsDigit(c) && c != ';') return std::nullopt;
-  int first = 0;
-  for (size_t i = 0; i < params.size() && IsDigit(params[i]); ++i) first = first * 10 + (params[i] - '0');
+// The keys that end in the same letter after ESC [ and ESC O: the cursor
+// keys (lower case from rxvt with a modifier), Home, End and F1-F4.
+std::optional<Key> LetterKey(uint8_t final) {
   switch (final) {
     case 'A':
-    case 'a':  // rxvt: with Shift
+    case 'a':
       return Extended(scan::kUp);
     case 'B':
     case 'b':
@@ -44,8 +38,25 @@ std::optional<Key> CsiKey(std::string_view params, uint8_t final) {
     case 'P':
     case 'Q':
     case 'R':
-    case 'S':  // xterm: F1-F4 with modifiers, ESC [ 1 ; 2 P
+    case 'S':  // also xterm's F1-F4 with modifiers, ESC [ 1 ; 2 P
       return Extended(static_cast<uint8_t>(scan::kF1 + (final - 'P')));
+    default:
+      return std::nullopt;
+  }
+}
+
+// The key of ESC [ ... final, or nothing for sequences we do not know. The
+// modifiers after the first parameter (ESC [ 1 ; 5 A) are ignored.
+std::optional<Key> CsiKey(std::string_view params, uint8_t final) {
+  if (!params.empty() && !IsDigit(params[0]) && params[0] != ';')
+    return std::nullopt;  // a reply, ESC [ ? ...
+  for (char c : params)
+    if (!IsDigit(c) && c != ';') return std::nullopt;
+  int first = 0;
+  for (size_t i = 0; i < params.size() && IsDigit(params[i]) && first < 1000; ++i)
+    first = first * 10 + (params[i] - '0');  // no key has a number this long
+  if (auto key = LetterKey(final)) return key;
+  switch (final) {
     case '~':
     case '^':  // rxvt: with Ctrl
     case '@':  // rxvt: with Ctrl and Shift
@@ -79,28 +90,8 @@ std::optional<Key> CsiKey(std::string_view params, uint8_t final) {
 // The key of ESC O final (cursor keys and F1-F4 in application mode, and the
 // keypad in application mode).
 std::optional<Key> Ss3Key(uint8_t final) {
+  if (auto key = LetterKey(final)) return key;
   switch (final) {
-    case 'A':
-    case 'a':  // rxvt: with Ctrl
-      return Extended(scan::kUp);
-    case 'B':
-    case 'b':
-      return Extended(scan::kDown);
-    case 'C':
-    case 'c':
-      return Extended(scan::kRight);
-    case 'D':
-    case 'd':
-      return Extended(scan::kLeft);
-    case 'H':
-      return Extended(scan::kHome);
-    case 'F':
-      return Extended(scan::kEnd);
-    case 'P':
-    case 'Q':
-    case 'R':
-    case 'S':
-      return Extended(static_cast<uint8_t>(scan::kF1 + (final - 'P')));
     case 'M':
       return Ordinary(13);
     case 'X':

@@ -1,0 +1,34 @@
+// Feeds arbitrary terminal input to the key decoder in chunks at made-up
+// times. Every key must be an ordinary code or a known extended key, and no
+// more keys may come out than bytes went in.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/terminal/key_decoder.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  if (size == 0) return 0;
+  zyrak::KeyDecoder decoder;
+  // The first byte picks the chunk length and the time step between chunks.
+  const size_t chunk = 1 + data[0] % 8;
+  const uint64_t step = data[0] / 8 * 5;
+  uint64_t now = 0;
+  size_t keys = 0;
+  const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
+  for (size_t i = 0; i < input.size(); i += chunk) {
+    decoder.Feed(input.substr(i, chunk), now);
+    now += step;
+    decoder.Expire(now);
+    while (decoder.HasKey()) {
+      const zyrak::Key key = decoder.TakeKey();
+      if (key.code == 0 && (key.scan < 59 || key.scan > 83)) std::abort();
+      ++keys;
+    }
+  }
+  decoder.Expire(now + zyrak::KeyDecoder::kEscWaitMilliseconds);
+  while (decoder.HasKey()) decoder.TakeKey(), ++keys;
+  if (keys > input.size()) std::abort();
+  return 0;
+}
