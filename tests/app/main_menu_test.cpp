@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/run.h"
+#include "input/help_file.h"
 #include "screen_test.h"
 
 namespace zyrak {
@@ -10,13 +11,18 @@ using test::Cells;
 using test::ScreenTest;
 
 constexpr size_t kPlenty = 1 << 30;
+const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
 
-// The whole program from start-up; `language` is picked in the language menu.
+// The whole program from start-up, with the help file that ships with it;
+// `language` is picked in the language menu.
 struct Started {
   explicit Started(Language language) {
     t.keys(language == Language::English ? "<down><enter>" : "<enter>");
   }
-  ScreenTest t{[](Program& p) { RunZyrak(p, kPlenty); }};
+  ScreenTest t{[](Program& p) {
+    p.State<HelpState>().path = kHelpFile;
+    RunZyrak(p, kPlenty);
+  }};
 };
 
 TEST(StartUp, TitleScreenThenLanguageMenuAfterTwoSeconds) {
@@ -142,13 +148,22 @@ TEST(MainMenu, EntryWithoutScreenRedrawsWithEntryOneSelected) {
   EXPECT_EQ(s.t.bg(3, 5), Cyan);
 }
 
-TEST(MainMenu, FunctionKeysKeepTheSelection) {
+TEST(MainMenu, FunctionKeysOpenHelpTopic1AndTheCalculatorAndKeepTheSelection) {
   Started s(Language::Danish);
   s.t.keys("<down><down><f1>");
+  EXPECT_NE(s.t.screenText().find("  Hovedmenu  "), std::string::npos) << s.t.screenText();
+  EXPECT_FALSE(s.t.cursorVisible());
   EXPECT_EQ(s.t.bg(3, 6), Black);
-  s.t.keys("<f2>");
+  s.t.keys("<f2>");  // closes the help window only
+  EXPECT_EQ(s.t.screenText().find("Hovedmenu"), std::string::npos);
   EXPECT_EQ(s.t.bg(3, 6), Black);
   EXPECT_EQ(s.t.bg(3, 4), Cyan);
+  EXPECT_TRUE(s.t.cursorVisible()) << "shown after F1";
+  s.t.keys("<f2>");
+  EXPECT_EQ(s.t.text(29, 9, 23), "  Simpel Regnemaskine  ");
+  s.t.keys("<esc>");
+  EXPECT_EQ(s.t.text(5, 10, 21), "Sandsynlighedsregning");  // put back under the window
+  EXPECT_EQ(s.t.bg(3, 6), Black);
   s.t.keys("<esc>a<f3>");  // ignored
   EXPECT_EQ(s.t.bg(3, 6), Black);
 }

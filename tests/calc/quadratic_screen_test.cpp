@@ -73,6 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         ResultCase{"1", "-3", "2", "First solution:   2.0000000", "Second solution:  1.0000000", LightBlue},
         ResultCase{"1", "2", "1", "First solution:  -1.0000000", "Second solution: -1.0000000", LightBlue},
+        ResultCase{"1", "0", "0", "First solution:   0.0000000", "Second solution:  0.0000000", LightBlue},
         ResultCase{"1", "0", "-1e12", "First solution:  1000000.0000000", "Second solution: -1000000.0000000",
                    LightBlue},
         ResultCase{"1", "0", "1", std::string(28, ' ') + "There are no solution.", std::string(80, ' '), LightRed},

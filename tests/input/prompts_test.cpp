@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include "help_fixture.h"
+#include "input/help_file.h"
 #include "screen_test.h"
 #include "shell/graphics_surface.h"
 
@@ -11,7 +13,30 @@ namespace zyrak {
 namespace {
 
 using test::Cells;
+using test::HelpFixtureFolder;
+using test::HelpTopicText;
 using test::ScreenTest;
+
+// Help topics 2 to 4 in both languages, each titled with its number and
+// language, so a window shows which topic F1 opened.
+std::string PromptHelpFile(const HelpFixtureFolder& folder) {
+  std::string text;
+  for (int topic : {2, 3, 4})
+    for (const char* language : {"UK", "DK"})
+      text += HelpTopicText(topic, language, "Topic " + std::to_string(topic) + " " + language, {"text"});
+  return folder.Write(text);
+}
+
+// F1 opens the window of `topic` in the run's language (one text line: the
+// title is on row 12); any key closes it again.
+void ExpectHelpTopic(ScreenTest& t, int topic, Language language) {
+  t.keys("<f1>");
+  const std::string title =
+      "Topic " + std::to_string(topic) + (language == Language::English ? " UK" : " DK");
+  EXPECT_NE(t.row(12).find("  " + title + "  "), std::string::npos) << t.row(12);
+  t.keys("x");
+  EXPECT_EQ(t.row(12).find(title), std::string::npos) << "the window is closed";
+}
 
 struct PromptCase {
   Language language;
@@ -19,17 +44,21 @@ struct PromptCase {
   int x;
   std::string line1, line2;
   std::string stayKeys, leaveKeys, ignoredKeys;
+  int topic;
 };
 
 class AfterResult : public testing::TestWithParam<PromptCase> {};
 
 TEST_P(AfterResult, DrawsAndAnswersCaseInsensitively) {
   const PromptCase& c = GetParam();
+  HelpFixtureFolder folder;
+  const std::string helpFile = PromptHelpFile(folder);
   for (const std::string& keys : {c.stayKeys, c.leaveKeys}) {
     for (char key : keys) {
       std::optional<bool> answer;
       ScreenTest t(
           [&](Program& p) {
+            p.State<HelpState>().path = helpFile;
             p.console.TextBackground(Blue);
             p.console.ClrScr();
             p.console.ShowCursor();
@@ -53,6 +82,10 @@ TEST_P(AfterResult, DrawsAndAnswersCaseInsensitively) {
       EXPECT_FALSE(t.cursorVisible());
       t.keys(c.ignoredKeys + "<enter><esc><up><f3>");
       EXPECT_FALSE(answer.has_value());
+      // F1 shows the variant's topic and the question keeps waiting (it
+      // leaves the cursor shown, so only where staying shows it anyway).
+      if (keys == c.stayKeys) ExpectHelpTopic(t, c.topic, c.language);
+      EXPECT_FALSE(answer.has_value());
       t.keys(std::string(1, key));
       ASSERT_TRUE(answer.has_value()) << key;
       EXPECT_EQ(*answer, keys == c.stayKeys) << key;
@@ -64,15 +97,17 @@ TEST_P(AfterResult, DrawsAndAnswersCaseInsensitively) {
 INSTANTIATE_TEST_SUITE_P(
     AllVariants, AfterResult,
     testing::Values(PromptCase{Language::English, PromptVariant::MainMenu, 26, "Do you want to stay (H)ere  ",
-                               "or return to the (M)ain menu", "hH", "mM", "bsu"},
+                               "or return to the (M)ain menu", "hH", "mM", "bsu", 2},
                     PromptCase{Language::English, PromptVariant::Submenu, 27, "Do you want to stay (H)ere",
-                               "or return to the (S)ubmenu", "hH", "sS", "bmu"},
+                               "or return to the (S)ubmenu", "hH", "sS", "bmu", 3},
                     PromptCase{Language::Danish, PromptVariant::MainMenu, 27, "Vil du (B)live her eller",
-                               "gå til (H)ovedmenu      ", "bB", "hH", "msu"},
+                               "gå til (H)ovedmenu      ", "bB", "hH", "msu", 2},
                     PromptCase{Language::Danish, PromptVariant::Submenu, 27, "Vil du (B)live her eller",
-                               "gå til (U)ndermenu      ", "bB", "uU", "hms"}));
+                               "gå til (U)ndermenu      ", "bB", "uU", "hms", 3}));
 
 TEST(GraphicPrompt, QuestionShadowAndLanguageKeys) {
+  HelpFixtureFolder folder;
+  const std::string helpFile = PromptHelpFile(folder);
   struct Case {
     Language language;
     std::string question, ignored, yes;
@@ -83,6 +118,7 @@ TEST(GraphicPrompt, QuestionShadowAndLanguageKeys) {
     std::optional<bool> answer;
     ScreenTest t(
         [&](Program& p) {
+          p.State<HelpState>().path = helpFile;
           p.console.TextBackground(Blue);
           p.console.ClrScr();
           answer = GraphicPrompt(p);
@@ -100,6 +136,8 @@ TEST(GraphicPrompt, QuestionShadowAndLanguageKeys) {
     EXPECT_EQ(t.fg(c.lowerBlock, 23), Black);
     EXPECT_EQ(t.bg(c.lowerBlock, 23), Blue);
     t.keys(c.ignored + "<enter>");
+    EXPECT_FALSE(answer.has_value());
+    ExpectHelpTopic(t, 4, c.language);
     EXPECT_FALSE(answer.has_value());
     t.keys(c.yes + "n");
     EXPECT_EQ(answer, true);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "linalg_screens.h"
 
 namespace zyrak {
@@ -14,31 +16,152 @@ using test::ScreenTest;
 
 std::string Arithmetic(int item) { return MenuItem(3) + MenuItem(item); }
 
+TEST(ArithmeticMenu, DrawsFiveItemsInBothLanguages) {
+  struct Case {
+    Language language;
+    std::string title, subtitle, helpLine, items[5];
+  };
+  const Case cases[] = {
+      {Language::English,
+       "ADDITION, SUBTRACTION OG MULTIPLICATION",
+       "submenu",
+       "Choose one of the functions above using cursor keys",
+       {"Add two matrixes", "Subtract one matrix from another", "Multiply a matrix by a number",
+        "Multiply a matrix by a matrix", "Return to submenu"}},
+      {Language::Danish,
+       "ADDITION, SUBTRAKTION OG MULTIPLIKATION",
+       "undermenu",
+       "Vælg en af ovenstående funktioner med cursortasterne",
+       {"Adder to matricer", "Træk en matrix fra en anden", "Multiplicer en matrix med et tal",
+        "Multiplicer to matricer", "Tilbage til undermenu"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ScreenTest t(MenuWith({{1, FromRows({{1}})}}), c.language);
+    t.keys(MenuItem(3));
+    const auto centred = [&](const std::string& text, int row, int colour) {
+      const int cells = test::Cells(text);
+      EXPECT_EQ(t.text(40 - cells / 2, row, cells), text);
+      EXPECT_EQ(t.fg(40 - cells / 2, row), colour) << text;
+      EXPECT_EQ(t.bg(40 - cells / 2, row), Cyan) << text;
+    };
+    centred(c.title, 2, White);
+    centred(c.subtitle, 3, LightBlue);
+    centred(c.helpLine, 10, Yellow);
+    for (int k = 0; k < 5; ++k) {
+      EXPECT_EQ(t.text(5, 4 + k, test::Cells(c.items[k])), c.items[k]);
+      EXPECT_EQ(t.fg(5, 4 + k), Blue);
+    }
+    // The box covers rows 2 to 10, columns 2 to 77; its shadow is row 11
+    // and columns 78-79.
+    EXPECT_EQ(t.bg(77, 10), Cyan);
+    EXPECT_EQ(t.bg(4, 11), Black);
+    EXPECT_EQ(t.bg(79, 3), Black);
+    EXPECT_EQ(t.bg(77, 12), Blue);
+    EXPECT_EQ(t.bg(3, 4), Black);  // the marker on item 1
+    t.keys(MenuItem(5));
+    EXPECT_EQ(t.text(5, 6, 20),
+              c.language == Language::English ? "Addition, subtractio" : "Addition, subtraktio");
+  }
+}
+
 struct FrameCase {
   Language language;
   int item;
   std::string title;
+  std::vector<std::string> intro;  // from row 4
   int listRow, firstPromptRow;
   std::string firstPrompt, secondPrompt;
+  std::string secondKeys;  // the second operand after C
+  std::string resultTitle;
 };
 
-// Where each screen puts its slot list and its two prompts.
+// Where each screen puts its heading, intro, slot list and prompts, and the
+// title of its result.
 TEST(ArithmeticScreens, FrameOfEachScreen) {
+  const std::string sameSize = "The two matrixes must have the same size.";
   const FrameCase cases[] = {
-      {Language::English, 1, "ADD TWO MATRIXES", 7, 9,
-       "State memory field of matrix 1: ", "State memory field of matrix 2: "},
-      {Language::English, 2, "SUBTRACT ONE MATRIX FROM ANOTHER", 7, 9,
-       "State memory field of matrix 1: ", "State memory field of matrix to subtract: "},
-      {Language::English, 3, "MULTIPLY A MATRIX BY A NUMBER", 6, 8,
-       "State memory field of matrix: ", "State the number to multiply the matrix by: "},
-      {Language::English, 4, "MULTIPLY MATRIX BY MATRIX", 8, 10,
-       "State memory field of matrix 1: ", "State memory field of matrix 2: "},
-      {Language::Danish, 2, "TRÆK EN MATRIX FRA EN ANDEN", 7, 9,
-       "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for matrix der skal trækkes fra: "},
-      {Language::Danish, 3, "MULTIPLICER EN MATRIX MED ET TAL", 6, 8,
-       "Angiv lagerfelt for matrix: ", "Angiv tallet matricen skal ganges med: "},
-      {Language::Danish, 4, "MULTIPLICER TO MATRICER", 7, 9,
-       "Angiv lagerfelt for 1. matrix: ", "Angiv lagerfelt for 2. matrix: "},
+      {Language::English,
+       1,
+       "ADD TWO MATRIXES",
+       {sameSize},
+       7,
+       9,
+       "State memory field of matrix 1: ",
+       "State memory field of matrix 2: ",
+       "a",
+       "Result of C + A"},
+      {Language::English,
+       2,
+       "SUBTRACT ONE MATRIX FROM ANOTHER",
+       {sameSize},
+       7,
+       9,
+       "State memory field of matrix 1: ",
+       "State memory field of matrix to subtract: ",
+       "a",
+       "Result of C - A"},
+      {Language::English,
+       3,
+       "MULTIPLY A MATRIX BY A NUMBER",
+       {},
+       6,
+       8,
+       "State memory field of matrix: ",
+       "State the number to multiply the matrix by: ",
+       "3<enter>",
+       "Result of     3.00 * C"},
+      {Language::English,
+       4,
+       "MULTIPLY MATRIX BY MATRIX",
+       {"The 1st matrixs' number of columns (n) must be the same as the 2nd matrixs'",
+        "as the 2nd matrixs' number of rows (m)"},
+       8,
+       10,
+       "State memory field of matrix 1: ",
+       "State memory field of matrix 2: ",
+       "a",
+       "Result of C * A"},
+      {Language::Danish,
+       1,
+       "ADDER TO MATRICER",
+       {"Matricerne der adderes skal have samme størrelse."},
+       7,
+       9,
+       "Angiv lagerfelt for 1. matrix: ",
+       "Angiv lagerfelt for 2. matrix: ",
+       "a",
+       "Resultat af C + A"},
+      {Language::Danish,
+       2,
+       "TRÆK EN MATRIX FRA EN ANDEN",
+       {"Matricerne der indgår i subtraktionen skal have samme størrelse."},
+       7,
+       9,
+       "Angiv lagerfelt for 1. matrix: ",
+       "Angiv lagerfelt for matrix der skal trækkes fra: ",
+       "a",
+       "Resultat af C - A"},
+      {Language::Danish,
+       3,
+       "MULTIPLICER EN MATRIX MED ET TAL",
+       {},
+       6,
+       8,
+       "Angiv lagerfelt for matrix: ",
+       "Angiv tallet matricen skal ganges med: ",
+       "-1<enter>",
+       "Resultat af    -1.00 * C"},
+      {Language::Danish,
+       4,
+       "MULTIPLICER TO MATRICER",
+       {"1. matrix skal have samme antal søjler (n) som 2. matrix har rækker (m)."},
+       7,
+       9,
+       "Angiv lagerfelt for 1. matrix: ",
+       "Angiv lagerfelt for 2. matrix: ",
+       "a",
+       "Resultat af C * A"},
   };
   for (const FrameCase& c : cases) {
     SCOPED_TRACE(c.title);
@@ -46,14 +169,37 @@ TEST(ArithmeticScreens, FrameOfEachScreen) {
     t.keys(Arithmetic(c.item));
     const int length = test::Cells(c.title);
     EXPECT_EQ(t.text(40 - length / 2, 2, length), c.title);
-    EXPECT_EQ(t.text(1, c.listRow, 3), c.language == Language::English ? "Sav" : "Lag");
+    for (size_t line = 0; line < 2; ++line) {
+      const int row = 4 + static_cast<int>(line);
+      if (line < c.intro.size()) {
+        const int cells = test::Cells(c.intro[line]);
+        EXPECT_EQ(t.text(40 - cells / 2, row, cells), c.intro[line]);
+        EXPECT_EQ(t.fg(40 - cells / 2, row), Yellow);
+      } else {
+        EXPECT_EQ(t.row(row), std::string(80, ' ')) << "row " << row;
+      }
+    }
+    const std::string list =
+        c.language == Language::English ? "Saved matrixes: A,C " : "Lagrede matricer: A,C ";
+    EXPECT_EQ(t.text(1, c.listRow, test::Cells(list)), list);
     const int prompt = test::Cells(c.firstPrompt);
     EXPECT_EQ(t.text(1, c.firstPromptRow, prompt), c.firstPrompt);
+    EXPECT_EQ(t.fg(1, c.firstPromptRow), LightGray);
     EXPECT_EQ(t.cursorColumn(), prompt + 1);
+    EXPECT_TRUE(t.cursorVisible());
     t.keys("bdc");  // only stored letters are taken
     EXPECT_EQ(t.text(prompt + 1, c.firstPromptRow, 1), "C");
     EXPECT_EQ(t.fg(prompt + 1, c.firstPromptRow), LightGreen);
-    EXPECT_EQ(t.text(1, c.firstPromptRow + 1, test::Cells(c.secondPrompt)), c.secondPrompt);
+    const int second = test::Cells(c.secondPrompt);
+    EXPECT_EQ(t.text(1, c.firstPromptRow + 1, second), c.secondPrompt);
+    EXPECT_EQ(t.fg(1, c.firstPromptRow + 1), LightGray);
+    EXPECT_EQ(t.cursorColumn(), second + 1);
+
+    t.keys(c.secondKeys);
+    const int titleCells = test::Cells(c.resultTitle);
+    EXPECT_EQ(t.text((80 - titleCells) / 2, 1, titleCells), c.resultTitle);
+    EXPECT_EQ(t.fg((80 - titleCells) / 2, 1), White);
+    EXPECT_FALSE(t.cursorVisible());
   }
 }
 

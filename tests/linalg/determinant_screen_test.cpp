@@ -21,17 +21,40 @@ Matrix Diagonal(int order, double value) {
 }
 
 TEST(DeterminantScreen, DrawsTheScreen) {
-  ScreenTest t(MenuWith({{1, FromRows({{7}})}, {3, FromRows({{1}})}}));
-  t.keys(kDeterminant);
-  EXPECT_EQ(t.text(35, 2, 11), "DETERMINANT");
-  EXPECT_EQ(t.text(24, 4, 32), "The matrix must be square (n=m).");
-  EXPECT_EQ(t.fg(24, 4), Yellow);
-  EXPECT_EQ(t.text(1, 7, 20), "Saved matrixes: A,C ");
-  EXPECT_EQ(t.text(1, 9, 42), "State memory field of matrix (0 cancels): ");
-  EXPECT_EQ(t.fg(1, 9), LightGray);
-  EXPECT_EQ(t.cursorColumn(), 43);
-  t.keys("b0");  // B is free; 0 goes back
-  EXPECT_EQ(t.text(33, 2, 14), "LINEAR ALGEBRA");
+  struct Case {
+    Language language;
+    std::string intro, list, prompt;
+  };
+  const Case cases[] = {
+      {Language::English, "The matrix must be square (n=m).", "Saved matrixes: A,C ",
+       "State memory field of matrix (0 cancels): "},
+      {Language::Danish, "Matricen skal være kvadratisk.", "Lagrede matricer: A,C ",
+       "Angiv lagerfelt for matricen (0 afbryder): "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.intro);
+    ScreenTest t(MenuWith({{1, FromRows({{7}})}, {3, FromRows({{1}})}}), c.language);
+    t.keys(kDeterminant);
+    EXPECT_EQ(t.text(35, 2, 11), "DETERMINANT");
+    EXPECT_EQ(t.fg(35, 2), White);
+    EXPECT_EQ(t.fg(1, 1), Red);
+    const int intro = test::Cells(c.intro);
+    EXPECT_EQ(t.text(40 - intro / 2, 4, intro), c.intro);
+    EXPECT_EQ(t.fg(40 - intro / 2, 4), Yellow);
+    EXPECT_EQ(t.text(1, 7, test::Cells(c.list)), c.list);
+    const int prompt = test::Cells(c.prompt);
+    EXPECT_EQ(t.text(1, 9, prompt), c.prompt);
+    EXPECT_EQ(t.fg(1, 9), LightGray);
+    EXPECT_EQ(t.cursorColumn(), prompt + 1);
+    EXPECT_TRUE(t.cursorVisible());
+    t.keys("b");  // B is free
+    EXPECT_EQ(t.text(prompt + 1, 9, 1), " ");
+    t.keys("c");
+    EXPECT_EQ(t.text(prompt + 1, 9, 1), "C");
+    EXPECT_EQ(t.fg(prompt + 1, 9), LightGreen);
+    t.keys(c.language == Language::English ? "h0" : "b0");  // 0 goes back
+    EXPECT_EQ(t.text(33, 2, 14), c.language == Language::English ? "LINEAR ALGEBRA" : "LINEÆR ALGEBRA");
+  }
 }
 
 TEST(DeterminantScreen, Values) {
@@ -98,11 +121,13 @@ TEST(DeterminantScreen, BlinkingNoticeWhileAnOrderAboveSixIsWorkedOut) {
     for (int order : {6, 7}) {
       ScreenTest t(MenuWith({{1, Diagonal(order, 2)}}), language);
       t.keys(kDeterminant + "a");
-      const std::string notice = language == Language::English ? "Calculating determinant" : "Udregner determinant";
+      const std::string notice =
+          language == Language::English ? "Calculating determinant" : "Udregner determinant";
       const int column = 40 - test::Cells(notice) / 2;
       bool shown = false;
       for (const TextScreen& screen : t.backend().history())
-        shown |= screen.at(column, 12).ch == notice[0] && screen.at(column, 12).attr == (LightRed | kBlink | Blue << 4);
+        shown |= screen.at(column, 12).ch == notice[0] &&
+                 screen.at(column, 12).attr == (LightRed | kBlink | Blue << 4);
       EXPECT_EQ(shown, order > 6) << order;
       EXPECT_EQ(t.text(14, 12, 8), order == 6 ? "   64.00" : "  128.00");
       EXPECT_EQ(t.text(column + 20, 12, 3), "   ") << "the notice is wiped";

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "linalg_screens.h"
+#include "platform/cp865.h"
 
 namespace zyrak {
 namespace {
@@ -28,22 +29,30 @@ TEST(LinearAlgebraMenu, DrawsNineItemsInBothLanguages) {
 }
 
 TEST(LinearAlgebraMenu, EmptyStoreRefusesItemsTwoToEightForTwoSeconds) {
-  for (int item = 2; item <= 8; ++item) {
-    SCOPED_TRACE(item);
-    ScreenTest t(MenuWith({}));
-    t.keys(MenuItem(item));
-    ASSERT_EQ(t.delays().size(), 1u);
-    EXPECT_EQ(t.delays()[0].milliseconds, 2000);
-    const TextScreen during = t.screenDuringDelay(0);
-    EXPECT_EQ(during.at(24, 21).ch, 'E');  // "Enter one or more matrixes first." from column 24
-    EXPECT_EQ(during.at(24, 21).attr, LightRed | Blue << 4);
-    EXPECT_FALSE(during.cursorVisible);
-    // Wiped again, and the menu is back with item 1 selected.
-    EXPECT_EQ(t.text(24, 21, 33), std::string(33, ' '));
-    EXPECT_EQ(t.bg(3, 4), Black);
-    EXPECT_EQ(t.bg(3, 3 + item), Cyan);
-    EXPECT_TRUE(t.cursorVisible());
-    EXPECT_FALSE(t.finished());
+  for (Language language : {Language::English, Language::Danish}) {
+    const std::string message = language == Language::English ? "Enter one or more matrixes first."
+                                                              : "Indtast en eller flere matricer først.";
+    const int length = test::Cells(message);
+    const int column = 40 - length / 2;
+    for (int item = 2; item <= 8; ++item) {
+      SCOPED_TRACE(message + " " + std::to_string(item));
+      ScreenTest t(MenuWith({}), language);
+      t.keys(MenuItem(item));
+      ASSERT_EQ(t.delays().size(), 1u);
+      EXPECT_EQ(t.delays()[0].milliseconds, 2000);
+      const TextScreen during = t.screenDuringDelay(0);
+      std::string shown;
+      for (int c = column; c < column + length; ++c) AppendUtf8(shown, Cp865ToUnicode(during.at(c, 21).ch));
+      EXPECT_EQ(shown, message);
+      EXPECT_EQ(during.at(column, 21).attr, LightRed | Blue << 4);
+      EXPECT_FALSE(during.cursorVisible);
+      // Wiped again, and the menu is back with item 1 selected.
+      EXPECT_EQ(t.row(21), std::string(80, ' '));
+      EXPECT_EQ(t.bg(3, 4), Black);
+      EXPECT_EQ(t.bg(3, 3 + item), Cyan);
+      EXPECT_TRUE(t.cursorVisible());
+      EXPECT_FALSE(t.finished());
+    }
   }
 }
 

@@ -15,17 +15,59 @@ const std::string kEntry = MenuItem(1);
 constexpr char kLabel11[] = "Field (n,m)=( 1, 1):";
 
 TEST(MatrixEntry, DrawsTheScreen) {
-  ScreenTest t(MenuWith({{2, test::FromRows({{1}})}}));
-  t.keys(kEntry);
-  EXPECT_EQ(t.text(33, 2, 14), "ENTER MATRIXES");
-  EXPECT_EQ(t.fg(6, 4), Yellow);
-  EXPECT_EQ(t.text(1, 8, 58), "Unused memory fields: A,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S ");
-  EXPECT_EQ(t.fg(1, 8), Green);
-  EXPECT_EQ(t.fg(23, 8), Cyan);
-  EXPECT_EQ(t.text(1, 10, 51), "Which memory field do you wish to use (0 cancels): ");
-  EXPECT_EQ(t.cursorColumn(), 52);
-  EXPECT_EQ(t.cursorRow(), 10);
-  EXPECT_TRUE(t.cursorVisible());
+  struct Case {
+    Language language;
+    std::string title, intro[2], list, prompt, sizeHeading, fieldsHeading;
+  };
+  const Case cases[] = {
+      {Language::English,
+       "ENTER MATRIXES",
+       {"Type in the matrixes you wish to work with. Up to 19 matrixes can be",
+        "saved under the names A,B,..,S. The Matrixes must max. be 20x20 fields."},
+       "Unused memory fields: A,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S ",
+       "Which memory field do you wish to use (0 cancels): ",
+       "Matrix size (max. 20x20):",
+       "The matrix fields (min -9999, max 9999):"},
+      {Language::Danish,
+       "INDTAST MATRICER",
+       {"Indtast de matricer du ønsker at arbejde med. Der kan lagres op til 19",
+        "matricer under navnene A,B,..,S. Matricer må max. være 20x20 felter."},
+       "Ubrugte lagerfelter: A,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S ",
+       "Hvilket lagerfelt ønsker du at benytte (0 afbryder): ",
+       "Matricens størrelse (max. 20x20):",
+       "Matricens felter (min -9999, max 9999):"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    ScreenTest t(MenuWith({{2, test::FromRows({{1}})}}), c.language);
+    t.keys(kEntry);
+    const int title = test::Cells(c.title);
+    EXPECT_EQ(t.text(40 - title / 2, 2, title), c.title);
+    EXPECT_EQ(t.fg(40 - title / 2, 2), White);
+    EXPECT_EQ(t.fg(1, 3), Red);
+    for (int line = 0; line < 2; ++line) {
+      const int cells = test::Cells(c.intro[line]);
+      EXPECT_EQ(t.text(40 - cells / 2, 4 + line, cells), c.intro[line]);
+      EXPECT_EQ(t.fg(40 - cells / 2, 4 + line), Yellow);
+    }
+    const int list = test::Cells(c.list);
+    EXPECT_EQ(t.text(1, 8, list), c.list);
+    EXPECT_EQ(t.fg(1, 8), Green);
+    EXPECT_EQ(t.fg(list - 2, 8), Cyan);
+    const int prompt = test::Cells(c.prompt);
+    EXPECT_EQ(t.text(1, 10, prompt), c.prompt);
+    EXPECT_EQ(t.fg(1, 10), LightGray);
+    EXPECT_EQ(t.cursorColumn(), prompt + 1);
+    EXPECT_EQ(t.cursorRow(), 10);
+    EXPECT_TRUE(t.cursorVisible());
+
+    t.keys("c");
+    EXPECT_EQ(t.text(1, 12, test::Cells(c.sizeHeading)), c.sizeHeading);
+    EXPECT_EQ(t.fg(1, 12), LightCyan);
+    t.keys("1<enter>1<enter>");
+    EXPECT_EQ(t.text(1, 16, test::Cells(c.fieldsHeading)), c.fieldsHeading);
+    EXPECT_EQ(t.fg(1, 16), LightCyan);
+  }
 }
 
 TEST(MatrixEntry, ZeroLeavesAtOnceAndOtherKeysAreIgnored) {
@@ -174,6 +216,11 @@ TEST(MatrixEntry, DanishSlotInUseDialog) {
   EXPECT_EQ(t.cursorColumn(), 50);
   t.keys("c");  // the English cancel key is not an answer here
   EXPECT_EQ(t.text(27, 19, 27), "Matricen er allerede i brug");
+  const std::string dialog = t.screenText();
+  t.keys("s");  // the same key sees the matrix in Danish
+  EXPECT_EQ(t.text(36, 1, 8), "Matrix A");
+  t.keys("x");
+  EXPECT_EQ(t.screenText(), dialog);
   t.keys("A");
   EXPECT_EQ(t.text(27, 19, 27), std::string(27, ' '));
 }

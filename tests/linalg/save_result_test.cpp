@@ -56,7 +56,8 @@ TEST(SaveResult, TwoByTwoSavedOverFiveByFive) {
   EXPECT_EQ(t.text(37, 6, 8), "    5.00");
   t.keys("x");
   t.keys("c");  // cancel asks for the slot again
-  EXPECT_EQ(t.text(1, 19, 26), std::string(26, ' '));
+  EXPECT_EQ(t.text(27, 19, 26), std::string(26, ' '));
+  EXPECT_EQ(t.text(1, 2, 56), "Unused memory fields: C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S ");
   EXPECT_EQ(t.text(52, 4, 1), " ");
   t.keys("bo");
   for (int row = 1; row <= 21; ++row) EXPECT_EQ(t.row(row), question[row - 1]) << "put back, row " << row;

@@ -1,0 +1,88 @@
+// F1 at every wait of the linear-algebra screens opens that wait's own help
+// topic from the shipped help file, and the screen is back when it closes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "input/help_file.h"
+#include "linalg_screens.h"
+#include "platform/cp865.h"
+
+namespace zyrak {
+namespace {
+
+using test::FromRows;
+using test::MenuItem;
+using test::ScreenTest;
+
+const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
+
+// The title of `topic` as the help window shows it.
+std::string TopicTitle(int topic, Language language) {
+  HelpState help;
+  BuildHelpIndex(help, kHelpFile);
+  return Cp865ToUtf8(FindHelpTopic(help, topic, language == Language::English ? "UK" : "DK").title);
+}
+
+// The top row of the help window: the row that starts with its corner.
+std::string HelpWindowTop(ScreenTest& t) {
+  for (int row = 1; row <= kScreenRows; ++row)
+    if (t.text(4, row, 1) == "╔") return t.row(row);
+  return "";
+}
+
+TEST(LinearAlgebraHelp, EachWaitOpensItsOwnTopic) {
+  struct Case {
+    const char* wait;
+    std::string keys;  // from the submenu to the wait; Y is the language's yes
+    int topic;
+  };
+  const std::string entry = MenuItem(1), add = MenuItem(3) + MenuItem(1);
+  const Case cases[] = {
+      {"entry: slot letter", entry, 31},
+      {"entry: rows", entry + "b", 31},
+      {"entry: element", entry + "b1<enter>1<enter>", 31},
+      {"entry: after the matrix", entry + "b1<enter>1<enter>5<enter>", 3},
+      {"entry: slot in use", entry + "a", 34},
+      {"entry: seeing the stored matrix", entry + "as", 33},
+      {"browser", MenuItem(2), 33},
+      {"add: first operand", add, 36},
+      {"add: second operand", add + "a", 36},
+      {"add: result display", add + "aa", 33},
+      {"add: save question", add + "aax", 35},
+      {"add: save slot", add + "aaxY", 35},
+      {"add: save slot in use", add + "aaxYa", 34},
+      {"add: after the result", add + "aaxn", 3},
+      {"subtract", MenuItem(3) + MenuItem(2) + "a", 37},
+      {"scale: operand", MenuItem(3) + MenuItem(3), 32},
+      {"scale: factor", MenuItem(3) + MenuItem(3) + "a", 32},
+      {"multiply", MenuItem(3) + MenuItem(4) + "a", 38},
+      {"determinant", MenuItem(4), 39},
+      {"determinant: after the result", MenuItem(4) + "a", 3},
+  };
+  for (Language language : {Language::English, Language::Danish}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.wait) + (language == Language::English ? " (English)" : " (Danish)"));
+      ScreenTest t(
+          [](Program& p) {
+            p.State<HelpState>().path = kHelpFile;
+            test::MenuWith({{1, FromRows({{1, 2}, {3, 4}})}})(p);
+          },
+          language);
+      std::string keys = c.keys;
+      std::replace(keys.begin(), keys.end(), 'Y', language == Language::English ? 'y' : 'j');
+      t.keys(keys);
+      const std::string before = t.screenText();
+      t.keys("<f1>");
+      const std::string title = TopicTitle(c.topic, language);
+      ASSERT_FALSE(title.empty());
+      EXPECT_NE(HelpWindowTop(t).find("  " + title + "  "), std::string::npos) << HelpWindowTop(t);
+      t.keys("<esc>");
+      EXPECT_EQ(t.screenText(), before);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zyrak
