@@ -81,17 +81,8 @@ int ChooseSlot(Program& program, const EntryTexts& t) {
     SlotList(program, SlotListKind::Free);
     console.NewLine();
     console.NewLine();
-    console.TextColor(LightGray);
-    console.Write(t.slotPrompt);
-    console.TextColor(LightGreen);
-
-    uint8_t key = 0;
-    do {
-      key = ReadUpperKey(program, kTopic);
-    } while (key != '0' && SlotOfLetter(key) == 0);
-    if (key == '0') return 0;
-    console.WriteChar(key);
-    const int slot = SlotOfLetter(key);
+    const int slot = ReadSlotChoice(program, kTopic, t.slotPrompt);
+    if (slot == 0) return 0;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) return slot;
   }
 }

@@ -126,18 +126,8 @@ void SaveResultDialog(Program& program) {
     SlotList(program, SlotListKind::Free);
     console.NewLine();
     console.NewLine();
-    console.TextColor(LightGray);
-    console.Write(t.slotPrompt);
-    console.TextColor(LightGreen);
-
-    uint8_t key = 0;
-    do {
-      key = ReadUpperKey(program, kSaveTopic);
-    } while (key != '0' && SlotOfLetter(key) == 0);
-    if (key == '0') break;
-
-    console.WriteChar(key);
-    const int slot = SlotOfLetter(key);
+    const int slot = ReadSlotChoice(program, kSaveTopic, t.slotPrompt);
+    if (slot == 0) break;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) {
       store.SaveResult(slot);
       break;

@@ -53,4 +53,19 @@ int ReadStoredSlot(Program& program, int topic, bool cancellable) {
   }
 }
 
+int ReadSlotChoice(Program& program, int topic, std::string_view prompt) {
+  Console& console = program.console;
+  console.TextColor(LightGray);
+  console.Write(prompt);
+  console.TextColor(LightGreen);
+  for (;;) {
+    const uint8_t key = ReadUpperKey(program, topic);
+    if (key == '0') return 0;
+    if (const int slot = SlotOfLetter(key); slot != 0) {
+      console.WriteChar(key);
+      return slot;
+    }
+  }
+}
+
 }  // namespace zyrak

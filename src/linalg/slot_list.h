@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "shell/program.h"
 
@@ -16,6 +17,11 @@ void SlotList(Program& program, SlotListKind kind);
 // Reads keys until a letter of an occupied slot comes, echoes it in
 // LightGreen and returns its slot; with `cancellable`, "0" returns 0.
 int ReadStoredSlot(Program& program, int topic, bool cancellable);
+
+// The slot prompt of entering and saving: writes `prompt` in LightGray,
+// then reads keys until "0" or a letter A to S comes, free or occupied.
+// Echoes the letter in LightGreen and returns its slot; "0" returns 0.
+int ReadSlotChoice(Program& program, int topic, std::string_view prompt);
 
 // A key as the slot prompts compare it: a..z become A..Z.
 constexpr uint8_t UpCase(uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
