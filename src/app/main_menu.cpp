@@ -16,7 +16,6 @@ namespace {
 
 constexpr int kMainMenuTopic = 1;
 constexpr int kEntries = 13;
-constexpr uint8_t kF1 = 59, kF2 = 60;
 
 // What each entry runs; kNone returns to a freshly drawn menu.
 enum class Screen {
@@ -136,22 +135,15 @@ void RunMainMenu(Program& program) {
     int selection = 1;
     console.TextBackground(Blue);
     console.ClrScr();
-    MenuList list;
-    ClearMenuHotKeys(list);
-    list.title = t.title;
-    list.titleColour = White;
-    list.subtitle = t.subtitle;
-    list.subtitleColour = LightBlue;
-    list.helpLine = t.helpLine;
-    list.helpColour = Yellow;
+    MenuList list = StandardMenuList(t.title, t.subtitle, t.helpLine);
     for (int i = 0; i < kEntries; ++i) list.items[i] = t.entries[i].text;
     WriteFooter(console, t);
     EnableMenuHotKey(1, list);
     EnableMenuHotKey(2, list);
 
     uint8_t choice = RunMenu(console, 2, 2, 77, Cyan, Blue, kEntries, selection, list);
-    while (choice == kF1 || choice == kF2) {
-      if (choice == kF1) {
+    while (choice == scan::kF1 || choice == scan::kF2) {
+      if (choice == scan::kF1) {
         ShowHelp(program, kMainMenuTopic);
       } else {
         RunCalculator(program);

@@ -33,14 +33,9 @@ void TitleScreen(Console& console) {
 }
 
 Language ChooseLanguage(Console& console) {
-  MenuList list;
-  ClearMenuHotKeys(list);
+  MenuList list = StandardMenuList("CHOICE OF LANGUAGE:", "", "Your choice?");
   list.items[0] = "Dansk version";
   list.items[1] = "English version";
-  list.title = "CHOICE OF LANGUAGE:";
-  list.titleColour = White;
-  list.helpLine = "Your choice?";
-  list.helpColour = Yellow;
   int selection = 1;
   const uint8_t choice = RunMenu(console, 25, 10, 55, Cyan, Blue, 2, selection, list);
   return choice == 1 ? Language::Danish : Language::English;

@@ -37,15 +37,8 @@ void RunArithmeticMenu(Program& program) {
     int selection = 1;
     console.TextBackground(Blue);
     console.ClrScr();
-    MenuList list;
-    list.title = t.title;
-    list.subtitle = t.subtitle;
-    list.helpLine = t.helpLine;
-    list.titleColour = White;
-    list.subtitleColour = LightBlue;
-    list.helpColour = Yellow;
+    MenuList list = StandardMenuList(t.title, t.subtitle, t.helpLine);
     for (int k = 0; k < kItems; ++k) list.items[k] = t.items[k];
-    ClearMenuHotKeys(list);
     switch (RunMenu(console, 2, 2, 77, Cyan, Blue, kItems, selection, list)) {
       case 1:
         RunAddMatrices(program);

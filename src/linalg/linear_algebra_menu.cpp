@@ -62,13 +62,7 @@ void RunLinearAlgebraMenu(Program& program) {
     int selection = 1;
     console.TextBackground(Blue);
     console.ClrScr();
-    MenuList list;  // fresh: no function key returns from this menu
-    list.title = t.title;
-    list.subtitle = t.subtitle;
-    list.helpLine = t.helpLine;
-    list.titleColour = White;
-    list.subtitleColour = LightBlue;
-    list.helpColour = Yellow;
+    MenuList list = StandardMenuList(t.title, t.subtitle, t.helpLine);  // no function key returns
     for (int k = 0; k < kItems; ++k) list.items[k] = t.items[k];
     const int item = RunMenu(console, 2, 2, 77, Cyan, Blue, kItems, selection, list);
 

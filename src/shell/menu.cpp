@@ -15,6 +15,18 @@ void WriteCentredInBox(Console& console, int row, int colour, const std::string&
 
 }  // namespace
 
+MenuList StandardMenuList(std::string_view title, std::string_view subtitle, std::string_view helpLine) {
+  MenuList list;
+  list.title = title;
+  list.subtitle = subtitle;
+  list.helpLine = helpLine;
+  list.titleColour = White;
+  list.subtitleColour = LightBlue;
+  list.helpColour = Yellow;
+  ClearMenuHotKeys(list);
+  return list;
+}
+
 void ClearMenuHotKeys(MenuList& list) { list.hotKeys.fill(false); }
 
 void EnableMenuHotKey(int k, MenuList& list) {
@@ -76,7 +88,7 @@ uint8_t ResumeMenu(Console& console, int left, int top, int background, int coun
       current = current == 1 ? count : current - 1;
     } else if (scan == scan::kDown) {
       current = current == count ? 1 : current + 1;
-    } else if (scan >= 59 && scan <= 70 && list.hotKeys[scan - 59]) {
+    } else if (scan >= scan::kF1 && scan < scan::kF1 + 12 && list.hotKeys[scan - scan::kF1]) {
       selection = current;
       return scan;
     }

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "shell/console.h"
 
@@ -17,6 +18,10 @@ struct MenuList {
   int titleColour = White, subtitleColour = LightBlue, helpColour = Yellow;
   std::array<bool, 12> hotKeys{};  // flag k-1 enables the key with extended code 58 + k
 };
+
+// A menu with the program's heading colours (title White, subtitle
+// LightBlue, help line Yellow), no items yet and no function key enabled.
+MenuList StandardMenuList(std::string_view title, std::string_view subtitle, std::string_view helpLine);
 
 void ClearMenuHotKeys(MenuList& list);
 void EnableMenuHotKey(int k, MenuList& list);
