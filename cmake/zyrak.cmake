@@ -7,16 +7,27 @@ function(zyrak_library name folder)
   target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
+# Seconds one test may take before ctest fails it; generous enough for the
+# sanitizer build, and far below a stalled CI run.
+set(ZYRAK_TEST_TIMEOUT 60)
+
+# A gtest program whose tests ctest runs one by one, labelled `label`.
+function(zyrak_test_program name label sources)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_compile_definitions(${name} PRIVATE
+    ZYRAK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZYRAK_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  # Test names are gtest's own (parameterised suites name their cases), not
+  # gtest's print of each parameter.
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES LABELS ${label} TIMEOUT ${ZYRAK_TEST_TIMEOUT})
+endfunction()
+
 # One test program per tests/ folder: every *_test.cpp in it.
 function(zyrak_test_folder folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
   if(NOT sources)
     return()
   endif()
-  add_executable(zyrak_${folder}_tests ${sources})
-  target_link_libraries(zyrak_${folder}_tests PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
-  target_compile_definitions(zyrak_${folder}_tests PRIVATE
-    ZYRAK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZYRAK_BINARY_DIR="${CMAKE_BINARY_DIR}")
-  gtest_discover_tests(zyrak_${folder}_tests DISCOVERY_TIMEOUT 60
-    WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES LABELS ${folder})
+  zyrak_test_program(zyrak_${folder}_tests ${folder} "${sources}" ${ARGN})
 endfunction()

@@ -1,29 +1,19 @@
 #include <gtest/gtest.h>
 
 #include "app/run.h"
-#include "input/help_file.h"
+#include "screen_checks.h"
 #include "screen_test.h"
+#include "started_program.h"
 
 namespace zyrak {
 namespace {
 
 using test::Cells;
+using test::Centred;
 using test::ScreenTest;
+using test::StartedProgram;
 
 constexpr size_t kPlenty = 1 << 30;
-const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
-
-// The whole program from start-up, with the help file that ships with it;
-// `language` is picked in the language menu.
-struct Started {
-  explicit Started(Language language) {
-    t.keys(language == Language::English ? "<down><enter>" : "<enter>");
-  }
-  ScreenTest t{[](Program& p) {
-    p.State<HelpState>().path = kHelpFile;
-    RunZyrak(p, kPlenty);
-  }};
-};
 
 TEST(StartUp, TitleScreenThenLanguageMenuAfterTwoSeconds) {
   ScreenTest t([](Program& p) { RunZyrak(p, kPlenty); });
@@ -80,13 +70,9 @@ class MainMenuTexts : public testing::TestWithParam<MainMenuCase> {};
 
 TEST_P(MainMenuTexts, BoxEntriesAndFooter) {
   const MainMenuCase& c = GetParam();
-  Started s(c.language);
-  ScreenTest& t = s.t;
-  auto centred = [](const std::string& text) { return 40 - static_cast<int>(text.size()) / 2; };
-  EXPECT_EQ(t.text(centred(c.title), 2, 10), c.title);
-  EXPECT_EQ(t.fg(centred(c.title), 2), White);
-  EXPECT_EQ(t.text(centred(c.subtitle), 3, 9), c.subtitle);
-  EXPECT_EQ(t.fg(centred(c.subtitle), 3), LightBlue);
+  StartedProgram t(c.language);
+  EXPECT_TRUE(Centred(t, 2, c.title, White));
+  EXPECT_TRUE(Centred(t, 3, c.subtitle, LightBlue));
   EXPECT_EQ(t.fg(15, 18), Yellow);
   EXPECT_NE(t.row(18).find(c.helpLine), std::string::npos);
   EXPECT_EQ(t.text(5, 6, Cells(c.entry3)), c.entry3);
@@ -118,64 +104,66 @@ INSTANTIATE_TEST_SUITE_P(
     BothLanguages, MainMenuTexts,
     testing::Values(MainMenuCase{Language::English, "Zyrak V4.1", "main menu",
                                  "Choose one of the functions above using cursor keys",
-                                 "The following keys can be used at any point in the program:", 11, "On-line help",
-                                 "Simple calculator", 30, "Linear algebra", "Computation of interest", "End program"},
+                                 "The following keys can be used at any point in the program:", 11,
+                                 "On-line help", "Simple calculator", 30, "Linear algebra",
+                                 "Computation of interest", "End program"},
                     MainMenuCase{Language::Danish, "ZYRAK V4.1", "hovedmenu",
                                  "Vælg en af ovenstående funktioner med cursortasterne",
                                  "Følgende taster kan benyttes overalt i programmet:", 16, "On-line hjælp",
                                  "Simpel regnemaskine", 28, "Rentesregning", "Sandsynlighedsregning",
-                                 "Afslut program"}));
+                                 "Afslut program"}),
+    [](const testing::TestParamInfo<MainMenuCase>& info) { return test::LanguageName(info.param.language); });
 
 TEST(MainMenu, WrapsAroundAndEndsWithEntry13) {
-  Started s(Language::English);
-  s.t.keys("<up>");
-  EXPECT_EQ(s.t.bg(3, 16), Black);
-  s.t.keys("<down>");
-  EXPECT_EQ(s.t.bg(3, 4), Black);
-  s.t.keys("<up><enter>");
-  EXPECT_TRUE(s.t.finished());
-  EXPECT_EQ(s.t.bg(40, 12), Black);
-  EXPECT_EQ(s.t.fg(40, 12), LightGray);
-  EXPECT_EQ(s.t.row(2), std::string(80, ' '));
-  EXPECT_TRUE(s.t.cursorVisible());
+  StartedProgram t(Language::English);
+  t.keys("<up>");
+  EXPECT_EQ(t.bg(3, 16), Black);
+  t.keys("<down>");
+  EXPECT_EQ(t.bg(3, 4), Black);
+  t.keys("<up><enter>");
+  EXPECT_TRUE(t.finished());
+  EXPECT_EQ(t.bg(40, 12), Black);
+  EXPECT_EQ(t.fg(40, 12), LightGray);
+  EXPECT_EQ(t.row(2), std::string(80, ' '));
+  EXPECT_TRUE(t.cursorVisible());
 }
 
 TEST(MainMenu, EntryWithoutScreenRedrawsWithEntryOneSelected) {
-  Started s(Language::English);
-  s.t.keys("<down><enter>");  // 3D - Vectors: not there yet
-  EXPECT_FALSE(s.t.finished());
-  EXPECT_EQ(s.t.bg(3, 4), Black);
-  EXPECT_EQ(s.t.bg(3, 5), Cyan);
+  StartedProgram t(Language::English);
+  t.keys(test::MenuItem(2));  // 3D - Vectors: not there yet
+  EXPECT_FALSE(t.finished());
+  EXPECT_EQ(t.bg(3, 4), Black);
+  EXPECT_EQ(t.bg(3, 5), Cyan);
 }
 
 TEST(MainMenu, FunctionKeysOpenHelpTopic1AndTheCalculatorAndKeepTheSelection) {
-  Started s(Language::Danish);
-  s.t.keys("<down><down><f1>");
-  EXPECT_NE(s.t.screenText().find("  Hovedmenu  "), std::string::npos) << s.t.screenText();
-  EXPECT_FALSE(s.t.cursorVisible());
-  EXPECT_EQ(s.t.bg(3, 6), Black);
-  s.t.keys("<f2>");  // closes the help window only
-  EXPECT_EQ(s.t.screenText().find("Hovedmenu"), std::string::npos);
-  EXPECT_EQ(s.t.bg(3, 6), Black);
-  EXPECT_EQ(s.t.bg(3, 4), Cyan);
-  EXPECT_TRUE(s.t.cursorVisible()) << "shown after F1";
-  s.t.keys("<f2>");
-  EXPECT_EQ(s.t.text(29, 9, 23), "  Simpel Regnemaskine  ");
-  s.t.keys("<esc>");
-  EXPECT_EQ(s.t.text(5, 10, 21), "Sandsynlighedsregning");  // put back under the window
-  EXPECT_EQ(s.t.bg(3, 6), Black);
-  s.t.keys("<esc>a<f3>");  // ignored
-  EXPECT_EQ(s.t.bg(3, 6), Black);
+  StartedProgram t(Language::Danish);
+  t.keys("<down><down><f1>");
+  EXPECT_NE(t.screenText().find("  Hovedmenu  "), std::string::npos) << t.screenText();
+  EXPECT_FALSE(t.cursorVisible());
+  EXPECT_EQ(t.bg(3, 6), Black);
+  t.keys("<f2>");  // closes the help window only
+  EXPECT_EQ(t.screenText().find("Hovedmenu"), std::string::npos);
+  EXPECT_EQ(t.bg(3, 6), Black);
+  EXPECT_EQ(t.bg(3, 4), Cyan);
+  EXPECT_TRUE(t.cursorVisible()) << "shown after F1";
+  t.keys("<f2>");
+  EXPECT_EQ(t.text(29, 9, 23), "  Simpel Regnemaskine  ");
+  t.keys("<esc>");
+  EXPECT_EQ(t.text(5, 10, 21), "Sandsynlighedsregning");  // put back under the window
+  EXPECT_EQ(t.bg(3, 6), Black);
+  t.keys("<esc>a<f3>");  // ignored
+  EXPECT_EQ(t.bg(3, 6), Black);
 }
 
 TEST(MainMenu, QuadraticScreenReturnsToAFreshMenu) {
-  Started s(Language::English);
-  s.t.keys("<down><down><down><enter>");
-  EXPECT_EQ(s.t.text(31, 2, 18), "QUADRATIC EQUATION");
-  s.t.keys("1<enter>-3<enter>2<enter>m");
-  EXPECT_EQ(s.t.text(36, 3, 9), "main menu");
-  EXPECT_EQ(s.t.bg(3, 4), Black);
-  EXPECT_FALSE(s.t.cursorVisible());
+  StartedProgram t(Language::English);
+  t.keys(test::MenuItem(4));
+  EXPECT_EQ(t.text(31, 2, 18), "QUADRATIC EQUATION");
+  t.keys("1<enter>-3<enter>2<enter>m");
+  EXPECT_EQ(t.text(36, 3, 9), "main menu");
+  EXPECT_EQ(t.bg(3, 4), Black);
+  EXPECT_FALSE(t.cursorVisible());
 }
 
 }  // namespace

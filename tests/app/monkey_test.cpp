@@ -6,13 +6,13 @@
 #include <random>
 #include <string>
 
-#include "app/run.h"
-#include "screen_test.h"
+#include "screen_checks.h"
+#include "started_program.h"
 
 namespace zyrak {
 namespace {
 
-using test::ScreenTest;
+using test::StartedProgram;
 
 // Keys weighted towards what the screens react to.
 std::string RandomKey(std::mt19937& random) {
@@ -34,11 +34,10 @@ TEST(Monkey, RandomKeysNeverCrashOrHang) {
     std::mt19937 random(seed);
     int typed = 0;
     while (typed < 4000) {  // a new run whenever one ends
-      ScreenTest t([](Program& p) { RunZyrak(p, 1 << 30); });
-      t.keys(seed % 2 ? "<down><enter>" : "<enter>");
+      StartedProgram t(seed % 2 ? Language::English : Language::Danish);
       // Straight into linear algebra or the quadratic equation, where most
       // of the fields are; else wherever the keys lead.
-      if (seed % 3 != 0) t.keys(seed % 2 ? "<down><down><enter>" : "<down><down><down><down><enter>");
+      if (seed % 3 != 0) t.keys(test::MenuItem(seed % 2 ? 3 : 5));
       for (; typed < 4000 && !t.finished(); ++typed) t.keys(RandomKey(random));
     }
   }

@@ -7,14 +7,13 @@
 
 #include "calc/quadratic_screen.h"
 #include "input/help_file.h"
+#include "screen_checks.h"
 #include "screen_test.h"
 
 namespace zyrak {
 namespace {
 
 using test::ScreenTest;
-
-const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
 
 TEST(QuadraticHelp, F1ShowsTopic5AndPutsTheScreenBack) {
   struct Case {
@@ -31,7 +30,7 @@ TEST(QuadraticHelp, F1ShowsTopic5AndPutsTheScreenBack) {
     SCOPED_TRACE(c.title);
     ScreenTest t(
         [](Program& p) {
-          p.State<HelpState>().path = kHelpFile;
+          p.State<HelpState>().path = test::ShippedHelpFile();
           RunQuadraticEquation(p);
         },
         c.language);
@@ -42,7 +41,7 @@ TEST(QuadraticHelp, F1ShowsTopic5AndPutsTheScreenBack) {
 
     t.keys("<f1>");
     HelpState file;  // the test's own look-up, for the window's size
-    BuildHelpIndex(file, kHelpFile);
+    BuildHelpIndex(file, test::ShippedHelpFile());
     const FoundHelpTopic expected = FindHelpTopic(file, 5, c.language == Language::English ? "UK" : "DK");
     const int n = std::min(expected.lineCount, 23);
     const int top = 12 - n / 2;

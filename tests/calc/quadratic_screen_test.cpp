@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calc/quadratic.h"
+#include "screen_checks.h"
 #include "screen_test.h"
 
 namespace zyrak {
@@ -11,7 +12,8 @@ namespace {
 using test::ScreenTest;
 
 struct Quadratic {
-  explicit Quadratic(Language language = Language::English) : t([](Program& p) { RunQuadraticEquation(p); }, language) {}
+  explicit Quadratic(Language language = Language::English)
+      : t([](Program& p) { RunQuadraticEquation(p); }, language) {}
   ScreenTest t;
 };
 
@@ -76,9 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"1", "0", "0", "First solution:   0.0000000", "Second solution:  0.0000000", LightBlue},
         ResultCase{"1", "0", "-1e12", "First solution:  1000000.0000000", "Second solution: -1000000.0000000",
                    LightBlue},
-        ResultCase{"1", "0", "1", std::string(28, ' ') + "There are no solution.", std::string(80, ' '), LightRed},
+        ResultCase{"1", "0", "1", std::string(28, ' ') + "There are no solution.", std::string(80, ' '),
+                   LightRed},
         ResultCase{"1e300", "1e300", "-1e300",
-                   std::string(15, ' ') + "The numbers are too large to compute a solution.", "", LightRed}));
+                   std::string(15, ' ') + "The numbers are too large to compute a solution.", "", LightRed}),
+    [](const testing::TestParamInfo<ResultCase>& info) {
+      return test::TestName(info.param.a + "_" + info.param.b + "_" + info.param.c);
+    });
 
 TEST(QuadraticScreen, SolutionColoursAndStayStartsAFreshPass) {
   Quadratic q;

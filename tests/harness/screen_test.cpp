@@ -1,5 +1,8 @@
 #include "screen_test.h"
 
+#include <cstdlib>
+#include <iostream>
+
 #include "platform/cp865.h"
 
 namespace zyrak::test {
@@ -10,8 +13,9 @@ int Cells(std::string_view utf8) {
   return cells;
 }
 
-ScreenTest::ScreenTest(std::function<void(Program&)> body, Language language)
-    : program_(std::make_unique<Program>(backend_)) {
+ScreenTest::ScreenTest(std::function<void(Program&)> body, Language language,
+                       std::chrono::milliseconds patience)
+    : patience_(patience), program_(std::make_unique<Program>(backend_)) {
   program_->language = language;
   thread_ = std::thread([this, body = std::move(body)] {
     try {
@@ -21,16 +25,38 @@ ScreenTest::ScreenTest(std::function<void(Program&)> body, Language language)
     }
     backend_.MarkFinished();
   });
-  backend_.WaitUntilIdle();
+  if (!backend_.WaitUntilIdle(patience_)) {
+    // No destructor runs for a half-built object: end the thread here.
+    const std::string screen = screenText();
+    if (!End()) std::abort();
+    throw ProgramHung("the program never waited for a key after starting; its screen:\n" + screen);
+  }
 }
 
 ScreenTest::~ScreenTest() {
+  if (thread_.joinable() && !End()) std::abort();
+}
+
+bool ScreenTest::End() {
   backend_.Stop();
+  if (!backend_.WaitUntilFinished(patience_)) {
+    // A loop that never calls the back-end cannot be stopped from here.
+    std::cerr << "The program's thread does not end: it loops without calling the back-end. Its screen:\n"
+              << screenText() << std::flush;
+    return false;
+  }
   thread_.join();
+  return true;
+}
+
+void ScreenTest::Hung(std::string_view during) {
+  throw ProgramHung("the program took no key for " + std::to_string(patience_.count()) +
+                    " ms without waiting for the next one, after typing \"" + std::string(during) +
+                    "\"; its screen:\n" + screenText());
 }
 
 ScreenTest& ScreenTest::keys(std::string_view script) {
-  backend_.Type(ParseKeyScript(script));
+  if (!backend_.Type(ParseKeyScript(script), patience_)) Hung(script);
   return *this;
 }
 

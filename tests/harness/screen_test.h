@@ -1,10 +1,14 @@
 // Drives the real program, or one screen of it, through the headless
 // back-end: the body runs on its own thread with a fresh Program; keys()
 // types a script and returns once the program waits for a key again.
+// A program that stops taking keys without waiting for one fails the test
+// (ProgramHung, with the screen it shows) once the patience runs out.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -17,9 +21,16 @@ namespace zyrak::test {
 // Screen cells a UTF-8 text takes (one per character).
 int Cells(std::string_view utf8);
 
+// Thrown on the test's side when the program neither waits for a key nor
+// ends in time; gtest reports it as a failure with this text.
+struct ProgramHung : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
 class ScreenTest {
  public:
-  explicit ScreenTest(std::function<void(Program&)> body, Language language = Language::English);
+  explicit ScreenTest(std::function<void(Program&)> body, Language language = Language::English,
+                      std::chrono::milliseconds patience = HeadlessBackend::kPatience);
   ~ScreenTest();
   ScreenTest(const ScreenTest&) = delete;
   ScreenTest& operator=(const ScreenTest&) = delete;
@@ -51,6 +62,11 @@ class ScreenTest {
   Program& program() { return *program_; }
 
  private:
+  [[noreturn]] void Hung(std::string_view during);
+  // Ends the program's thread; false when it would not end.
+  bool End();
+
+  std::chrono::milliseconds patience_;
   HeadlessBackend backend_;
   std::unique_ptr<Program> program_;
   std::thread thread_;

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "harness/screen_checks.h"
 #include "harness/screen_test.h"
 #include "input/calculator_state.h"
 #include "input/key_reading.h"
@@ -12,58 +13,31 @@
 namespace zyrak {
 namespace {
 
+using test::DrawPattern;
+using test::Pattern;
 using test::ScreenTest;
 
-// A screen full of different characters and colours for the calculator to
-// open over, left with colours and a cursor that it must give back.
-void DrawUnderneath(Console& console) {
-  for (int row = 1; row <= kScreenRows; ++row) {
-    console.GotoXY(1, row);
-    for (int column = 1; column <= kScreenColumns; ++column) {
-      console.TextColor((column + row) % 16);
-      console.TextBackground(row % 8);
-      console.WriteChar(static_cast<uint8_t>('A' + (column * 7 + row) % 26));
-      if (row == kScreenRows && column == kScreenColumns - 1) break;  // no scrolling
-    }
-  }
-  console.TextColor(Yellow + kBlink);
-  console.TextBackground(Green);
-  console.GotoXY(42, 12);
-}
-
-// The screen, colours and cursor the calculator found.
-struct Before {
-  TextScreen screen;
-  uint8_t attribute = 0;
-};
-
-ScreenTest CalculatorOver(Before& before, int openings = 1, Language language = Language::English) {
+// The calculator opened over the pattern (`openings` times).
+ScreenTest CalculatorOver(Pattern& before, int openings = 1, Language language = Language::English) {
   return ScreenTest(
       [&before, openings](Program& p) {
-        DrawUnderneath(p.console);
-        before.screen = p.console.Screen();
-        before.attribute = p.console.Attribute();
+        before = DrawPattern(p.console);
         for (int i = 0; i < openings; ++i) RunCalculator(p);
       },
       language);
 }
 
-void ExpectPutBack(ScreenTest& t, const Before& before) {
+// Closed, and everything it covered and changed is as it was.
+void ExpectPutBack(ScreenTest& t, const Pattern& before) {
   ASSERT_TRUE(t.finished());
-  const TextScreen shown = t.backend().shown();
-  for (int row = 1; row <= kScreenRows; ++row)
-    for (int column = 1; column <= kScreenColumns; ++column)
-      ASSERT_EQ(shown.at(column, row), before.screen.at(column, row)) << "at " << column << "," << row;
-  EXPECT_EQ(t.cursorColumn(), before.screen.cursorColumn);
-  EXPECT_EQ(t.cursorRow(), before.screen.cursorRow);
+  test::ExpectPatternBack(t, before);
   EXPECT_TRUE(t.cursorVisible());
-  EXPECT_EQ(t.program().console.Attribute(), before.attribute);
 }
 
 std::string LastExpression(ScreenTest& t) { return t.program().State<CalculatorState>().lastExpression; }
 
 TEST(Calculator, WindowAndEditor) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before);
   EXPECT_EQ(t.text(5, 9, 3), "╔══");
   EXPECT_EQ(t.text(30, 9, 21), "  Simple Calculator  ");
@@ -84,7 +58,7 @@ TEST(Calculator, WindowAndEditor) {
 }
 
 TEST(Calculator, ResultThenAnyKeyPutsEverythingBack) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before);
   t.keys("112+6*9-90210/42<enter>");
   EXPECT_EQ(t.text(31, 14, 19), "Result: -1981.85714");  // wider than its field, printed whole
@@ -103,7 +77,7 @@ TEST(Calculator, ResultThenAnyKeyPutsEverythingBack) {
 TEST(Calculator, EscAndEmptyEnterCloseWithoutResult) {
   for (const char* keys : {"12<esc>", "<enter>"}) {
     SCOPED_TRACE(keys);
-    Before before;
+    Pattern before;
     ScreenTest t = CalculatorOver(before);
     t.keys(keys);
     ExpectPutBack(t, before);
@@ -112,7 +86,7 @@ TEST(Calculator, EscAndEmptyEnterCloseWithoutResult) {
 }
 
 TEST(Calculator, UpRecallsTheLastExpressionOfAnEarlierOpening) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before, 2);
   t.keys("2*-3<enter>x");
   EXPECT_EQ(t.text(21, 14, 38), "Press up arrow to get last calculation");
@@ -127,7 +101,7 @@ TEST(Calculator, UpRecallsTheLastExpressionOfAnEarlierOpening) {
 }
 
 TEST(Calculator, UpWithNothingToRecallEmptiesTheLine) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before);
   t.keys("123456<left><left><up>");
   EXPECT_EQ(t.text(7, 13, 67), std::string(67, ' '));
@@ -135,7 +109,7 @@ TEST(Calculator, UpWithNothingToRecallEmptiesTheLine) {
 }
 
 TEST(Calculator, ErrorKeepsTheTextWithTheCursorAtTheError) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before);
   t.keys("*5<enter>");
   EXPECT_EQ(t.text(10, 14, 51), std::string(18, ' ') + "Error: Operator expected" + std::string(9, ' '));
@@ -155,7 +129,7 @@ TEST(Calculator, ErrorKeepsTheTextWithTheCursorAtTheError) {
 }
 
 TEST(Calculator, ErrorThenEscKeepsTheOldLastExpression) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before, 2);
   t.keys("1+1<enter>x");
   t.keys("1.2.3<enter>");
@@ -169,7 +143,7 @@ TEST(Calculator, ErrorThenEscKeepsTheOldLastExpression) {
 TEST(Calculator, DivisionByZeroIsAnErrorAtTheDivision) {
   for (const char* keys : {"1+2/0<enter>", "1+0/0<enter>"}) {
     SCOPED_TRACE(keys);
-    Before before;
+    Pattern before;
     ScreenTest t = CalculatorOver(before);
     t.keys(keys);
     EXPECT_EQ(t.text(28, 14, 23), "Error: Division by zero");
@@ -182,7 +156,7 @@ TEST(Calculator, DivisionByZeroIsAnErrorAtTheDivision) {
 }
 
 TEST(Calculator, CommasBecomePoints) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before);
   t.keys("3,5*<enter>");
   EXPECT_EQ(t.text(7, 13, 5), "3.5* ");
@@ -194,7 +168,7 @@ TEST(Calculator, CommasBecomePoints) {
 }
 
 TEST(Calculator, EditingKeys) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before);
   t.keys("1 a(2)<f1><f2><pgup><tab>3");  // only the allowed characters are typed
   EXPECT_EQ(t.text(7, 13, 4), "123 ");
@@ -214,7 +188,7 @@ TEST(Calculator, EditingKeys) {
 }
 
 TEST(Calculator, SixtySixCharactersAtMost) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before);
   t.keys(std::string(65, '1') + "+2" + "3");
   EXPECT_EQ(t.text(7, 13, 67), std::string(65, '1') + "+ ");
@@ -224,7 +198,7 @@ TEST(Calculator, SixtySixCharactersAtMost) {
 }
 
 TEST(Calculator, DanishTexts) {
-  Before before;
+  Pattern before;
   ScreenTest t = CalculatorOver(before, 2, Language::Danish);
   EXPECT_EQ(t.text(29, 9, 23), "  Simpel Regnemaskine  ");
   EXPECT_EQ(t.text(9, 10, 64), "Udregner aritmetiske udtryk indeholdende operatorerne +, -, *, /");
@@ -244,10 +218,10 @@ TEST(Calculator, DanishTexts) {
 // F2 in a number field: afterwards the field holds what was typed and reading
 // goes on.
 TEST(Calculator, OverANumberField) {
-  Before before;
+  Pattern before;
   double value = 0;
   ScreenTest t([&](Program& p) {
-    DrawUnderneath(p.console);
+    DrawPattern(p.console);
     p.console.TextColor(LightGreen);
     p.console.TextBackground(Blue);
     p.console.GotoXY(30, 12);

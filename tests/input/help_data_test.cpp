@@ -11,12 +11,12 @@
 
 #include "input/help_file.h"
 #include "platform/cp865.h"
+#include "screen_checks.h"
 
 namespace zyrak {
 namespace {
 
 constexpr int kTopics = 43;
-const std::string kPath = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -34,7 +34,7 @@ using TopicKey = std::pair<int, std::string>;  // number, "DK" or "UK"
 class HelpData : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
-    bytes_ = ReadAll(kPath);
+    bytes_ = ReadAll(test::ShippedHelpFile());
     size_t start = 0;
     for (size_t crlf; (crlf = bytes_.find("\r\n", start)) != std::string::npos; start = crlf + 2)
       lines_.push_back(bytes_.substr(start, crlf - start));
@@ -70,7 +70,7 @@ std::map<TopicKey, int> HelpData::headers_;
 std::map<TopicKey, Topic> HelpData::topics_;
 
 TEST_F(HelpData, EveryTopicOnceInBothLanguages) {
-  ASSERT_FALSE(bytes_.empty()) << kPath;
+  ASSERT_FALSE(bytes_.empty()) << test::ShippedHelpFile();
   for (int n = 1; n <= kTopics; ++n)
     for (const char* language : {"DK", "UK"}) {
       const TopicKey key{n, language};
@@ -123,7 +123,7 @@ TEST_F(HelpData, IsCodePage865NotUtf8) {
 
 TEST_F(HelpData, TheProgramsIndexAgrees) {
   HelpState help;
-  BuildHelpIndex(help, kPath);
+  BuildHelpIndex(help, test::ShippedHelpFile());
   EXPECT_EQ(help.index.size(), 2u * kTopics);
   for (const auto& [key, topic] : topics_) {
     SCOPED_TRACE("topic " + std::to_string(key.first) + " " + key.second);

@@ -11,30 +11,18 @@
 #include "input/help_file.h"
 #include "input/key_reading.h"
 #include "platform/cp865.h"
+#include "screen_checks.h"
 #include "screen_test.h"
 
 namespace zyrak {
 namespace {
 
+using test::DrawPattern;
 using test::HelpFixtureFolder;
 using test::HelpHeader;
 using test::HelpTopicText;
+using test::Pattern;
 using test::ScreenTest;
-
-// A screen where every cell differs from its neighbours, so any cell that the
-// help window fails to put back shows.
-void DrawPattern(Console& c) {
-  std::vector<Cell> cells;
-  for (int row = 1; row <= kScreenRows; ++row)
-    for (int col = 1; col <= kScreenColumns; ++col)
-      cells.push_back({static_cast<uint8_t>('a' + (row * 7 + col) % 26),
-                       static_cast<uint8_t>(((row + col) % 16) | ((row % 8) << 4))});
-  c.WriteCells({1, 1, kScreenColumns, kScreenRows}, cells);
-  c.TextColor(LightGreen);
-  c.TextBackground(Blue);
-  c.GotoXY(7, 3);
-  c.ShowCursor();
-}
 
 std::string Numbered(int count) {
   std::string s;
@@ -50,10 +38,9 @@ class HelpOver {
       : t(
             [this, path, topic](Program& p) {
               p.State<HelpState>().path = path;
-              DrawPattern(p.console);
+              pattern = DrawPattern(p.console);
               p.console.ReadKey();  // the test notes the screen here
               ShowHelp(p, topic);
-              attributeAfter = p.console.Attribute();
               p.console.ReadKey();
             },
             language) {
@@ -74,16 +61,11 @@ class HelpOver {
   // Closes the window and checks that the screen, colours and cursor are back.
   void CloseAndExpectRestored() {
     t.keys("<f1>");  // any key closes, F1 too
-    const TextScreen now = t.backend().shown();
-    EXPECT_TRUE(now.cells == before.cells);
-    EXPECT_EQ(t.cursorColumn(), 7);
-    EXPECT_EQ(t.cursorRow(), 3);
-    EXPECT_TRUE(t.cursorVisible());
-    EXPECT_EQ(attributeAfter, LightGreen | (Blue << 4));
+    test::ExpectPatternBack(t, pattern);
   }
 
+  Pattern pattern;
   TextScreen before;
-  std::atomic<int> attributeAfter{-1};
   ScreenTest t;
 };
 

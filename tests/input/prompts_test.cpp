@@ -6,6 +6,7 @@
 
 #include "help_fixture.h"
 #include "input/help_file.h"
+#include "screen_checks.h"
 #include "screen_test.h"
 #include "shell/graphics_surface.h"
 
@@ -103,7 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PromptCase{Language::Danish, PromptVariant::MainMenu, 27, "Vil du (B)live her eller",
                                "gå til (H)ovedmenu      ", "bB", "hH", "msu", 2},
                     PromptCase{Language::Danish, PromptVariant::Submenu, 27, "Vil du (B)live her eller",
-                               "gå til (U)ndermenu      ", "bB", "uU", "hms", 3}));
+                               "gå til (U)ndermenu      ", "bB", "uU", "hms", 3}),
+    [](const testing::TestParamInfo<PromptCase>& info) {
+      return test::LanguageName(info.param.language) +
+             (info.param.variant == PromptVariant::MainMenu ? "MainMenu" : "Submenu");
+    });
 
 TEST(GraphicPrompt, QuestionShadowAndLanguageKeys) {
   HelpFixtureFolder folder;

@@ -39,15 +39,9 @@ TEST(ArithmeticMenu, DrawsFiveItemsInBothLanguages) {
     SCOPED_TRACE(c.title);
     ScreenTest t(MenuWith({{1, FromRows({{1}})}}), c.language);
     t.keys(MenuItem(3));
-    const auto centred = [&](const std::string& text, int row, int colour) {
-      const int cells = test::Cells(text);
-      EXPECT_EQ(t.text(40 - cells / 2, row, cells), text);
-      EXPECT_EQ(t.fg(40 - cells / 2, row), colour) << text;
-      EXPECT_EQ(t.bg(40 - cells / 2, row), Cyan) << text;
-    };
-    centred(c.title, 2, White);
-    centred(c.subtitle, 3, LightBlue);
-    centred(c.helpLine, 10, Yellow);
+    EXPECT_TRUE(test::Centred(t, 2, c.title, White, Cyan));
+    EXPECT_TRUE(test::Centred(t, 3, c.subtitle, LightBlue, Cyan));
+    EXPECT_TRUE(test::Centred(t, 10, c.helpLine, Yellow, Cyan));
     for (int k = 0; k < 5; ++k) {
       EXPECT_EQ(t.text(5, 4 + k, test::Cells(c.items[k])), c.items[k]);
       EXPECT_EQ(t.fg(5, 4 + k), Blue);
@@ -172,9 +166,7 @@ TEST(ArithmeticScreens, FrameOfEachScreen) {
     for (size_t line = 0; line < 2; ++line) {
       const int row = 4 + static_cast<int>(line);
       if (line < c.intro.size()) {
-        const int cells = test::Cells(c.intro[line]);
-        EXPECT_EQ(t.text(40 - cells / 2, row, cells), c.intro[line]);
-        EXPECT_EQ(t.fg(40 - cells / 2, row), Yellow);
+        EXPECT_TRUE(test::Centred(t, row, c.intro[line], Yellow));
       } else {
         EXPECT_EQ(t.row(row), std::string(80, ' ')) << "row " << row;
       }
@@ -238,8 +230,7 @@ TEST(ArithmeticScreens, RefusedOperands) {
     ScreenTest t(MenuWith({{1, c.a}, {2, c.b}}), c.language);
     t.keys(Arithmetic(c.item) + c.keys);
     const int length = test::Cells(c.message);
-    EXPECT_EQ(t.text(40 - length / 2, c.row, length), c.message);
-    EXPECT_EQ(t.fg(40 - length / 2, c.row), LightRed);
+    EXPECT_TRUE(test::Centred(t, c.row, c.message, LightRed));
     // No display: the pass ends in the prompt, and staying starts over.
     EXPECT_EQ(t.bg(27, 22), Cyan);
     t.keys(c.language == Language::English ? "h" : "b");

@@ -38,9 +38,7 @@ TEST(DeterminantScreen, DrawsTheScreen) {
     EXPECT_EQ(t.text(35, 2, 11), "DETERMINANT");
     EXPECT_EQ(t.fg(35, 2), White);
     EXPECT_EQ(t.fg(1, 1), Red);
-    const int intro = test::Cells(c.intro);
-    EXPECT_EQ(t.text(40 - intro / 2, 4, intro), c.intro);
-    EXPECT_EQ(t.fg(40 - intro / 2, 4), Yellow);
+    EXPECT_TRUE(test::Centred(t, 4, c.intro, Yellow));
     EXPECT_EQ(t.text(1, 7, test::Cells(c.list)), c.list);
     const int prompt = test::Cells(c.prompt);
     EXPECT_EQ(t.text(1, 9, prompt), c.prompt);

@@ -8,6 +8,7 @@
 #include "input/help_file.h"
 #include "linalg_screens.h"
 #include "platform/cp865.h"
+#include "screen_checks.h"
 
 namespace zyrak {
 namespace {
@@ -16,12 +17,10 @@ using test::FromRows;
 using test::MenuItem;
 using test::ScreenTest;
 
-const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
-
 // The title of `topic` as the help window shows it.
 std::string TopicTitle(int topic, Language language) {
   HelpState help;
-  BuildHelpIndex(help, kHelpFile);
+  BuildHelpIndex(help, test::ShippedHelpFile());
   return Cp865ToUtf8(FindHelpTopic(help, topic, language == Language::English ? "UK" : "DK").title);
 }
 
@@ -66,7 +65,7 @@ TEST(LinearAlgebraHelp, EachWaitOpensItsOwnTopic) {
       SCOPED_TRACE(std::string(c.wait) + (language == Language::English ? " (English)" : " (Danish)"));
       ScreenTest t(
           [](Program& p) {
-            p.State<HelpState>().path = kHelpFile;
+            p.State<HelpState>().path = test::ShippedHelpFile();
             test::MenuWith({{1, FromRows({{1, 2}, {3, 4}})}})(p);
           },
           language);

@@ -8,16 +8,10 @@
 #include "linalg/linear_algebra_menu.h"
 #include "linalg/matrix_store.h"
 #include "matrix_builder.h"
+#include "screen_checks.h"
 #include "screen_test.h"
 
 namespace zyrak::test {
-
-// Keys that choose item k (1-based) of a freshly drawn menu.
-inline std::string MenuItem(int k) {
-  std::string keys;
-  for (int i = 1; i < k; ++i) keys += "<down>";
-  return keys + "<enter>";
-}
 
 // The linear-algebra submenu over a store holding `stored` (slot, matrix).
 inline std::function<void(Program&)> MenuWith(std::vector<std::pair<int, Matrix>> stored) {

@@ -41,14 +41,10 @@ TEST(MatrixEntry, DrawsTheScreen) {
     SCOPED_TRACE(c.title);
     ScreenTest t(MenuWith({{2, test::FromRows({{1}})}}), c.language);
     t.keys(kEntry);
-    const int title = test::Cells(c.title);
-    EXPECT_EQ(t.text(40 - title / 2, 2, title), c.title);
-    EXPECT_EQ(t.fg(40 - title / 2, 2), White);
+    EXPECT_TRUE(test::Centred(t, 2, c.title, White));
     EXPECT_EQ(t.fg(1, 3), Red);
     for (int line = 0; line < 2; ++line) {
-      const int cells = test::Cells(c.intro[line]);
-      EXPECT_EQ(t.text(40 - cells / 2, 4 + line, cells), c.intro[line]);
-      EXPECT_EQ(t.fg(40 - cells / 2, 4 + line), Yellow);
+      EXPECT_TRUE(test::Centred(t, 4 + line, c.intro[line], Yellow));
     }
     const int list = test::Cells(c.list);
     EXPECT_EQ(t.text(1, 8, list), c.list);

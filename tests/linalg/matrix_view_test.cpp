@@ -44,9 +44,7 @@ const ViewTexts kViewTexts[] = {
 
 // A text centred by CentredText on `row`, in Yellow.
 void ExpectHint(ScreenTest& t, int row, const std::string& text) {
-  const int cells = test::Cells(text);
-  EXPECT_EQ(t.text(40 - cells / 2, row, cells), text);
-  EXPECT_EQ(t.fg(40 - cells / 2, row), Yellow) << text;
+  EXPECT_TRUE(test::Centred(t, row, text, Yellow));
 }
 
 TEST(MatrixBrowser, StartsAtTheLowestLetterAndSwitchesToStoredOnes) {

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 
@@ -13,12 +14,31 @@ std::vector<Key> ParseKeyScript(std::string_view script) {
     Key key;
   };
   static constexpr Named kNames[] = {
-      {"enter", {13, 0}},     {"esc", {27, 0}},         {"bs", {8, 0}},           {"tab", {9, 0}},
-      {"lt", {'<', 0}},       {"up", {0, scan::kUp}},   {"down", {0, scan::kDown}}, {"left", {0, scan::kLeft}},
-      {"right", {0, scan::kRight}}, {"home", {0, scan::kHome}}, {"end", {0, scan::kEnd}},
-      {"pgup", {0, scan::kPgUp}}, {"pgdn", {0, scan::kPgDn}}, {"ins", {0, scan::kIns}}, {"del", {0, scan::kDel}},
-      {"f1", {0, 59}},  {"f2", {0, 60}},  {"f3", {0, 61}}, {"f4", {0, 62}}, {"f5", {0, 63}},
-      {"f6", {0, 64}},  {"f7", {0, 65}},  {"f8", {0, 66}}, {"f9", {0, 67}}, {"f10", {0, 68}},
+      {"enter", {13, 0}},
+      {"esc", {27, 0}},
+      {"bs", {8, 0}},
+      {"tab", {9, 0}},
+      {"lt", {'<', 0}},
+      {"up", {0, scan::kUp}},
+      {"down", {0, scan::kDown}},
+      {"left", {0, scan::kLeft}},
+      {"right", {0, scan::kRight}},
+      {"home", {0, scan::kHome}},
+      {"end", {0, scan::kEnd}},
+      {"pgup", {0, scan::kPgUp}},
+      {"pgdn", {0, scan::kPgDn}},
+      {"ins", {0, scan::kIns}},
+      {"del", {0, scan::kDel}},
+      {"f1", {0, 59}},
+      {"f2", {0, 60}},
+      {"f3", {0, 61}},
+      {"f4", {0, 62}},
+      {"f5", {0, 63}},
+      {"f6", {0, 64}},
+      {"f7", {0, 65}},
+      {"f8", {0, 66}},
+      {"f9", {0, 67}},
+      {"f10", {0, 68}},
   };
   std::vector<Key> keys;
   size_t i = 0;
@@ -37,7 +57,12 @@ std::vector<Key> ParseKeyScript(std::string_view script) {
     // One UTF-8 character.
     size_t len = 1;
     const auto b = static_cast<uint8_t>(script[i]);
-    if (b >= 0xF0) len = 4; else if (b >= 0xE0) len = 3; else if (b >= 0xC0) len = 2;
+    if (b >= 0xF0)
+      len = 4;
+    else if (b >= 0xE0)
+      len = 3;
+    else if (b >= 0xC0)
+      len = 2;
     const std::string cp = Utf8ToCp865(script.substr(i, len));
     for (char c : cp) keys.push_back({static_cast<uint8_t>(c), 0});
     i += len;
@@ -45,10 +70,19 @@ std::vector<Key> ParseKeyScript(std::string_view script) {
   return keys;
 }
 
+void HeadlessBackend::ThrowIfStopped() const {
+  if (stop_ && std::uncaught_exceptions() == 0) throw HeadlessStop{};
+}
+
 void HeadlessBackend::Show(const TextScreen& screen) {
   std::lock_guard lock(mutex_);
+  ThrowIfStopped();
   shown_ = screen;
-  history_.push_back(screen);
+  const bool same = !history_.empty() && history_.back().cells == screen.cells &&
+                    history_.back().cursorColumn == screen.cursorColumn &&
+                    history_.back().cursorRow == screen.cursorRow &&
+                    history_.back().cursorVisible == screen.cursorVisible;
+  if (!same && history_.size() < kMaxRecords) history_.push_back(screen);
 }
 
 void HeadlessBackend::ShowPicture(const Picture& picture) {
@@ -72,6 +106,7 @@ Key HeadlessBackend::WaitKey() {
   if (stop_) throw HeadlessStop{};
   const Key key = queue_.front();
   queue_.pop_front();
+  lastKeyTaken_ = std::chrono::steady_clock::now();
   return key;
 }
 
@@ -85,29 +120,45 @@ bool HeadlessBackend::KeyWaiting() {
 
 uint64_t HeadlessBackend::Milliseconds() {
   std::lock_guard lock(mutex_);
+  ThrowIfStopped();
   return now_;
 }
 
 void HeadlessBackend::Delay(int milliseconds) {
   std::lock_guard lock(mutex_);
   if (stop_) throw HeadlessStop{};
-  delays_.push_back({now_, milliseconds, shown_});
+  if (delays_.size() < kMaxRecords) delays_.push_back({now_, milliseconds, shown_});
   if (milliseconds > 0) now_ += static_cast<uint64_t>(milliseconds);
 }
 
-void HeadlessBackend::Type(const std::vector<Key>& keys) {
+bool HeadlessBackend::Type(const std::vector<Key>& keys, std::chrono::milliseconds patience) {
   {
     std::lock_guard lock(mutex_);
     queue_.insert(queue_.end(), keys.begin(), keys.end());
     idle_ = false;
+    // The typing itself counts as progress: patience runs from here.
+    lastKeyTaken_ = std::chrono::steady_clock::now();
     changed_.notify_all();
   }
-  WaitUntilIdle();
+  return WaitUntilIdle(patience);
 }
 
-void HeadlessBackend::WaitUntilIdle() {
+// Patience runs from the last key the program took, so a long script that the
+// program keeps reading never runs out of it, and a program that loops without
+// reading does.
+bool HeadlessBackend::WaitUntilIdle(std::chrono::milliseconds patience) {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return (idle_ && queue_.empty()) || finished_; });
+  for (;;) {
+    if ((idle_ && queue_.empty()) || finished_) return true;
+    const auto deadline = lastKeyTaken_ + patience;
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    changed_.wait_until(lock, deadline);
+  }
+}
+
+bool HeadlessBackend::WaitUntilFinished(std::chrono::milliseconds patience) {
+  std::unique_lock lock(mutex_);
+  return changed_.wait_for(lock, patience, [&] { return finished_; });
 }
 
 void HeadlessBackend::MarkFinished() {

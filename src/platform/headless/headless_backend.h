@@ -2,8 +2,11 @@
 // virtual (a delay costs nothing), and what the program last showed can be
 // read back. The program runs on its own thread; the test hands it keys and
 // waits until it is idle again, that is, waiting for a key with none left.
+// Every wait on the test side has a limit of real time, so a program that
+// loops without waiting for a key is found instead of waited for forever.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
@@ -15,7 +18,9 @@
 
 namespace zyrak {
 
-// Thrown inside the program's thread to end a run that a test abandons.
+// Thrown inside the program's thread to end a run that a test abandons: by
+// the key wait, and after Stop() by any other call into the back-end too, so
+// that a program caught in a loop can still be ended.
 struct HeadlessStop {};
 
 // Parses a key script: plain characters (UTF-8, turned into code page 865)
@@ -41,22 +46,33 @@ class HeadlessBackend : public Backend {
   uint64_t Milliseconds() override;
   void Delay(int milliseconds) override;
 
-  // Test side.
-  void Type(const std::vector<Key>& keys);  // adds keys, then waits until idle
-  void WaitUntilIdle();
+  // Test side. The waits return false when the program took no key for
+  // `patience` of real time without becoming idle or finishing.
+  static constexpr std::chrono::milliseconds kPatience{10000};
+  [[nodiscard]] bool Type(const std::vector<Key>& keys,  // adds keys, then waits until idle
+                          std::chrono::milliseconds patience = kPatience);
+  [[nodiscard]] bool WaitUntilIdle(std::chrono::milliseconds patience = kPatience);
+  [[nodiscard]] bool WaitUntilFinished(std::chrono::milliseconds patience = kPatience);
   void MarkFinished();  // the program's thread has returned
-  void Stop();          // makes the next (or current) key wait throw HeadlessStop
+  void Stop();          // makes the next (or current) call from the program throw HeadlessStop
   bool finished() const;
   TextScreen shown() const;
   Picture picture() const;
   bool pictureShown() const;
   uint64_t now() const;
   size_t pendingKeys() const;
-  // Every screen shown, in order (the last one is shown()).
+  // Every screen shown, in order (the last one is shown()); a screen shown
+  // again unchanged is kept once. Both records stop growing at kMaxRecords
+  // entries, so a program that loops cannot fill the memory.
+  static constexpr size_t kMaxRecords = 20000;
   std::vector<TextScreen> history() const;
   std::vector<DelayRecord> delays() const;
 
  private:
+  // Throws HeadlessStop after Stop(), but not while the program's thread is
+  // already unwinding (from a destructor that redraws, say).
+  void ThrowIfStopped() const;
+
   mutable std::mutex mutex_;
   std::condition_variable changed_;
   std::deque<Key> queue_;
@@ -67,6 +83,7 @@ class HeadlessBackend : public Backend {
   Picture picture_;
   bool pictureShown_ = false;
   uint64_t now_ = 0;
+  std::chrono::steady_clock::time_point lastKeyTaken_ = std::chrono::steady_clock::now();
   std::vector<TextScreen> history_;
   std::vector<DelayRecord> delays_;
 };
