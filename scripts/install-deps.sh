@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  tmux clang libclang-rt-14-dev
+  tmux clang libclang-rt-14-dev clang-format
 )
 
 missing=()

@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The layer check on small source trees: each case plants one file and
+# expects the check to pass or to fail naming that file.
+set -uo pipefail
+check="$(dirname "$0")/../../scripts/check-layers.sh"
+failures=0
+
+# expect pass|fail PATH CONTENT [NAMED]: PATH (under src/) holding CONTENT, in
+# a tree of the real folders; a refusal must name NAMED (PATH by default).
+expect() {
+  local want=$1 path=$2 content=$3 named=${4:-$2} tree output status
+  tree=$(mktemp -d)
+  for f in platform shell input graphics vectors linalg calc app; do mkdir -p "$tree/src/$f"; done
+  mkdir -p "$(dirname "$tree/src/$path")"
+  printf '%s\n' "$content" >"$tree/src/$path"
+  output=$(bash "$check" "$tree/src" 2>&1)
+  status=$?
+  rm -rf "$tree"
+  if [ "$want" = pass ] && [ $status -ne 0 ]; then
+    echo "FAIL: $path with '$content' was refused: $output"
+    failures=$((failures + 1))
+  elif [ "$want" = fail ] && { [ $status -eq 0 ] || [[ $output != *"src/$named"* ]]; }; then
+    echo "FAIL: $path with '$content' was not refused by name: $output"
+    failures=$((failures + 1))
+  fi
+}
+
+# Downwards, within a folder, system headers, the top of the tree.
+expect pass app/main_menu.cpp '#include "linalg/linear_algebra_menu.h"'
+expect pass linalg/x.cpp '#include "input/prompts.h"'
+expect pass calc/x.h '#  include "graphics/picture.h"'
+expect pass shell/x.cpp '#include "shell/console.h"'
+expect pass shell/x.cpp '#include "console.h"'
+expect pass platform/terminal/x.cpp '#include <sys/ioctl.h>'
+expect pass main.cpp '#include "app/run.h"'
+# Upwards, sideways, around the root, and a folder with no layer.
+expect fail shell/bad.h '#include "linalg/matrix_store.h"'
+expect fail platform/headless/bad.cpp '#include "shell/console.h"'
+expect fail input/bad.cpp '#include <app/run.h>'
+expect fail linalg/bad.cpp '#include "calc/quadratic.h"'
+expect fail graphics/bad.cpp '  #include "vectors/plane.h"'
+expect fail shell/bad.cpp '#include "../linalg/matrix_store.h"'
+expect fail extra/x.cpp '#include "shell/console.h"' extra
+
+if [ $failures -gt 0 ]; then
+  echo "$failures case(s) failed"
+  exit 1
+fi
+echo "all cases passed"
