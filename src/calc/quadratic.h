@@ -10,7 +10,7 @@ struct QuadraticRoots {
 };
 
 struct QuadraticSolution {
-  bool overflow = false;  // the discriminant or a root is beyond the double range
+  bool overflow = false;                // the discriminant or a root is beyond the double range
   std::optional<QuadraticRoots> roots;  // none when D < 0 or on overflow
 };
 

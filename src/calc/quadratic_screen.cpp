@@ -14,8 +14,8 @@ namespace {
 constexpr int kTopic = 5;
 
 struct QuadraticTexts {
-  std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel, noSolution,
-      overflow;
+  std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel,
+      noSolution, overflow;
 };
 
 constexpr QuadraticTexts kQuadraticTexts[2] = {

@@ -25,7 +25,8 @@ void Console::ClrScr() {
 }
 
 void Console::ClrEol() {
-  for (int c = screen_.cursorColumn; c <= kScreenColumns; ++c) screen_.at(c, screen_.cursorRow) = {' ', attr_};
+  for (int c = screen_.cursorColumn; c <= kScreenColumns; ++c)
+    screen_.at(c, screen_.cursorRow) = {' ', attr_};
 }
 
 void Console::ScrollUp() {

@@ -43,9 +43,9 @@ void PopupWindow::DrawWindowFrame() {
     for (int x = left_ + 1; x < right_; ++x) console_.WriteChar(fill);
     console_.WriteChar(last);
   };
-  row(top_, 201, 205, 187);  // ╔═╗
+  row(top_, 201, 205, 187);                                        // ╔═╗
   for (int y = top_ + 1; y < bottom_; ++y) row(y, 186, ' ', 186);  // ║ ║
-  row(bottom_, 200, 205, 188);  // ╚═╝
+  row(bottom_, 200, 205, 188);                                     // ╚═╝
 }
 
 void PopupWindow::DrawWindowTitle() {

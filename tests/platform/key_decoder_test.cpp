@@ -114,22 +114,22 @@ TEST(KeyDecoder, DecodesTheTerminalsKeys) {
 
 // What the program has no key for is dropped whole, and what follows is read.
 constexpr Case kDropped[] = {
-    {"\x1b[23~x", "x"},         // F11
-    {"\x1b[24;5~x", "x"},       // Ctrl-F12
-    {"\x1b[Zx", "x"},           // Shift-Tab
-    {"\x1b[Ex\x1bOE", "x"},     // keypad 5
-    {"\x1b[?1;2cx", "x"},       // a device attributes reply
-    {"\x1b[200~x", "x"},        // bracketed paste start
-    {"\x1b[27;5;13~x", "x"},    // modifyOtherKeys
-    {"\x1b[1;5xy", "y"},        // unknown final
+    {"\x1b[23~x", "x"},                    // F11
+    {"\x1b[24;5~x", "x"},                  // Ctrl-F12
+    {"\x1b[Zx", "x"},                      // Shift-Tab
+    {"\x1b[Ex\x1bOE", "x"},                // keypad 5
+    {"\x1b[?1;2cx", "x"},                  // a device attributes reply
+    {"\x1b[200~x", "x"},                   // bracketed paste start
+    {"\x1b[27;5;13~x", "x"},               // modifyOtherKeys
+    {"\x1b[1;5xy", "y"},                   // unknown final
     {"\x1b[99999999999999999999~x", "x"},  // a number too long for any key
-    {"\x1b[[Zx", "x"},          // unknown Linux console key
-    {"\x1b[1\rx", "<enter>x"},  // a control byte cuts the sequence and is read
-    {"€x", "x"},                // no code page 865 code
-    {"\xffx", "x"},             // not UTF-8
-    {"\xc3x", "x"},             // a broken character
-    {"\xc0\xaf", ""},           // overlong
-    {"\xed\xa0\x80x", "x"},     // a surrogate
+    {"\x1b[[Zx", "x"},                     // unknown Linux console key
+    {"\x1b[1\rx", "<enter>x"},             // a control byte cuts the sequence and is read
+    {"€x", "x"},                           // no code page 865 code
+    {"\xffx", "x"},                        // not UTF-8
+    {"\xc3x", "x"},                        // a broken character
+    {"\xc0\xaf", ""},                      // overlong
+    {"\xed\xa0\x80x", "x"},                // a surrogate
     {std::string_view("\0x", 2), "x"},
 };
 
