@@ -1,32 +1,37 @@
 # Quick start: `make run` starts the program, `make test` runs every test.
-# Both install the missing Debian packages first.
+# Both install the missing Debian packages first. Builds go through the CMake
+# presets (CMakePresets.json): release in build/, asan in build-asan/.
 
 JOBS ?= $(shell nproc)
-BUILD ?= build
-ASAN_BUILD ?= build-asan
+BUILD := build
 
-.PHONY: deps build run test test-release test-asan fuzz bench install clean
+.PHONY: deps build run test format-check test-release test-asan fuzz bench install clean
 
 deps:
 	@scripts/install-deps.sh
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release
-	cmake --build $(BUILD) -j$(JOBS)
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS)
 
 run: build
 	cd $(BUILD) && ./zyrak
 
-test: test-release test-asan fuzz
+test: format-check test-release test-asan fuzz
+
+# Every tracked C++ file as the root .clang-format has it.
+format-check: deps
+	git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
 
 test-release: build
-	cd $(BUILD) && ctest --output-on-failure -j$(JOBS)
+	ctest --preset release -j$(JOBS)
 
-# The same tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same tests but the end-to-end ones under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DZYRAK_SANITIZE=ON -DZYRAK_BENCH=OFF
-	cmake --build $(ASAN_BUILD) -j$(JOBS)
-	cd $(ASAN_BUILD) && ctest --output-on-failure -j$(JOBS) -LE e2e
+	cmake --preset asan
+	cmake --build --preset asan -j$(JOBS)
+	ctest --preset asan -j$(JOBS)
 
 # Each fuzz target for a short, bounded time.
 fuzz: deps
@@ -39,4 +44,4 @@ install: build
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) build-fuzz
+	rm -rf build build-asan build-debug build-fuzz
