@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Følgende taster kan benyttes overalt i programmet:", 16, "On-line hjælp",
                                  "Simpel regnemaskine", 28, "Rentesregning", "Sandsynlighedsregning",
                                  "Afslut program"}),
-    [](const testing::TestParamInfo<MainMenuCase>& info) { return test::LanguageName(info.param.language); });
+    [](const testing::TestParamInfo<MainMenuCase>& c) { return test::LanguageName(c.param.language); });
 
 TEST(MainMenu, WrapsAroundAndEndsWithEntry13) {
   StartedProgram t(Language::English);

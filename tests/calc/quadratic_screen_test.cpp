@@ -82,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                    LightRed},
         ResultCase{"1e300", "1e300", "-1e300",
                    std::string(15, ' ') + "The numbers are too large to compute a solution.", "", LightRed}),
-    [](const testing::TestParamInfo<ResultCase>& info) {
-      return test::TestName(info.param.a + "_" + info.param.b + "_" + info.param.c);
+    [](const testing::TestParamInfo<ResultCase>& c) {
+      return test::TestName(c.param.a + "_" + c.param.b + "_" + c.param.c);
     });
 
 TEST(QuadraticScreen, SolutionColoursAndStayStartsAFreshPass) {

@@ -105,9 +105,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "gå til (H)ovedmenu      ", "bB", "hH", "msu", 2},
                     PromptCase{Language::Danish, PromptVariant::Submenu, 27, "Vil du (B)live her eller",
                                "gå til (U)ndermenu      ", "bB", "uU", "hms", 3}),
-    [](const testing::TestParamInfo<PromptCase>& info) {
-      return test::LanguageName(info.param.language) +
-             (info.param.variant == PromptVariant::MainMenu ? "MainMenu" : "Submenu");
+    [](const testing::TestParamInfo<PromptCase>& c) {
+      return test::LanguageName(c.param.language) +
+             (c.param.variant == PromptVariant::MainMenu ? "MainMenu" : "Submenu");
     });
 
 TEST(GraphicPrompt, QuestionShadowAndLanguageKeys) {
