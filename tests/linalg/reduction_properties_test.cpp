@@ -5,11 +5,13 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <random>
 #include <string>
 #include <utility>
 
 #include "linalg/determinant.h"
+#include "linalg/gram_schmidt.h"
 #include "linalg/null_space.h"
 #include "linalg/row_reduce.h"
 #include "matrix_builder.h"
@@ -120,6 +122,31 @@ TEST(ReductionProperties, NullSpaceVectorsSolveAvEqualsZero) {
             << "vector " << q << ", row " << i << " of " << Describe(a) << ": " << Describe(basis);
       }
     }
+  }
+}
+
+// Values far outside the entry range reach the engine through saved
+// results; whatever comes out, nothing may fault (the sanitizers watch).
+TEST(ReductionProperties, ExtremeValuesNeverFault) {
+  std::mt19937 random(3);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double extremes[] = {0, 0, 1, -1, 2, 1e300, -1e300, 1e-310, inf, -inf, std::nan(""), 3e9, -3e9, 0.5};
+  std::uniform_int_distribution<size_t> pick(0, std::size(extremes) - 1);
+  std::uniform_int_distribution<int> size(1, 20);
+  for (int trial = 0; trial < 300; ++trial) {
+    Matrix a;
+    a.rows = static_cast<uint8_t>(size(random));
+    a.columns = static_cast<uint8_t>(size(random));
+    for (int j = 1; j <= a.columns; ++j)
+      for (int i = 1; i <= a.rows; ++i) a.at(j, i) = extremes[pick(random)];
+    Matrix r = a;
+    Matrix companion = test::Identity(a.rows);
+    ReduceFully(r, &companion);
+    Matrix basis;
+    const int frees = NullSpaceBasis(a, basis);
+    ASSERT_GE(frees, 0);
+    ASSERT_LE(frees, a.columns);
+    GramSchmidt(a, r);
   }
 }
 
