@@ -19,7 +19,7 @@ double NearestEven(double y) {
 constexpr double kInt32Min = -2147483648.0;
 constexpr double kInt32Max = 2147483647.0;
 
-// The columns 1..n of row i are all exactly 0.
+// The elements of `row` left of `column` are all exactly 0.
 bool ZeroBefore(const Matrix& r, int row, int column) {
   for (int j = 1; j < column; ++j)
     if (r.at(j, row) != 0) return false;
