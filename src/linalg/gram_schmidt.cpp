@@ -1,0 +1,44 @@
+#include "linalg/gram_schmidt.h"
+
+#include <cmath>
+
+namespace zyrak {
+
+double ProjectionCoefficient(const Matrix& a, const Matrix& r, int j, int k) {
+  double sum = 0;
+  for (int i = 1; i <= a.rows; ++i)
+    sum = static_cast<double>(sum + static_cast<long double>(a.at(j, i)) * r.at(k, i));
+  return sum;
+}
+
+double ColumnNorm(const Matrix& m, int column) {
+  double sum = 0;
+  for (int i = 1; i <= m.rows; ++i) {
+    const long double x = m.at(column, i);
+    sum = static_cast<double>(sum + x * x);
+  }
+  return static_cast<double>(std::sqrt(static_cast<long double>(sum)));
+}
+
+GramSchmidtOutcome GramSchmidt(const Matrix& a, Matrix& r) {
+  r.columns = a.columns;
+  r.rows = a.rows;
+  const int m = a.rows;
+  Matrix w;  // the work column W, kept as column 1
+  w.columns = 1;
+  w.rows = a.rows;
+  for (int j = 1; j <= a.columns; ++j) {
+    for (int i = 1; i <= m; ++i) w.at(1, i) = a.at(j, i);
+    for (int k = j - 1; k >= 1; --k) {
+      const double c = ProjectionCoefficient(a, r, j, k);
+      for (int i = 1; i <= m; ++i)
+        w.at(1, i) = static_cast<double>(w.at(1, i) - static_cast<long double>(c) * r.at(k, i));
+    }
+    const double len = ColumnNorm(w, 1);
+    if (len == 0 || len < kDependentShare * ColumnNorm(a, j)) return GramSchmidtOutcome::Dependent;
+    for (int i = 1; i <= m; ++i) r.at(j, i) = static_cast<double>(1.0L / len * w.at(1, i));
+  }
+  return GramSchmidtOutcome::Done;
+}
+
+}  // namespace zyrak

@@ -1,0 +1,65 @@
+// Gauss-Jordan elimination of the ResultSlot by four row operations, with
+// every written value pulled to a nearby integer. A companion matrix, when
+// given, receives every row operation as well: starting from the identity it
+// ends as the product of the operations, which is how the inverse is found.
+#pragma once
+
+#include "linalg/matrix_store.h"
+
+namespace zyrak {
+
+// Values closer than this to an integer become that integer.
+inline constexpr double kSnapTolerance = 0.0001;
+
+// y, or the 32-bit integer nearest to it (halves to even) when that lies
+// within kSnapTolerance. Values beyond the 32-bit range, inf and NaN stay.
+double SnapToInteger(double y);
+
+// The four row operations on R (columns 1..R.columns) and on the companion
+// (over its own columns). Zero and one tests are exact.
+class RowOperations {
+ public:
+  explicit RowOperations(Matrix& r, Matrix* companionSlot = nullptr) : r_(r), companion_(companionSlot) {}
+
+  // Exchanges rows a and b; nothing is snapped.
+  void SwapRows(int a, int b);
+  // Divides row `row` by its element in column col (never exactly 0 here).
+  void NormaliseRow(int row);
+  // Row t := x * row s + row t.
+  void AddRowMultiple(int t, int s, double x);
+  // Zeroes column col in every other row using row `row`, whose element
+  // there is exactly 1; then the pivot row moves on.
+  void ClearColumn(int row);
+
+  int col = 1;   // the current column
+  int prow = 1;  // the row the next pivot goes to
+
+ private:
+  Matrix& r_;
+  Matrix* companion_;
+};
+
+// The program's own echelon test: every row's first non-zero element is
+// exactly 1, and no row has a non-zero element right of its leading 1 in a
+// column that holds an exact 1. It does not look at the order of the rows.
+bool IsEchelon(const Matrix& r);
+
+// True reduced row echelon form: rows ordered by the column of their
+// leading 1, each leading-1 column zero in every other row, zero rows last.
+bool IsReducedEchelon(const Matrix& r);
+
+// Reduces R in place, column by column, preferring an exact 1 as pivot; stops
+// as soon as IsEchelon says yes, or every column or every row is done.
+void RowReduce(Matrix& r, Matrix* companionSlot = nullptr);
+
+// Brings R (and the companion) from where RowReduce stopped to true reduced
+// row echelon form with the same row operations. RowReduce can stop early on
+// a matrix IsEchelon accepts although rows are out of order, two rows lead in
+// the same column or a zero row lies above another; a matrix already in
+// reduced form is left untouched, bit for bit.
+void CompleteReduction(Matrix& r, Matrix* companionSlot = nullptr);
+
+// RowReduce followed by CompleteReduction.
+void ReduceFully(Matrix& r, Matrix* companionSlot = nullptr);
+
+}  // namespace zyrak

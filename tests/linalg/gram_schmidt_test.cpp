@@ -1,0 +1,71 @@
+#include "linalg/gram_schmidt.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "matrix_builder.h"
+#include "matrix_checks.h"
+
+namespace zyrak {
+namespace {
+
+using test::Describe;
+using test::FromRows;
+
+TEST(GramSchmidt, OrthonormalColumns) {
+  struct Case {
+    const char* name;
+    Matrix a, expected;
+  };
+  const double h = std::sqrt(0.5);
+  const Case cases[] = {
+      {"[3; 4]", FromRows({{3}, {4}}), FromRows({{0.6}, {0.8}})},
+      {"[1, 1; 0, 1]", FromRows({{1, 1}, {0, 1}}), test::Identity(2)},
+      {"[1, 1; 1, -1]", FromRows({{1, 1}, {1, -1}}), FromRows({{h, h}, {h, -h}})},
+      {"[-2; 0]", FromRows({{-2}, {0}}), FromRows({{-1}, {0}})},
+      {"[-5]", FromRows({{-5}}), FromRows({{-1}})},
+      {"3 x 2", FromRows({{1, 0}, {0, 1}, {0, 1}}), FromRows({{1, 0}, {0, h}, {0, h}})},
+      // A small but real remainder is a direction.
+      {"nearly dependent", FromRows({{1, 1}, {0, 1e-6}}), test::Identity(2)},
+  };
+  for (const Case& c : cases) {
+    Matrix r;
+    ASSERT_EQ(GramSchmidt(c.a, r), GramSchmidtOutcome::Done) << c.name;
+    ASSERT_EQ(r.rows, c.a.rows);
+    ASSERT_EQ(r.columns, c.a.columns);
+    for (int j = 1; j <= r.columns; ++j)
+      for (int i = 1; i <= r.rows; ++i)
+        EXPECT_NEAR(r.at(j, i), c.expected.at(j, i), 1e-15) << c.name << ": " << Describe(r);
+  }
+}
+
+// Each coefficient comes from the untouched column of A. On the Läuchli
+// matrix the classical process leaves columns 2 and 3 at 60 degrees to each
+// other (their dot product 1/2), where the modified one would keep them
+// orthogonal.
+TEST(GramSchmidt, ClassicalNotModified) {
+  const double e = 1e-8;
+  const Matrix a = FromRows({{1, 1, 1}, {e, 0, 0}, {0, e, 0}, {0, 0, e}});
+  Matrix r;
+  ASSERT_EQ(GramSchmidt(a, r), GramSchmidtOutcome::Done);
+  EXPECT_NEAR(ProjectionCoefficient(r, r, 3, 2), 0.5, 1e-6);
+  for (int j = 1; j <= 3; ++j) EXPECT_NEAR(ColumnNorm(r, j), 1, 1e-15) << j;
+}
+
+TEST(GramSchmidt, DependentColumnsAreRefused) {
+  const Matrix cases[] = {
+      FromRows({{1, 2}, {2, 4}}),  // rounding leaves a tiny remainder
+      FromRows({{1, 0}, {0, 0}}),  // a zero column
+      FromRows({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}),
+      FromRows({{1, 0, 1}, {0, 1, 1}}),  // more columns than rows
+      FromRows({{0}}),
+  };
+  for (const Matrix& a : cases) {
+    Matrix r;
+    EXPECT_EQ(GramSchmidt(a, r), GramSchmidtOutcome::Dependent) << Describe(a);
+  }
+}
+
+}  // namespace
+}  // namespace zyrak

@@ -1,0 +1,154 @@
+// Properties over random integer matrices: the inverse found by reduction
+// times A shows as the identity, and every null-space vector solves A v = 0.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <limits>
+#include <random>
+#include <string>
+#include <utility>
+
+#include "linalg/determinant.h"
+#include "linalg/gram_schmidt.h"
+#include "linalg/null_space.h"
+#include "linalg/row_reduce.h"
+#include "matrix_builder.h"
+#include "matrix_checks.h"
+#include "shell/number_format.h"
+
+namespace zyrak {
+namespace {
+
+using test::Describe;
+
+// Random integers from `values`, chosen uniformly.
+template <size_t N>
+Matrix RandomMatrix(std::mt19937& random, int rows, int columns, const int (&values)[N]) {
+  std::uniform_int_distribution<size_t> pick(0, N - 1);
+  Matrix m;
+  m.rows = static_cast<uint8_t>(rows);
+  m.columns = static_cast<uint8_t>(columns);
+  for (int j = 1; j <= columns; ++j)
+    for (int i = 1; i <= rows; ++i) m.at(j, i) = values[pick(random)];
+  return m;
+}
+
+// The rank of an integer matrix by fraction-free elimination, exactly.
+int Rank(const Matrix& a) {
+  int64_t m[kMaxOrder][kMaxOrder];
+  for (int i = 0; i < a.rows; ++i)
+    for (int j = 0; j < a.columns; ++j) m[i][j] = static_cast<int64_t>(a.at(j + 1, i + 1));
+  int rank = 0;
+  int64_t previous = 1;
+  for (int col = 0; col < a.columns && rank < a.rows; ++col) {
+    int pivot = rank;
+    while (pivot < a.rows && m[pivot][col] == 0) ++pivot;
+    if (pivot == a.rows) continue;
+    std::swap(m[pivot], m[rank]);
+    for (int i = rank + 1; i < a.rows; ++i) {
+      for (int j = col + 1; j < a.columns; ++j)
+        m[i][j] = (m[rank][col] * m[i][j] - m[i][col] * m[rank][j]) / previous;
+      m[i][col] = 0;
+    }
+    previous = m[rank][col];
+    ++rank;
+  }
+  return rank;
+}
+
+TEST(ReductionProperties, InverseTimesAShowsAsTheIdentity) {
+  std::mt19937 random(9);
+  const int dense[] = {-9, -7, -5, -4, -3, -2, -1, 0, 0, 0, 1, 1, 2, 3, 4, 5, 6, 8, 9};
+  const int sparse[] = {0, 0, 0, 0, 0, 1, 1, -1};  // many rows already echelon, out of order
+  std::uniform_int_distribution<int> order(1, 6);
+  int checked = 0;
+  for (int trial = 0; checked < 600; ++trial) {
+    const int n = order(random);
+    const Matrix a = trial % 2 == 0 ? RandomMatrix(random, n, n, sparse) : RandomMatrix(random, n, n, dense);
+    if (Determinant(a) == 0) continue;
+    ++checked;
+    Matrix r = a;
+    Matrix inverse = test::Identity(n);
+    ReduceFully(r, &inverse);
+    ASSERT_TRUE(test::SameMatrix(r, test::Identity(n))) << "not recognised as invertible: " << Describe(a);
+    for (int j = 1; j <= n; ++j) {
+      for (int i = 1; i <= n; ++i) {
+        long double sum = 0;
+        for (int k = 1; k <= n; ++k) sum += static_cast<long double>(inverse.at(k, i)) * a.at(j, k);
+        const std::string shown = FormatFixed(static_cast<double>(sum), 8, 2);
+        const bool ok = i == j ? shown == "    1.00" : shown == "    0.00" || shown == "   -0.00";
+        ASSERT_TRUE(ok) << "element (" << j << ", " << i << ") shows " << shown << " for " << Describe(a)
+                        << " with inverse " << Describe(inverse);
+      }
+    }
+  }
+}
+
+TEST(ReductionProperties, NullSpaceVectorsSolveAvEqualsZero) {
+  std::mt19937 random(7);
+  const int dense[] = {-3, -2, -1, 0, 1, 2, 3};
+  const int sparse[] = {0, 0, 0, 0, 1, 1, -1, 2};  // repeated and reordered unit rows
+  std::uniform_int_distribution<int> size(1, 6);
+  for (int trial = 0; trial < 600; ++trial) {
+    const int m = size(random), n = size(random);
+    Matrix a;
+    if (trial % 2 == 0) {
+      a = RandomMatrix(random, m, n, sparse);
+    } else {
+      // A product through k < min(m, n) dimensions has rank at most k.
+      const int k = std::uniform_int_distribution<int>(1, std::max(1, std::min(m, n) - 1))(random);
+      const Matrix b = RandomMatrix(random, m, k, dense), c = RandomMatrix(random, k, n, dense);
+      a.rows = static_cast<uint8_t>(m);
+      a.columns = static_cast<uint8_t>(n);
+      for (int j = 1; j <= n; ++j)
+        for (int i = 1; i <= m; ++i) {
+          double sum = 0;
+          for (int p = 1; p <= k; ++p) sum += b.at(p, i) * c.at(j, p);
+          a.at(j, i) = sum;
+        }
+    }
+    Matrix basis;
+    const int frees = NullSpaceBasis(a, basis);
+    ASSERT_EQ(frees, n - Rank(a)) << Describe(a);
+    if (frees == 0) continue;
+    ASSERT_EQ(basis.rows, n);
+    for (int q = 1; q <= frees; ++q) {
+      for (int i = 1; i <= m; ++i) {
+        long double sum = 0;
+        for (int j = 1; j <= n; ++j) sum += static_cast<long double>(a.at(j, i)) * basis.at(q, j);
+        ASSERT_LT(std::fabs(static_cast<double>(sum)), 1e-9)
+            << "vector " << q << ", row " << i << " of " << Describe(a) << ": " << Describe(basis);
+      }
+    }
+  }
+}
+
+// Values far outside the entry range reach the engine through saved
+// results; whatever comes out, nothing may fault (the sanitizers watch).
+TEST(ReductionProperties, ExtremeValuesNeverFault) {
+  std::mt19937 random(3);
+  const double inf = std::numeric_limits<double>::infinity();
+  const double extremes[] = {0, 0, 1, -1, 2, 1e300, -1e300, 1e-310, inf, -inf, std::nan(""), 3e9, -3e9, 0.5};
+  std::uniform_int_distribution<size_t> pick(0, std::size(extremes) - 1);
+  std::uniform_int_distribution<int> size(1, 20);
+  for (int trial = 0; trial < 300; ++trial) {
+    Matrix a;
+    a.rows = static_cast<uint8_t>(size(random));
+    a.columns = static_cast<uint8_t>(size(random));
+    for (int j = 1; j <= a.columns; ++j)
+      for (int i = 1; i <= a.rows; ++i) a.at(j, i) = extremes[pick(random)];
+    Matrix r = a;
+    Matrix companion = test::Identity(a.rows);
+    ReduceFully(r, &companion);
+    Matrix basis;
+    const int frees = NullSpaceBasis(a, basis);
+    ASSERT_GE(frees, 0);
+    ASSERT_LE(frees, a.columns);
+    GramSchmidt(a, r);
+  }
+}
+
+}  // namespace
+}  // namespace zyrak
