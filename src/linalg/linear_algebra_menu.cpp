@@ -5,9 +5,13 @@
 
 #include "linalg/arithmetic_menu.h"
 #include "linalg/determinant_screen.h"
+#include "linalg/echelon_screen.h"
+#include "linalg/gram_schmidt_screen.h"
+#include "linalg/inverse_screen.h"
 #include "linalg/matrix_browser_screen.h"
 #include "linalg/matrix_entry_screen.h"
 #include "linalg/matrix_store.h"
+#include "linalg/null_space_screen.h"
 #include "platform/cp865.h"
 #include "shell/heading.h"
 #include "shell/menu.h"
@@ -85,7 +89,17 @@ void RunLinearAlgebraMenu(Program& program) {
       case 4:
         RunDeterminantScreen(program);
         break;
-      default:  // echelon form, inverse, null space and Gram-Schmidt are still to come
+      case 5:
+        RunEchelonScreen(program);
+        break;
+      case 6:
+        RunInverseScreen(program);
+        break;
+      case 7:
+        RunNullSpaceBasis(program);
+        break;
+      default:
+        RunGramSchmidt(program);
         break;
     }
   }
