@@ -149,7 +149,7 @@ TEST(AreaFigureScreen, OverflowOnOneRowLeavesTheOtherNumber) {
 TEST(AreaFigureScreen, StayAsksTheSameFigureAgainAndLeaveReturns) {
   ScreenTest t([](Program& p) { RunAreaFigure(p, AreaFigure::kEllipse); });
   t.keys("2<enter>3<enter>h");
-  EXPECT_EQ(t.text(33, 2, 7), "ELLIPSE");
+  EXPECT_EQ(t.text(37, 2, 7), "ELLIPSE");
   EXPECT_EQ(t.row(8), std::string(80, ' '));
   EXPECT_EQ(t.cursorRow(), 5);
   EXPECT_EQ(t.cursorColumn(), 21);
