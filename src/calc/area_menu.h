@@ -1,6 +1,7 @@
 // The texts of the area and volume submenu, {English, Danish}. The submenu
 // draws them with RunMenu (2, 2, 77, Cyan, Blue, 8 items, no function key) on
-// a cleared Blue screen, selection reset to 1 each time it is shown; entries
+// a screen cleared in Blue with text colour White, selection reset to 1 each
+// time it is shown; entries
 // 1 to 7 run RunAreaFigure (calc/area_volume_screen.h) with the figure of the
 // same number (AreaFigure 1 Parallelogram ... 7 Ellipse, in the order of the
 // items), entry 8 returns to the main menu.

@@ -1,6 +1,7 @@
 // The texts of the interest submenu, {English, Danish}. The submenu draws
 // them with RunMenu (2, 2, 77, Cyan, Blue, 4 items, no function key) on a
-// cleared Blue screen, selection reset to 1 each time it is shown; entry
+// screen cleared in Blue with text colour White, selection reset to 1 each
+// time it is shown; entry
 //   1 runs RunCapitalExtrapolation,
 //   2 runs RunAnnuitySavings,
 //   3 runs RunAnnuityLoan (all three in calc/interest_screen.h),
