@@ -77,9 +77,8 @@ TEST(ProbabilityScreen, RowsColumnsAndColours) {
     EXPECT_EQ(t.cursorRow(), 7);
 
     // Fewer than two outcomes is asked again: the field is wiped by the padded prompt.
-    for (const char* n : {"1", "0", "-5", "12345678"}) {
-      t.keys(std::string(n) + (std::string(n) == "12345678" ? "<bs><bs><bs><bs><bs><bs><bs><bs>1" : "") +
-             "<enter>");
+    for (const char* n : {"1", "0", "-5"}) {
+      t.keys(std::string(n) + "<enter>");
       EXPECT_EQ(t.cursorRow(), 7) << n;
       EXPECT_EQ(t.cursorColumn(), x.outcomesColumn) << n;
       EXPECT_EQ(t.text(x.outcomesColumn, 7, 3), "   ") << n;

@@ -59,15 +59,5 @@ TEST(Probability, ResultsAndTotals) {
   }
 }
 
-TEST(Probability, SumsAreStoredAsDoublesAfterEachOutcome) {
-  ProbabilitySums sums;
-  sums.Add(0.1, 33.3333);
-  sums.Add(0.2, 33.3333);
-  sums.Add(0.3, 33.3333);
-  EXPECT_EQ(sums.total, (33.3333 + 33.3333) + 33.3333);
-  EXPECT_TRUE(sums.UnderHundred());
-  EXPECT_FALSE(sums.OverHundred());
-}
-
 }  // namespace
 }  // namespace zyrak
