@@ -1,0 +1,177 @@
+#include "calc/plane_geometry_screen.h"
+
+#include <string_view>
+
+#include "calc/calc_screen.h"
+#include "calc/plane_geometry.h"
+#include "input/prompts.h"
+#include "shell/heading.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kPointLineTopic = 16;
+constexpr int kPointPointTopic = 17;
+constexpr int kIntersectionTopic = 18;
+
+struct PlaneGeometryTexts {
+  std::string_view pointLineTitle, pointLineDescription[2], lineHeading, pointHeading;
+  std::string_view pointPointTitle, pointPointDescription[2], pointHeadings[2];
+  std::string_view promptA, promptB, promptC, promptX, promptY;
+  std::string_view distanceLabel, equationLabel, equationY, equationX;
+  std::string_view intersectionTitle, intersectionDescription[2], lineHeadings[2];
+  int intersectionTop;  // the row of the first line heading
+  std::string_view parallel, intersectionLabel, yLabel;
+};
+
+constexpr PlaneGeometryTexts kPlaneGeometryTexts[2] = {
+    {.pointLineTitle = "DISTANCE FROM POINT TO LINE",
+     .pointLineDescription = {"Calculates the distance from a point which is perpendicular on the line,",
+                              "in a system of co-ordinates."},
+     .lineHeading = "Line: Y = aX + b",
+     .pointHeading = "Point: (x,y)",
+     .pointPointTitle = "DISTANCE FROM POINT TO POINT",
+     .pointPointDescription =
+         {"Calculates the distance from one point to another, in a system of co-ordinates,",
+          "and calculates the equation for the line which goes through the two points."},
+     .pointHeadings = {"Point 1: (x,y)", "Point 2: (x,y)"},
+     .promptA = " State a: ",
+     .promptB = " State b: ",
+     .promptC = " State c: ",
+     .promptX = " State x: ",
+     .promptY = " State y: ",
+     .distanceLabel = "Distance: ",
+     .equationLabel = "Equation: ",
+     .equationY = "Y = ",
+     .equationX = " X + ",
+     .intersectionTitle = "LINES INTERSECTION",
+     .intersectionDescription = {"Calculates the point of intersection for two lines,",
+                                 "in a system of co-ordinates."},
+     .lineHeadings = {"Line 1: aX + bY = c", "Line 2: aX + bY = c"},
+     .intersectionTop = 8,
+     .parallel = "The lines are parallel",
+     .intersectionLabel = "Point of intersection:  X: ",
+     .yLabel = " Y: "},
+    {.pointLineTitle = "AFSTAND FRA PUNKT TIL LINJE",
+     .pointLineDescription = {"Udregner den afstand fra et punkt der står vinkelret på linjen,",
+                              "i et koordinatsystem."},
+     .lineHeading = "Linje: Y = aX + b",
+     .pointHeading = "Punkt: (x,y)",
+     .pointPointTitle = "AFSTAND FRA PUNKT TIL PUNKT",
+     .pointPointDescription = {"Udregner afstanden fra et punkt til et andet, i et koordinatsystem,",
+                               "og udregner linjens ligning, for den linje der går gennem de to punkter."},
+     .pointHeadings = {"Punkt 1: (x,y)", "Punkt 2: (x,y)"},
+     .promptA = " Angiv a: ",
+     .promptB = " Angiv b: ",
+     .promptC = " Angiv c: ",
+     .promptX = " Angiv x: ",
+     .promptY = " Angiv y: ",
+     .distanceLabel = "Afstand: ",
+     .equationLabel = "Ligning: ",
+     .equationY = "Y = ",
+     .equationX = " X + ",
+     .intersectionTitle = "LINIERS SKÆRINGSPUNKT",
+     .intersectionDescription = {"Beregner skæringspunktet for to linjer i et koordinatsystem.", ""},
+     .lineHeadings = {"Linje 1: aX + bY = c", "Linje 2: aX + bY = c"},
+     .intersectionTop = 7,
+     .parallel = "Linierne er parallele",
+     .intersectionLabel = "Skæringspunkt:  X: ",
+     .yLabel = " Y: "},
+};
+
+// The start of every pass: a fresh screen with the title and the
+// description (one or two rows from row 4, an empty second one is skipped).
+void StartPass(Program& program, std::string_view title, const std::string_view (&description)[2]) {
+  Console& console = program.console;
+  console.ShowCursor();
+  console.TextBackground(Blue);
+  console.ClrScr();
+  TitleBox(console, title);
+  for (int k = 0; k < 2; ++k)
+    if (!description[k].empty()) CentredLine(console, Yellow, 4 + k, description[k]);
+}
+
+void Heading(Console& console, int row, std::string_view text) {
+  console.GotoXY(1, row);
+  console.TextColor(LightCyan);
+  console.Write(text);
+}
+
+// A heading and the point's x and y on the two rows below it.
+Point AskPoint(Program& program, const PlaneGeometryTexts& t, int row, std::string_view heading, int topic) {
+  Heading(program.console, row, heading);
+  const double x = AskReal(program, 1, row + 1, t.promptX, topic);
+  const double y = AskReal(program, 1, row + 2, t.promptY, topic);
+  return {x, y};
+}
+
+// A heading and the line's a, b and c on the three rows below it.
+Line AskLine(Program& program, const PlaneGeometryTexts& t, int row, std::string_view heading) {
+  Heading(program.console, row, heading);
+  const double a = AskReal(program, 1, row + 1, t.promptA, kIntersectionTopic);
+  const double b = AskReal(program, 1, row + 2, t.promptB, kIntersectionTopic);
+  const double c = AskReal(program, 1, row + 3, t.promptC, kIntersectionTopic);
+  return {a, b, c};
+}
+
+void WriteLabel(Console& console, std::string_view label) {
+  console.TextColor(LightGray);
+  console.Write(label);
+}
+
+}  // namespace
+
+void RunDistancePointLine(Program& program) {
+  const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
+  do {
+    StartPass(program, t.pointLineTitle, t.pointLineDescription);
+    Heading(program.console, 8, t.lineHeading);
+    const double a = AskReal(program, 1, 9, t.promptA, kPointLineTopic);
+    const double b = AskReal(program, 1, 10, t.promptB, kPointLineTopic);
+    const Point point = AskPoint(program, t, 12, t.pointHeading, kPointLineTopic);
+    WriteResult(program, 17, t.distanceLabel, DistancePointLine(a, b, point));
+  } while (AfterResultPrompt(program, PromptVariant::MainMenu));
+}
+
+void RunDistancePointPoint(Program& program) {
+  const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
+  Console& console = program.console;
+  do {
+    StartPass(program, t.pointPointTitle, t.pointPointDescription);
+    const Point p1 = AskPoint(program, t, 8, t.pointHeadings[0], kPointPointTopic);
+    const Point p2 = AskPoint(program, t, 12, t.pointHeadings[1], kPointPointTopic);
+    WriteResult(program, 17, t.distanceLabel, DistancePointPoint(p1, p2));
+    if (const auto line = LineThrough(p1, p2)) {
+      console.GotoXY(1, 18);
+      WriteLabel(console, t.equationLabel);
+      console.TextColor(LightGreen);
+      console.Write(t.equationY);
+      WriteResultNumber(program, line->slope, 10, 4);
+      console.TextColor(LightGreen);
+      console.Write(t.equationX);
+      WriteResultNumber(program, line->intercept, 10, 4);
+    }
+  } while (AfterResultPrompt(program, PromptVariant::MainMenu));
+}
+
+void RunLinesIntersection(Program& program) {
+  const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
+  Console& console = program.console;
+  const int top = t.intersectionTop;
+  do {
+    StartPass(program, t.intersectionTitle, t.intersectionDescription);
+    const Line l1 = AskLine(program, t, top, t.lineHeadings[0]);
+    const Line l2 = AskLine(program, t, top + 5, t.lineHeadings[1]);
+    if (const auto point = LinesIntersection(l1, l2)) {
+      console.GotoXY(1, top + 10);
+      WriteLabel(console, t.intersectionLabel);
+      WriteResultNumber(program, point->x, 10, 7);
+      WriteLabel(console, t.yLabel);
+      WriteResultNumber(program, point->y, 10, 7);
+    } else {
+      CentredLine(console, LightRed, 17, t.parallel);
+    }
+  } while (AfterResultPrompt(program, PromptVariant::MainMenu));
+}
+
+}  // namespace zyrak

@@ -1,0 +1,63 @@
+#include "calc/probability.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "shell/number_format.h"
+
+namespace zyrak {
+namespace {
+
+struct Outcome {
+  double value, percent;
+};
+
+// Folds the outcomes in as the screen does: it stops at the first total over
+// 100, then checks the total against the lower bound; otherwise the three
+// result lines ("none" for a dispersion that has no value, "big" for a
+// number beyond the double range).
+std::string Outcomes(const std::vector<Outcome>& outcomes) {
+  ProbabilitySums sums;
+  for (size_t k = 0; k < outcomes.size(); ++k) {
+    sums.Add(outcomes[k].value, outcomes[k].percent);
+    if (sums.OverHundred()) return "over after " + std::to_string(k + 1);
+  }
+  if (sums.UnderHundred()) return "under";
+  const Moments m = MomentsOf(sums);
+  auto shown = [](double v) { return std::isfinite(v) ? FormatFixed(v, 10, 7) : std::string("big"); };
+  return shown(m.mean) + "|" + shown(m.variance) + "|" + (m.dispersion ? shown(*m.dispersion) : "none");
+}
+
+TEST(Probability, ResultsAndTotals) {
+  const std::pair<std::vector<Outcome>, std::string> cases[] = {
+      {{{1, 50}, {2, 50}}, " 1.5000000| 0.2500000| 0.5000000"},
+      {{{10, 30}, {20, 70}}, "17.0000000|21.0000000| 4.5825757"},
+      {{{1, 60}, {2, 50}, {3, 1}}, "over after 2"},
+      {{{1, 33.3333}, {2, 33.3333}, {3, 33.3333}}, "under"},  // 99.9999 is just below the bound
+      {{{1, 33.33334}, {2, 33.33334}, {3, 33.33334}}, "over after 3"},
+      {{{1, 99.99995}, {2, 0}}, " 0.9999995| 0.0000005| 0.0007071"},
+      {{{1, 50}, {2, 49}}, "under"},
+      {{{1, 150}, {2, -50}}, "over after 1"},
+      // A negative percentage lowers the total: 110 % after -10 % is accepted.
+      {{{0, -10}, {10, 110}}, "11.0000000|-11.0000000|none"},
+      // All values equal: the variance comes out a hair below 0 and shows as 0.
+      {{{0.7, 50}, {0.7, 50}}, " 0.7000000| 0.0000000| 0.0000000"},
+      {{{123.456, 25}, {123.456, 75}}, "123.4560000| 0.0000000| 0.0000000"},
+      // value · value beyond the double range.
+      {{{1e200, 50}, {1e200, 50}}, " 9.99999999999999970E+0199|big|big"},
+      {{{1e300, 50}, {-1e300, 50}}, " 0.0000000|big|big"},
+  };
+  for (const auto& [outcomes, expected] : cases) {
+    std::string input;
+    for (const Outcome& o : outcomes)
+      input += std::to_string(o.value) + "@" + std::to_string(o.percent) + " ";
+    EXPECT_EQ(Outcomes(outcomes), expected) << input;
+  }
+}
+
+}  // namespace
+}  // namespace zyrak
