@@ -11,7 +11,8 @@ namespace {
 using test::ScreenTest;
 
 struct Quadratic {
-  explicit Quadratic(Language language = Language::English) : t([](Program& p) { RunQuadraticEquation(p); }, language) {}
+  explicit Quadratic(Language language = Language::English)
+      : t([](Program& p) { RunQuadraticEquation(p); }, language) {}
   ScreenTest t;
 };
 
@@ -76,9 +77,20 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"1", "0", "0", "First solution:   0.0000000", "Second solution:  0.0000000", LightBlue},
         ResultCase{"1", "0", "-1e12", "First solution:  1000000.0000000", "Second solution: -1000000.0000000",
                    LightBlue},
-        ResultCase{"1", "0", "1", std::string(28, ' ') + "There are no solution.", std::string(80, ' '), LightRed},
+        ResultCase{"1", "0", "1", std::string(28, ' ') + "There are no solution.", std::string(80, ' '),
+                   LightRed},
         ResultCase{"1e300", "1e300", "-1e300",
                    std::string(15, ' ') + "The numbers are too large to compute a solution.", "", LightRed}));
+
+TEST(QuadraticScreen, LongEntryLeavesNoFragmentUnderTheLaterPrompts) {
+  Quadratic q;
+  q.t.keys(std::string(150, 'x') + "<enter>");  // refused
+  EXPECT_EQ(q.t.row(9), std::string(80, ' '));
+  q.t.keys(std::string(300, '1') + "<enter>-1<enter>-1<enter>");  // A wraps down to row 11
+  for (int row : {9, 11, 13, 14}) EXPECT_EQ(q.t.row(row), std::string(80, ' ')) << "row " << row;
+  EXPECT_EQ(q.t.text(1, 10, 11), "State B: -1");
+  EXPECT_EQ(q.t.text(1, 12, 11), "State C: -1");
+}
 
 TEST(QuadraticScreen, SolutionColoursAndStayStartsAFreshPass) {
   Quadratic q;
