@@ -14,8 +14,8 @@ namespace {
 constexpr int kTopic = 5;
 
 struct QuadraticTexts {
-  std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel, noSolution,
-      overflow;
+  std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel,
+      noSolution, overflow;
 };
 
 constexpr QuadraticTexts kQuadraticTexts[2] = {
@@ -39,7 +39,7 @@ double AskCoefficient(Program& program, int row, std::string_view prompt) {
   return ReadReal(program, kTopic);
 }
 
-void WriteSolution(Console& console, int row, std::string_view label, double value) {
+void WriteSolution(Console& console, int row, std::string_view label, long double value) {
   console.GotoXY(1, row);
   console.TextColor(LightBlue);
   console.Write(label);
