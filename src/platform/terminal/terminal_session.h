@@ -63,7 +63,11 @@ class TerminalSession {
   static void OnStop(int signal);
   static void OnResize(int signal);
   static void OnContinue(int signal);
-  // Async-signal-safe: only write(), poll() and tcsetattr().
+  // False in the background, where touching the terminal would stop the
+  // program (SIGTTOU). Async-signal-safe.
+  bool MayUseTerminal() const;
+  // Async-signal-safe: only write(), poll(), tcsetattr() and the queries of
+  // MayUseTerminal.
   void GiveBackFromSignal();
   void TakeFromSignal();
   void Wake(char why);
