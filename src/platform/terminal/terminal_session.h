@@ -4,7 +4,9 @@
 // (SIGINT, SIGTERM, SIGHUP, SIGQUIT) or a crash (SIGSEGV, SIGABRT, SIGFPE,
 // SIGBUS, SIGILL). Ctrl-C, Ctrl-\ and Ctrl-Z keep their usual meaning: the
 // terminal driver turns them into signals. Ctrl-Z (SIGTSTP) gives the
-// terminal back, stops, and takes it again on SIGCONT.
+// terminal back, stops, and takes it again on SIGCONT in the foreground. In
+// the background (stopped, or after bg) the terminal is the shell's: a signal
+// that ends the program there leaves it alone, so kill %1 ends a stopped run.
 #pragma once
 
 #include <signal.h>
