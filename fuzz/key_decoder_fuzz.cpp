@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     decoder.Expire(now);
     while (decoder.HasKey()) {
       const zyrak::Key key = decoder.TakeKey();
-      if (key.code == 0 && (key.scan < 59 || key.scan > 83)) std::abort();
+      // F1 (59) up to Alt+Del (163), the last of the modified keys.
+      if (key.code == 0 && (key.scan < zyrak::scan::kF1 || key.scan > zyrak::scan::kAltDel)) std::abort();
       ++keys;
     }
   }

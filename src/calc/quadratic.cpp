@@ -15,15 +15,10 @@ QuadraticSolution SolveQuadratic(double a, double b, double c) {
   if (d < 0) return solution;
   const long double root = std::sqrt(static_cast<long double>(d));
   const long double twoA = 2.0L * a;
-  // + 0.0 turns a root of -0 into 0, so a double root of 0 prints the same
-  // on both lines.
-  const QuadraticRoots roots{static_cast<double>((-bl + root) / twoA) + 0.0,
-                             static_cast<double>((-bl - root) / twoA) + 0.0};
-  if (!std::isfinite(roots.first) || !std::isfinite(roots.second)) {
-    solution.overflow = true;
-  } else {
-    solution.roots = roots;
-  }
+  // + 0 turns a root of -0 into 0, so a double root of 0 prints the same on
+  // both lines. With A and B doubles and D finite, neither root overflows
+  // the extended range.
+  solution.roots = QuadraticRoots{(-bl + root) / twoA + 0.0L, (-bl - root) / twoA + 0.0L};
   return solution;
 }
 

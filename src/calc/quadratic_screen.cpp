@@ -39,7 +39,7 @@ double AskCoefficient(Program& program, int row, std::string_view prompt) {
   return ReadReal(program, kTopic);
 }
 
-void WriteSolution(Console& console, int row, std::string_view label, double value) {
+void WriteSolution(Console& console, int row, std::string_view label, long double value) {
   console.GotoXY(1, row);
   console.TextColor(LightBlue);
   console.Write(label);

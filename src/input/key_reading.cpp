@@ -1,5 +1,8 @@
 #include "input/key_reading.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "input/calculator.h"
 #include "input/help_viewer.h"
 #include "input/number_parse.h"
@@ -22,6 +25,31 @@ std::string ReadFreshField(Program& program, int topic, int column, int row) {
 void PlaceAfter(Console& console, int column, int row, size_t length) {
   const int offset = column - 1 + static_cast<int>(length);
   console.GotoXY(offset % kScreenColumns + 1, row + offset / kScreenColumns);
+}
+
+// Blanks, in the current colours, the cells below the field's own row that
+// a text of `length` characters and its trailing space covered. The field's
+// own row is wiped by the next read; these rows would otherwise keep the
+// rest of a long text under the prompts that follow.
+void WipeBelowField(Console& console, int column, int row, size_t length) {
+  const int end = column - 1 + static_cast<int>(length);  // offset of the trailing space
+  const int lastRow = std::min(row + end / kScreenColumns, kScreenRows);
+  for (int r = row + 1; r <= lastRow; ++r) {
+    const int right = r == row + end / kScreenColumns ? end % kScreenColumns + 1 : kScreenColumns;
+    const Rect cells{1, r, right, r};
+    console.WriteCells(cells, std::vector<Cell>(right, Cell{' ', console.Attribute()}));
+  }
+}
+
+// Reads texts at the cursor until `parse` takes one.
+template <typename Parse>
+auto ReadNumber(Program& program, int topic, Parse parse) {
+  const int x0 = program.console.WhereX(), y0 = program.console.WhereY();
+  for (;;) {
+    const std::string text = ReadFreshField(program, topic, x0, y0);
+    WipeBelowField(program.console, x0, y0, text.size());
+    if (auto value = parse(text)) return *value;
+  }
 }
 
 }  // namespace
@@ -63,24 +91,15 @@ std::string ReadFieldText(Program& program, int topic) {
 }
 
 double ReadReal(Program& program, int topic) {
-  const int x0 = program.console.WhereX(), y0 = program.console.WhereY();
-  for (;;) {
-    if (auto value = ParseReal(CommaToPoint(ReadFreshField(program, topic, x0, y0)))) return *value;
-  }
+  return ReadNumber(program, topic, [](const std::string& text) { return ParseReal(CommaToPoint(text)); });
 }
 
 int32_t ReadInteger(Program& program, int topic) {
-  const int x0 = program.console.WhereX(), y0 = program.console.WhereY();
-  for (;;) {
-    if (auto value = ParseInteger(ReadFreshField(program, topic, x0, y0))) return *value;
-  }
+  return ReadNumber(program, topic, [](const std::string& text) { return ParseInteger(text); });
 }
 
 uint8_t ReadByte(Program& program, int topic) {
-  const int x0 = program.console.WhereX(), y0 = program.console.WhereY();
-  for (;;) {
-    if (auto value = ParseByte(ReadFreshField(program, topic, x0, y0))) return *value;
-  }
+  return ReadNumber(program, topic, [](const std::string& text) { return ParseByte(text); });
 }
 
 }  // namespace zyrak

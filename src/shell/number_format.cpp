@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <type_traits>
 
 namespace zyrak {
 namespace {
@@ -15,8 +16,10 @@ constexpr int kMaxField = 255;
 // except when they read exactly 5000...: then the true value may lie just
 // below that half, and the full expansion decides.
 constexpr int kQuickPrecision = 40;
-// A double's exact decimal expansion has at most 767 significant digits.
-constexpr int kExactPrecision = 770;
+// The exact decimal expansion has at most 767 significant digits for a
+// double and 11,497 for a long double (its smallest subnormal).
+template <typename T>
+constexpr int kExactPrecision = std::is_same_v<T, long double> ? 11500 : 770;
 
 // |value| as significant digits d0 d1 d2 ... with d0 at the power of ten
 // `exponent` (d0 is 0 only for zero). glibc prints doubles exactly.
@@ -25,9 +28,15 @@ struct Digits {
   int exponent = 0;
 };
 
-Digits DecimalDigits(double magnitude, int precision) {
+template <typename T>
+Digits DecimalDigits(T magnitude, int precision) {
   std::string text(precision + 16, '\0');
-  const int length = std::snprintf(text.data(), text.size(), "%.*e", precision, magnitude);
+  int length = 0;
+  if constexpr (std::is_same_v<T, long double>) {
+    length = std::snprintf(text.data(), text.size(), "%.*Le", precision, magnitude);
+  } else {
+    length = std::snprintf(text.data(), text.size(), "%.*e", precision, magnitude);
+  }
   text.resize(length);
   Digits result;
   const size_t e = text.find('e');
@@ -43,7 +52,8 @@ Digits DecimalDigits(double magnitude, int precision) {
 // that multiple without leading zeros ("" for zero); `lowest` must not lie
 // below the 18th significant digit, so the quick expansion has room for its
 // rounding digit and the digits that follow it.
-std::string RoundedDigits(double magnitude, const Digits& quick, int lowest) {
+template <typename T>
+std::string RoundedDigits(T magnitude, const Digits& quick, int lowest) {
   if (magnitude == 0) return "";
   const int kept = quick.exponent - lowest + 1;  // digits at positions >= lowest
   if (kept < 0) return "";                       // below a tenth of the unit: rounds to 0
@@ -51,7 +61,7 @@ std::string RoundedDigits(double magnitude, const Digits& quick, int lowest) {
   bool up = quick.digits[kept] >= '5';
   if (quick.digits[kept] == '5' && quick.digits.find_first_not_of('0', kept + 1) == std::string::npos) {
     // Looks like an exact half; the quick digits may have been rounded up to it.
-    const Digits exact = DecimalDigits(magnitude, kExactPrecision);
+    const Digits exact = DecimalDigits(magnitude, kExactPrecision<T>);
     const int index = exact.exponent - (lowest - 1);  // the digit just below `lowest`
     up = index >= 0 && index < static_cast<int>(exact.digits.size()) && exact.digits[index] >= '5';
   }
@@ -73,20 +83,23 @@ std::string PadLeft(std::string text, int width) {
   return text;
 }
 
-std::string NonFinite(double value) { return std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf"; }
+template <typename T>
+std::string NonFinite(T value) {
+  return std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
+}
 
-}  // namespace
-
-std::string FormatInteger(int64_t value, int width) { return PadLeft(std::to_string(value), width); }
+template <typename T>
+std::string Scientific(T value);
 
 // The value is rounded once, half away from zero on its exact binary value,
 // at whichever comes first: the d-th decimal or the 18th significant digit.
 // Decimals below an 18-digit cut print as 0. The sign follows the sign bit,
 // so negative zero and negatives that round to zero keep their "-".
-std::string FormatFixed(double value, int width, int decimals) {
+template <typename T>
+std::string Fixed(T value, int width, int decimals) {
   if (!std::isfinite(value)) return PadLeft(NonFinite(value), width);
-  const double magnitude = std::fabs(value);
-  if (magnitude >= 1E36) return PadLeft(FormatScientific(value), width);
+  const T magnitude = std::fabs(value);
+  if (magnitude >= static_cast<T>(1E36L)) return PadLeft(Scientific(value), width);
   decimals = std::clamp(decimals, 0, kMaxField);
 
   const Digits quick = DecimalDigits(magnitude, kQuickPrecision);
@@ -108,9 +121,10 @@ std::string FormatFixed(double value, int width, int decimals) {
 
 // Rounded half away from zero at the 18th significant digit, on the exact
 // binary value; a carry out of the first digit raises the exponent.
-std::string FormatScientific(double value) {
+template <typename T>
+std::string Scientific(T value) {
   if (!std::isfinite(value)) return NonFinite(value);
-  const double magnitude = std::fabs(value);
+  const T magnitude = std::fabs(value);
   std::string mantissa(kSignificantDigits, '0');
   int exponent = 0;
   if (magnitude != 0) {
@@ -130,5 +144,14 @@ std::string FormatScientific(double value) {
   text.append(exponentText);
   return text;
 }
+
+}  // namespace
+
+std::string FormatInteger(int64_t value, int width) { return PadLeft(std::to_string(value), width); }
+
+std::string FormatFixed(double value, int width, int decimals) { return Fixed(value, width, decimals); }
+std::string FormatFixed(long double value, int width, int decimals) { return Fixed(value, width, decimals); }
+std::string FormatScientific(double value) { return Scientific(value); }
+std::string FormatScientific(long double value) { return Scientific(value); }
 
 }  // namespace zyrak

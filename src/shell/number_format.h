@@ -1,6 +1,7 @@
 // The three number notations every screen prints with.
 #pragma once
 
+#include <concepts>
 #include <cstdint>
 #include <string>
 
@@ -15,9 +16,24 @@ std::string FormatInteger(int64_t value, int width = 0);
 // digit, a point and d decimals when d > 0; right-aligned in `width`, a longer
 // text printed whole. At most 18 significant digits, later ones print as 0.
 // Magnitudes of 1E36 and more print in scientific form.
+// The long double forms print an extended value the same way, from its own
+// exact binary value; a double gives the same text through either.
 std::string FormatFixed(double value, int width, int decimals);
+std::string FormatFixed(long double value, int width, int decimals);
 
 // scientific: " " or "-", a digit, ".", 17 digits, "E", sign, 4-digit exponent.
 std::string FormatScientific(double value);
+std::string FormatScientific(long double value);
+
+// Whole numbers print as the double they convert to (without this, an int
+// would fit both overloads equally well).
+template <std::integral Integer>
+std::string FormatFixed(Integer value, int width, int decimals) {
+  return FormatFixed(static_cast<double>(value), width, decimals);
+}
+template <std::integral Integer>
+std::string FormatScientific(Integer value) {
+  return FormatScientific(static_cast<double>(value));
+}
 
 }  // namespace zyrak

@@ -78,6 +78,15 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"1", "0", "0", "First solution:   0.0000000", "Second solution:  0.0000000", LightBlue},
         ResultCase{"1", "0", "-1e12", "First solution:  1000000.0000000", "Second solution: -1000000.0000000",
                    LightBlue},
+<<<<<<< HEAD
+=======
+        // Printed from the extended roots: rounded to double they would end in ...772.
+        ResultCase{"1", "0", "-3e18", "First solution:  1732050807.5688773",
+                   "Second solution: -1732050807.5688773", LightBlue},
+        // D = 1E20 is a double, the second root lies beyond the double range.
+        ResultCase{"1e-300", "1e10", "0", "First solution:   0.0000000",
+                   "Second solution: -9.99999999999999975E+0309", LightBlue},
+>>>>>>> g-faults
         ResultCase{"1", "0", "1", std::string(28, ' ') + "There are no solution.", std::string(80, ' '),
                    LightRed},
         ResultCase{"1e300", "1e300", "-1e300",
@@ -85,6 +94,16 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ResultCase>& c) {
       return test::TestName(c.param.a + "_" + c.param.b + "_" + c.param.c);
     });
+
+TEST(QuadraticScreen, LongEntryLeavesNoFragmentUnderTheLaterPrompts) {
+  Quadratic q;
+  q.t.keys(std::string(150, 'x') + "<enter>");  // refused
+  EXPECT_EQ(q.t.row(9), std::string(80, ' '));
+  q.t.keys(std::string(300, '1') + "<enter>-1<enter>-1<enter>");  // A wraps down to row 11
+  for (int row : {9, 11, 13, 14}) EXPECT_EQ(q.t.row(row), std::string(80, ' ')) << "row " << row;
+  EXPECT_EQ(q.t.text(1, 10, 11), "State B: -1");
+  EXPECT_EQ(q.t.text(1, 12, 11), "State C: -1");
+}
 
 TEST(QuadraticScreen, SolutionColoursAndStayStartsAFreshPass) {
   Quadratic q;
@@ -122,7 +141,11 @@ TEST(SolveQuadratic, DiscriminantIsStoredAsADouble) {
   ASSERT_TRUE(s.roots);
   EXPECT_EQ(s.roots->first, -2.0);
   EXPECT_EQ(s.roots->second, -2.0);
-  EXPECT_TRUE(SolveQuadratic(1e-300, 1e300, 1).overflow);
+  EXPECT_TRUE(SolveQuadratic(1e-300, 1e300, 1).overflow);  // D = 1E600
+  const QuadraticSolution wide = SolveQuadratic(1e-300, 1e10, 0);
+  ASSERT_TRUE(wide.roots);
+  EXPECT_FALSE(wide.overflow);
+  EXPECT_EQ(wide.roots->second, -2e10L / (2.0L * 1e-300));
   EXPECT_FALSE(SolveQuadratic(1, 0, 1).roots);
 }
 

@@ -74,6 +74,37 @@ TEST(ReadFieldText, TakesAt255CharactersAndWrapsToTheNextRow) {
   EXPECT_EQ(f.value, 1.1111111111111111e254);
 }
 
+// A text that wraps leaves nothing on the rows below its field, whether it is
+// refused or taken; what it never reached stays.
+TEST(ReadNumber, WrappedTextIsWipedBelowTheFieldRow) {
+  double value = NAN;
+  ScreenTest t([&](Program& p) {
+    p.console.TextBackground(Blue);
+    p.console.ClrScr();
+    p.console.GotoXY(60, 11);
+    p.console.Write("kept");
+    p.console.GotoXY(10, 8);
+    p.console.TextColor(LightGreen);
+    value = ReadReal(p, 5);
+    p.console.ReadKey();
+  });
+  t.keys(std::string(150, 'x'));
+  EXPECT_EQ(t.text(1, 9, 79), std::string(79, 'x'));
+  t.keys("<enter>");  // refused
+  EXPECT_EQ(t.row(8).substr(9), std::string(71, ' '));
+  EXPECT_EQ(t.row(9), std::string(80, ' '));
+  EXPECT_EQ(t.bg(1, 9), Blue);
+  EXPECT_EQ(t.cursorRow(), 8);
+
+  t.keys(std::string(300, '1') + "<enter>");  // a paste: the first 255 digits are taken
+  EXPECT_EQ(value, 1.1111111111111111e254);
+  EXPECT_EQ(t.text(10, 8, 71), std::string(71, '1'));
+  EXPECT_EQ(t.row(9), std::string(80, ' '));
+  EXPECT_EQ(t.row(10), std::string(80, ' '));
+  EXPECT_EQ(t.text(1, 11, 59), std::string(59, ' '));
+  EXPECT_EQ(t.text(60, 11, 4), "kept");
+}
+
 TEST(ReadNumber, IntegerAndByteFieldsReAskUntilValid) {
   int32_t integer = 0;
   uint8_t byte = 0;

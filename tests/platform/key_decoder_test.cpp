@@ -41,11 +41,7 @@ constexpr Case kSequences[] = {
     {"\x1bOB", "<down>"},
     {"\x1bOC", "<right>"},
     {"\x1bOD", "<left>"},
-    {"\x1b[1;5A", "<up>"},
-    {"\x1b[1;2D", "<left>"},
-    {"\x1b[1;10B", "<down>"},
-    {"\x1b[a", "<up>"},    // rxvt Shift
-    {"\x1bOd", "<left>"},  // rxvt Ctrl
+    {"\x1b[1;1A", "<up>"},  // modifier 1: none
     // Home and End in their many forms.
     {"\x1b[H", "<home>"},
     {"\x1b[F", "<end>"},
@@ -55,16 +51,11 @@ constexpr Case kSequences[] = {
     {"\x1b[4~", "<end>"},
     {"\x1b[7~", "<home>"},
     {"\x1b[8~", "<end>"},
-    {"\x1b[1;5H", "<home>"},
     // The editing block.
     {"\x1b[2~", "<ins>"},
     {"\x1b[3~", "<del>"},
     {"\x1b[5~", "<pgup>"},
     {"\x1b[6~", "<pgdn>"},
-    {"\x1b[3;5~", "<del>"},
-    {"\x1b[3$", "<del>"},   // rxvt Shift
-    {"\x1b[5^", "<pgup>"},  // rxvt Ctrl
-    {"\x1b[2@", "<ins>"},   // rxvt Ctrl+Shift
     // F1-F4: xterm/tmux SS3, VT220/rxvt, modified xterm, Linux console.
     {"\x1bOP", "<f1>"},
     {"\x1bOQ", "<f2>"},
@@ -74,8 +65,6 @@ constexpr Case kSequences[] = {
     {"\x1b[12~", "<f2>"},
     {"\x1b[13~", "<f3>"},
     {"\x1b[14~", "<f4>"},
-    {"\x1b[1;2P", "<f1>"},
-    {"\x1b[1;5Q", "<f2>"},
     {"\x1b[[A", "<f1>"},
     {"\x1b[[B", "<f2>"},
     {"\x1b[[E", "<f5>"},
@@ -86,7 +75,6 @@ constexpr Case kSequences[] = {
     {"\x1b[19~", "<f8>"},
     {"\x1b[20~", "<f9>"},
     {"\x1b[21~", "<f10>"},
-    {"\x1b[21;2~", "<f10>"},
     // The keypad in application mode.
     {"\x1bOM", "<enter>"},
     {"\x1bOp\x1bOy\x1bOn\x1bOk", "09.+"},
@@ -112,6 +100,48 @@ TEST(KeyDecoder, DecodesTheTerminalsKeys) {
   }
 }
 
+// Shift, Ctrl and Alt make other keys of F1-F10 and the cursor and editing
+// keys, in xterm's, rxvt's and VT220's forms.
+TEST(KeyDecoder, ModifiedKeysAreKeysOfTheirOwn) {
+  struct Modified {
+    std::string_view bytes;
+    uint8_t scan;
+  };
+  constexpr Modified kCases[] = {
+      // F1 and F2 with each modifier.
+      {"\x1b[1;2P", scan::kShiftF1},       // xterm
+      {"\x1bO2P", scan::kShiftF1},         // older xterm, SS3 with a modifier
+      {"\x1b[11;2~", scan::kShiftF1},      // VT220 form with a modifier
+      {"\x1b[11$", scan::kShiftF1},        // rxvt
+      {"\x1b[1;5P", scan::kCtrlF1},        //
+      {"\x1bO5P", scan::kCtrlF1},          //
+      {"\x1b[11^", scan::kCtrlF1},         // rxvt
+      {"\x1b[11@", scan::kCtrlF1},         // rxvt Ctrl+Shift: Ctrl wins
+      {"\x1b[1;3P", scan::kAltF1},         //
+      {"\x1b[1;7Q", scan::kAltF1 + 1},     // Ctrl+Alt+F2: Alt wins
+      {"\x1b[1;9Q", scan::kAltF1 + 1},     // Meta counts as Alt
+      {"\x1b[12;6~", scan::kCtrlF1 + 1},   // Ctrl+Shift+F2
+      {"\x1b[21;2~", scan::kShiftF1 + 9},  // Shift+F10
+      // Cursor and editing keys with Ctrl and Alt.
+      {"\x1b[1;5C", scan::kCtrlRight},
+      {"\x1b[1;5D", scan::kCtrlLeft},
+      {"\x1bO5A", scan::kCtrlUp},
+      {"\x1bOb", scan::kCtrlDown},  // rxvt
+      {"\x1b[1;3B", scan::kAltDown},
+      {"\x1b[1;10B", scan::kAltDown},  // Shift+Meta
+      {"\x1b[1;5H", scan::kCtrlHome},
+      {"\x1b[1;3F", scan::kAltEnd},
+      {"\x1b[3;5~", scan::kCtrlDel},
+      {"\x1b[5^", scan::kCtrlPgUp},  // rxvt
+      {"\x1b[6;3~", scan::kAltPgDn},
+      {"\x1b[2@", scan::kCtrlIns},  // rxvt Ctrl+Shift
+  };
+  for (const Modified& c : kCases) {
+    EXPECT_EQ(Decode(c.bytes), (std::vector<Key>{Key{0, c.scan}}))
+        << "bytes: " << testing::PrintToString(std::string(c.bytes));
+  }
+}
+
 // What the program has no key for is dropped whole, and what follows is read.
 constexpr Case kDropped[] = {
     {"\x1b[23~x", "x"},                    // F11
@@ -124,6 +154,10 @@ constexpr Case kDropped[] = {
     {"\x1b[1;5xy", "y"},                   // unknown final
     {"\x1b[99999999999999999999~x", "x"},  // a number too long for any key
     {"\x1b[[Zx", "x"},                     // unknown Linux console key
+    {"\x1b[1;2Ax", "x"},                   // Shift with a cursor or editing key: the PC has no code
+    {"\x1b[ax\x1bO2Dx", "xx"},             // the same from rxvt and in SS3 form
+    {"\x1b[3$x", "x"},                     // rxvt Shift+Del
+    {"\x1b[1;5;3Ax", "x"},                 // three parameters
     {"\x1b[1\rx", "<enter>x"},             // a control byte cuts the sequence and is read
     {"€x", "x"},                           // no code page 865 code
     {"\xffx", "x"},                        // not UTF-8
@@ -160,7 +194,7 @@ TEST(KeyDecoder, SequenceSplitAcrossReadsInTime) {
   decoder.Feed("1;5", 20);
   EXPECT_FALSE(decoder.HasKey());
   decoder.Feed("A", 30);
-  EXPECT_EQ(Drain(decoder), ParseKeyScript("<up>"));
+  EXPECT_EQ(Drain(decoder), (std::vector<Key>{Key{0, scan::kCtrlUp}}));
 
   decoder.Feed("\xc3", 50);
   decoder.Feed("\xa6", 60);
@@ -200,7 +234,22 @@ TEST(KeyDecoder, WhatIsHeldWhenTheWaitRunsOut) {
 TEST(KeyDecoder, EndlessSequenceIsNotHeldForever) {
   KeyDecoder decoder;
   decoder.Feed("\x1b[" + std::string(100, '1') + "Ax", 0);
-  EXPECT_EQ(Drain(decoder), ParseKeyScript("Ax"));  // the noise is dropped, the rest read
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("x"));  // dropped up to its final byte, the rest read
+
+  // In pieces, as a terminal may send it: nothing of it is typed.
+  decoder.Feed("\x1b[" + std::string(30, '2'), 10);
+  decoder.Feed(std::string(30, '3'), 12);
+  decoder.Feed(";5~y", 14);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("y"));
+
+  // One that stops without a final byte: a key typed after the wait is read.
+  decoder.Feed("\x1b[" + std::string(40, '4'), 20);
+  decoder.Feed("5", 30);
+  EXPECT_EQ(decoder.Deadline(), 30 + KeyDecoder::kEscWaitMilliseconds);
+  decoder.Expire(30 + KeyDecoder::kEscWaitMilliseconds);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.Feed("5", 100);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("5"));
 }
 
 // Whatever arrives, only keys the console knows come out, and nothing is
@@ -223,7 +272,11 @@ TEST(KeyDecoder, NoiseGivesOnlyValidKeys) {
       EXPECT_TRUE((key.scan >= scan::kF1 && key.scan <= scan::kF10) || key.scan == scan::kHome ||
                   key.scan == scan::kUp || key.scan == scan::kPgUp || key.scan == scan::kLeft ||
                   key.scan == scan::kRight || key.scan == scan::kEnd || key.scan == scan::kDown ||
-                  key.scan == scan::kPgDn || key.scan == scan::kIns || key.scan == scan::kDel)
+                  key.scan == scan::kPgDn || key.scan == scan::kIns || key.scan == scan::kDel ||
+                  (key.scan >= scan::kShiftF1 && key.scan < scan::kAltF1 + 10) ||
+                  (key.scan >= scan::kCtrlLeft && key.scan <= scan::kCtrlHome) ||
+                  key.scan == scan::kCtrlPgUp || (key.scan >= scan::kCtrlUp && key.scan <= scan::kCtrlDel) ||
+                  (key.scan >= scan::kAltHome && key.scan <= scan::kAltDel))
           << int(key.scan);
     }
   }

@@ -16,20 +16,16 @@ bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
 bool IsFinal(uint8_t b) { return b >= 0x40 && b <= 0x7e; }
 
 // The keys that end in the same letter after ESC [ and ESC O: the cursor
-// keys (lower case from rxvt with a modifier), Home, End and F1-F4.
+// keys, Home, End and F1-F4.
 std::optional<Key> LetterKey(uint8_t final) {
   switch (final) {
     case 'A':
-    case 'a':
       return Extended(scan::kUp);
     case 'B':
-    case 'b':
       return Extended(scan::kDown);
     case 'C':
-    case 'c':
       return Extended(scan::kRight);
     case 'D':
-    case 'd':
       return Extended(scan::kLeft);
     case 'H':
       return Extended(scan::kHome);
@@ -38,59 +34,129 @@ std::optional<Key> LetterKey(uint8_t final) {
     case 'P':
     case 'Q':
     case 'R':
-    case 'S':  // also xterm's F1-F4 with modifiers, ESC [ 1 ; 2 P
+    case 'S':
       return Extended(static_cast<uint8_t>(scan::kF1 + (final - 'P')));
     default:
       return std::nullopt;
   }
 }
 
+// Modifier bits as xterm numbers them, less one: ESC [ 1 ; 5 C is Ctrl+Right.
+constexpr int kShift = 1, kAlt = 2, kCtrl = 4, kMeta = 8;
+
+// The key a modifier makes of `key`, as the PC keyboard reports it: F1-F10
+// with Shift, Ctrl or Alt, and the cursor and editing keys with Ctrl or Alt,
+// are keys of their own; Alt wins over Ctrl, Ctrl over Shift, Meta counts as
+// Alt. The keyboard has no code for Shift with a cursor or editing key:
+// nothing, rather than the plain key.
+std::optional<Key> WithModifiers(Key key, int modifiers) {
+  if (modifiers == 0) return key;
+  const bool alt = (modifiers & (kAlt | kMeta)) != 0;
+  const bool ctrl = (modifiers & kCtrl) != 0;
+  if (key.scan >= scan::kF1 && key.scan <= scan::kF10) {
+    const uint8_t first = alt ? scan::kAltF1 : ctrl ? scan::kCtrlF1 : scan::kShiftF1;
+    return Extended(static_cast<uint8_t>(first + (key.scan - scan::kF1)));
+  }
+  struct Modified {
+    uint8_t plain, ctrl, alt;
+  };
+  static constexpr Modified kModified[] = {
+      {scan::kHome, scan::kCtrlHome, scan::kAltHome},    {scan::kUp, scan::kCtrlUp, scan::kAltUp},
+      {scan::kPgUp, scan::kCtrlPgUp, scan::kAltPgUp},    {scan::kLeft, scan::kCtrlLeft, scan::kAltLeft},
+      {scan::kRight, scan::kCtrlRight, scan::kAltRight}, {scan::kEnd, scan::kCtrlEnd, scan::kAltEnd},
+      {scan::kDown, scan::kCtrlDown, scan::kAltDown},    {scan::kPgDn, scan::kCtrlPgDn, scan::kAltPgDn},
+      {scan::kIns, scan::kCtrlIns, scan::kAltIns},       {scan::kDel, scan::kCtrlDel, scan::kAltDel},
+  };
+  if (!alt && !ctrl) return std::nullopt;
+  for (const Modified& m : kModified)
+    if (m.plain == key.scan) return Extended(alt ? m.alt : m.ctrl);
+  return std::nullopt;
+}
+
+// The modifier bits of a parameter such as the 5 of ESC [ 1 ; 5 C; 0 and 1
+// mean none.
+int ModifierBits(int parameter) { return parameter > 1 ? (parameter - 1) & 0x0f : 0; }
+
 // The key of ESC [ ... final, or nothing for sequences we do not know. The
-// modifiers after the first parameter (ESC [ 1 ; 5 A) are ignored.
+// parameters are a key number and a modifier (ESC [ 1 ; 5 A, ESC [ 11 ; 2 ~).
 std::optional<Key> CsiKey(std::string_view params, uint8_t final) {
   if (!params.empty() && !IsDigit(params[0]) && params[0] != ';')
     return std::nullopt;  // a reply, ESC [ ? ...
-  for (char c : params)
-    if (!IsDigit(c) && c != ';') return std::nullopt;
-  int first = 0;
-  for (size_t i = 0; i < params.size() && IsDigit(params[i]) && first < 1000; ++i)
-    first = first * 10 + (params[i] - '0');  // no key has a number this long
-  if (auto key = LetterKey(final)) return key;
+  int numbers[2] = {0, 0};
+  size_t count = 0;
+  for (char c : params) {
+    if (c == ';') {
+      if (++count == 2) return std::nullopt;  // ESC [ 27 ; 5 ; 13 ~ and the like
+    } else if (!IsDigit(c)) {
+      return std::nullopt;
+    } else if (numbers[count] < 1000) {
+      numbers[count] = numbers[count] * 10 + (c - '0');  // no key has a number this long
+    }
+  }
+  const int first = numbers[0];
+  const int modifiers = ModifierBits(numbers[1]);
+  if (auto key = LetterKey(final)) return WithModifiers(*key, modifiers);
+  if (final >= 'a' && final <= 'd')  // rxvt: cursor keys with Shift
+    return WithModifiers(*LetterKey(static_cast<uint8_t>(final - 'a' + 'A')), kShift);
+  int suffixModifiers = 0;
   switch (final) {
     case '~':
+      break;
     case '^':  // rxvt: with Ctrl
+      suffixModifiers = kCtrl;
+      break;
     case '@':  // rxvt: with Ctrl and Shift
+      suffixModifiers = kCtrl | kShift;
+      break;
     case '$':  // rxvt: with Shift
-      switch (first) {
-        case 1:
-        case 7:
-          return Extended(scan::kHome);
-        case 2:
-          return Extended(scan::kIns);
-        case 3:
-          return Extended(scan::kDel);
-        case 4:
-        case 8:
-          return Extended(scan::kEnd);
-        case 5:
-          return Extended(scan::kPgUp);
-        case 6:
-          return Extended(scan::kPgDn);
-        default:
-          break;
-      }
-      if (first >= 11 && first <= 15) return Extended(static_cast<uint8_t>(scan::kF1 + (first - 11)));
-      if (first >= 17 && first <= 21) return Extended(static_cast<uint8_t>(scan::kF1 + 5 + (first - 17)));
-      return std::nullopt;
+      suffixModifiers = kShift;
+      break;
     default:
       return std::nullopt;
   }
+  std::optional<Key> key;
+  switch (first) {
+    case 1:
+    case 7:
+      key = Extended(scan::kHome);
+      break;
+    case 2:
+      key = Extended(scan::kIns);
+      break;
+    case 3:
+      key = Extended(scan::kDel);
+      break;
+    case 4:
+    case 8:
+      key = Extended(scan::kEnd);
+      break;
+    case 5:
+      key = Extended(scan::kPgUp);
+      break;
+    case 6:
+      key = Extended(scan::kPgDn);
+      break;
+    default:
+      if (first >= 11 && first <= 15) key = Extended(static_cast<uint8_t>(scan::kF1 + (first - 11)));
+      if (first >= 17 && first <= 21) key = Extended(static_cast<uint8_t>(scan::kF1 + 5 + (first - 17)));
+      break;
+  }
+  if (!key) return std::nullopt;
+  return WithModifiers(*key, modifiers | suffixModifiers);
 }
 
-// The key of ESC O final (cursor keys and F1-F4 in application mode, and the
-// keypad in application mode).
-std::optional<Key> Ss3Key(uint8_t final) {
-  if (auto key = LetterKey(final)) return key;
+// The key of ESC O [modifier] final: cursor keys and F1-F4 in application
+// mode (ESC O 2 P is Shift+F1), and the keypad in application mode.
+std::optional<Key> Ss3Key(std::string_view params, uint8_t final) {
+  int modifier = 0;
+  for (char c : params) {
+    if (!IsDigit(c)) return std::nullopt;
+    if (modifier < 1000) modifier = modifier * 10 + (c - '0');
+  }
+  if (auto key = LetterKey(final)) return WithModifiers(*key, ModifierBits(modifier));
+  if (!params.empty()) return std::nullopt;
+  if (final >= 'a' && final <= 'd')  // rxvt: cursor keys with Ctrl
+    return WithModifiers(*LetterKey(static_cast<uint8_t>(final - 'a' + 'A')), kCtrl);
   switch (final) {
     case 'M':
       return Ordinary(13);
@@ -108,6 +174,7 @@ std::optional<Key> Ss3Key(uint8_t final) {
 
 void KeyDecoder::Feed(std::string_view bytes, uint64_t nowMs) {
   if (bytes.empty()) return;
+  if (skipping_) skippingSince_ = nowMs;
   if (pending_.empty()) pendingSince_ = nowMs;
   pending_.append(bytes);
   const size_t total = pending_.size();
@@ -119,11 +186,14 @@ void KeyDecoder::Feed(std::string_view bytes, uint64_t nowMs) {
 
 void KeyDecoder::Expire(uint64_t nowMs) {
   if (!pending_.empty() && nowMs >= pendingSince_ + kEscWaitMilliseconds) Decode(true);
+  // A sequence that stops without its final byte: what is typed next is a key.
+  if (skipping_ && pending_.empty() && nowMs >= skippingSince_ + kEscWaitMilliseconds) skipping_ = false;
 }
 
 std::optional<uint64_t> KeyDecoder::Deadline() const {
-  if (pending_.empty()) return std::nullopt;
-  return pendingSince_ + kEscWaitMilliseconds;
+  if (!pending_.empty()) return pendingSince_ + kEscWaitMilliseconds;
+  if (skipping_) return skippingSince_ + kEscWaitMilliseconds;
+  return std::nullopt;
 }
 
 Key KeyDecoder::TakeKey() {
@@ -135,6 +205,7 @@ Key KeyDecoder::TakeKey() {
 void KeyDecoder::Clear() {
   pending_.clear();
   keys_.clear();
+  skipping_ = false;
 }
 
 void KeyDecoder::Decode(bool expired) {
@@ -144,6 +215,14 @@ void KeyDecoder::Decode(bool expired) {
 
 KeyDecoder::Step KeyDecoder::DecodeOne(bool expired) {
   const auto b = static_cast<uint8_t>(pending_[0]);
+  if (skipping_) {
+    if (b >= 0x20 && b <= 0x7e) {
+      Drop(1);
+      skipping_ = b < 0x40;  // a parameter or intermediate; a final byte ends it
+      return Step::kDone;
+    }
+    skipping_ = false;  // a control byte or a new key cuts it; read it anew
+  }
   if (b == kEsc) return DecodeEscape(expired);
   if (b >= 0x80) return DecodeUtf8(expired);
   Drop(1);
@@ -216,7 +295,10 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     while (i < size && (IsDigit(pending_[i]) || pending_[i] == ';')) ++i;
   }
   if (i >= kMaxSequence) {
+    // Noise too long to hold: its bytes are dropped as they come, up to and
+    // with its final byte.
     Drop(i);
+    skipping_ = true;
     return Step::kDone;
   }
   if (i == size) {
@@ -229,8 +311,8 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     Drop(i);  // a control byte cuts the sequence; read it anew
     return Step::kDone;
   }
-  const std::optional<Key> key =
-      introducer == '[' ? CsiKey(std::string_view(pending_).substr(2, i - 2), final) : Ss3Key(final);
+  const std::string_view params = std::string_view(pending_).substr(2, i - 2);
+  const std::optional<Key> key = introducer == '[' ? CsiKey(params, final) : Ss3Key(params, final);
   Drop(i + 1);
   if (key) Push(*key);
   return Step::kDone;

@@ -14,6 +14,17 @@
 
 namespace zyrak {
 
+// The keys a modifier makes of F1-F10 and the cursor and editing keys, as the
+// PC keyboard reports them. F1-F10 with Shift, Ctrl and Alt are three runs of
+// ten from kShiftF1, kCtrlF1 and kAltF1.
+namespace scan {
+inline constexpr uint8_t kShiftF1 = 84, kCtrlF1 = 94, kAltF1 = 104;
+inline constexpr uint8_t kCtrlLeft = 115, kCtrlRight = 116, kCtrlEnd = 117, kCtrlPgDn = 118, kCtrlHome = 119,
+                         kCtrlPgUp = 132, kCtrlUp = 141, kCtrlDown = 145, kCtrlIns = 146, kCtrlDel = 147;
+inline constexpr uint8_t kAltHome = 151, kAltUp = 152, kAltPgUp = 153, kAltLeft = 155, kAltRight = 157,
+                         kAltEnd = 159, kAltDown = 160, kAltPgDn = 161, kAltIns = 162, kAltDel = 163;
+}  // namespace scan
+
 class KeyDecoder {
  public:
   // How long an Esc waits for the rest of a sequence before it counts alone.
@@ -43,6 +54,10 @@ class KeyDecoder {
 
   std::string pending_;
   uint64_t pendingSince_ = 0;
+  // Inside a sequence too long to hold, since the bytes that came at
+  // `skippingSince_`.
+  bool skipping_ = false;
+  uint64_t skippingSince_ = 0;
   std::deque<Key> keys_;
 };
 

@@ -126,8 +126,10 @@ TerminalSession::~TerminalSession() {
   const sigset_t blocked = AsynchronousSignals();
   sigset_t oldMask;
   sigprocmask(SIG_BLOCK, &blocked, &oldMask);
-  WriteRaw(kGiveBack);
-  tcsetattr(inFd_, TCSANOW, &saved_);
+  if (MayUseTerminal()) {
+    WriteRaw(kGiveBack);
+    tcsetattr(inFd_, TCSANOW, &saved_);
+  }
   for (size_t i = 0; i < kHandledCount; ++i)
     sigaction(oldHandlers_[i].signal, &oldHandlers_[i].action, nullptr);
   sigaltstack(&oldSignalStack_, nullptr);
@@ -174,12 +176,33 @@ void TerminalSession::EndRun() {
   _exit(0);
 }
 
+bool TerminalSession::MayUseTerminal() const {
+  const pid_t foreground = tcgetpgrp(inFd_);
+  if (foreground == -1 || foreground == getpgrp()) return true;
+  // In the background, the terminal driver stops the program at its first
+  // change of the modes (SIGTTOU), unless that signal is ignored or blocked.
+  struct sigaction ttou {};
+  sigaction(SIGTTOU, nullptr, &ttou);
+  if (ttou.sa_handler == SIG_IGN) return true;
+  sigset_t mask;
+  sigprocmask(SIG_BLOCK, nullptr, &mask);
+  return sigismember(&mask, SIGTTOU) == 1;
+}
+
+// From the background the terminal is the shell's: it got the terminal back
+// when the program stopped, and a program ended there (kill %1) must not
+// stop again on the way out.
 void TerminalSession::GiveBackFromSignal() {
+  if (!MayUseTerminal()) return;
   WriteAll(outFd_, kGiveBack);
   tcsetattr(inFd_, TCSANOW, &saved_);
 }
 
+// Continued in the background (bg, or the SIGCONT that follows kill %1), the
+// terminal is left alone: TakeAgain waits for it in the main flow, where an
+// ending signal can still end the program.
 void TerminalSession::TakeFromSignal() {
+  if (!MayUseTerminal()) return;
   tcsetattr(inFd_, TCSANOW, &raw_);
   WriteAll(outFd_, kTake);
 }

@@ -4,7 +4,9 @@
 // (SIGINT, SIGTERM, SIGHUP, SIGQUIT) or a crash (SIGSEGV, SIGABRT, SIGFPE,
 // SIGBUS, SIGILL). Ctrl-C, Ctrl-\ and Ctrl-Z keep their usual meaning: the
 // terminal driver turns them into signals. Ctrl-Z (SIGTSTP) gives the
-// terminal back, stops, and takes it again on SIGCONT.
+// terminal back, stops, and takes it again on SIGCONT in the foreground. In
+// the background (stopped, or after bg) the terminal is the shell's: a signal
+// that ends the program there leaves it alone, so kill %1 ends a stopped run.
 #pragma once
 
 #include <signal.h>
@@ -63,7 +65,11 @@ class TerminalSession {
   static void OnStop(int signal);
   static void OnResize(int signal);
   static void OnContinue(int signal);
-  // Async-signal-safe: only write(), poll() and tcsetattr().
+  // False in the background, where touching the terminal would stop the
+  // program (SIGTTOU). Async-signal-safe.
+  bool MayUseTerminal() const;
+  // Async-signal-safe: only write(), poll(), tcsetattr() and the queries of
+  // MayUseTerminal.
   void GiveBackFromSignal();
   void TakeFromSignal();
   void Wake(char why);
