@@ -78,15 +78,12 @@ INSTANTIATE_TEST_SUITE_P(
         ResultCase{"1", "0", "0", "First solution:   0.0000000", "Second solution:  0.0000000", LightBlue},
         ResultCase{"1", "0", "-1e12", "First solution:  1000000.0000000", "Second solution: -1000000.0000000",
                    LightBlue},
-<<<<<<< HEAD
-=======
         // Printed from the extended roots: rounded to double they would end in ...772.
         ResultCase{"1", "0", "-3e18", "First solution:  1732050807.5688773",
                    "Second solution: -1732050807.5688773", LightBlue},
         // D = 1E20 is a double, the second root lies beyond the double range.
         ResultCase{"1e-300", "1e10", "0", "First solution:   0.0000000",
                    "Second solution: -9.99999999999999975E+0309", LightBlue},
->>>>>>> g-faults
         ResultCase{"1", "0", "1", std::string(28, ' ') + "There are no solution.", std::string(80, ' '),
                    LightRed},
         ResultCase{"1e300", "1e300", "-1e300",
