@@ -288,10 +288,10 @@ TEST(Calculator, OverAMenu) {
     list.title = "A menu";
     EnableMenuHotKey(2, list);
     int selection = 1;
-    uint8_t choice = RunMenu(console, 2, 2, 77, Cyan, Blue, 3, selection, list);
+    uint8_t choice = RunMenu(console, kFullWidthMenuBox, 3, selection, list);
     while (choice == scan::kF2) {
       RunCalculator(p);
-      choice = ResumeMenu(console, 2, 2, Cyan, 3, selection, list);
+      choice = ResumeMenu(console, kFullWidthMenuBox, 3, selection, list);
     }
     chosen = choice;
   });
