@@ -7,6 +7,7 @@
 #include "input/prompts.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
@@ -14,8 +15,8 @@ namespace {
 constexpr int kTopic = 5;
 
 struct QuadraticTexts {
-  std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel, noSolution,
-      overflow;
+  std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel,
+      noSolution, overflow;
 };
 
 constexpr QuadraticTexts kQuadraticTexts[2] = {
@@ -53,10 +54,7 @@ void RunQuadraticEquation(Program& program) {
   const QuadraticTexts& t = TextsFor(program, kQuadraticTexts);
   Console& console = program.console;
   do {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
+    CalculatorFrame(console, t.title);
     console.TextColor(Cyan);
     console.Write(t.syntaxLabel);
     console.TextColor(LightCyan);

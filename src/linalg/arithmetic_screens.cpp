@@ -99,22 +99,7 @@ constexpr OperationTexts kMultiplyTexts[2] = {
 // Heading, intro lines and the stored letters; leaves the cursor at the
 // start of the first prompt's row.
 void DrawFrame(Program& program, const OperationTexts& t) {
-  Console& console = program.console;
-  console.ShowCursor();
-  console.TextBackground(Blue);
-  console.ClrScr();
-  TitleBox(console, t.title);
-  if (t.intro[0].empty()) {
-    console.NewLine();
-  } else {
-    for (int line = 0; line < 2 && !t.intro[line].empty(); ++line)
-      CentredLine(console, Yellow, 4 + line, t.intro[line]);
-    console.NewLine();
-    console.NewLine();
-  }
-  SlotList(program, SlotListKind::Occupied);
-  console.NewLine();
-  console.NewLine();
+  MatrixScreenFrame(program, t.title, {t.intro[0], t.intro[1]}, SlotListKind::Occupied);
 }
 
 int AskSlot(Program& program, std::string_view prompt, int topic) {

@@ -37,16 +37,7 @@ void RunDeterminantScreen(Program& program) {
   Console& console = program.console;
   const MatrixStore& store = program.State<MatrixStore>();
   for (;;) {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
-    CentredLine(console, Yellow, 4, t.intro);
-    console.NewLine();
-    console.NewLine();
-    SlotList(program, SlotListKind::Occupied);
-    console.NewLine();
-    console.NewLine();
+    MatrixScreenFrame(program, t.title, {t.intro}, SlotListKind::Occupied);
     console.TextColor(LightGray);
     console.Write(t.slotPrompt);
     const int slot = ReadStoredSlot(program, kTopic, true);

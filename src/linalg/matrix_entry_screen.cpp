@@ -67,20 +67,9 @@ double ReadElement(Program& program, const EntryTexts& t, int j, int i) {
 
 // Draws the screen and reads the slot letter; 0 when the user cancels.
 int ChooseSlot(Program& program, const EntryTexts& t) {
-  Console& console = program.console;
   const MatrixStore& store = program.State<MatrixStore>();
   for (;;) {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
-    CentredLine(console, Yellow, 4, t.intro1);
-    CentredLine(console, Yellow, 5, t.intro2);
-    console.NewLine();
-    console.NewLine();
-    SlotList(program, SlotListKind::Free);
-    console.NewLine();
-    console.NewLine();
+    MatrixScreenFrame(program, t.title, {t.intro1, t.intro2}, SlotListKind::Free);
     const int slot = ReadSlotChoice(program, kTopic, t.slotPrompt);
     if (slot == 0) return 0;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) return slot;

@@ -4,6 +4,7 @@
 
 #include "input/key_reading.h"
 #include "linalg/matrix_store.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
@@ -35,6 +36,16 @@ void SlotList(Program& program, SlotListKind kind) {
   // Wipes the last comma (or, with no letter, the label's closing blank).
   console.GotoXY(console.WhereX() - 1, console.WhereY());
   console.WriteChar(' ');
+}
+
+void MatrixScreenFrame(Program& program, std::string_view title,
+                       std::initializer_list<std::string_view> intro, SlotListKind kind) {
+  Console& console = program.console;
+  if (CalculatorFrame(console, title, intro) > 0) console.NewLine();
+  console.NewLine();
+  SlotList(program, kind);
+  console.NewLine();
+  console.NewLine();
 }
 
 uint8_t ReadUpperKey(Program& program, int topic) { return UpCase(ReadKeyWithHotKeys(program, topic)); }

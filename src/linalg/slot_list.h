@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "shell/program.h"
@@ -13,6 +14,12 @@ enum class SlotListKind { Occupied, Free };
 // The label and the letters of the occupied (or free) slots, separated by
 // commas, on the current line.
 void SlotList(Program& program, SlotListKind kind);
+
+// A calculator frame (CalculatorFrame) for a matrix screen, then the slot
+// list of `kind` below a blank row; the cursor ends at column 1 two rows
+// under the list.
+void MatrixScreenFrame(Program& program, std::string_view title,
+                       std::initializer_list<std::string_view> intro, SlotListKind kind);
 
 // Reads keys until a letter of an occupied slot comes, echoes it in
 // LightGreen and returns its slot; with `cancellable`, "0" returns 0.
