@@ -5,6 +5,7 @@
 
 #include "input/key_reading.h"
 #include "platform/cp865.h"
+#include "shell/box.h"
 #include "shell/graphics_surface.h"
 
 namespace zyrak {
@@ -66,11 +67,7 @@ bool AfterResultPrompt(Program& program, PromptVariant variant) {
   console.Write(t.line1);
   console.GotoXY(x, 23);
   console.Write(t.line2);
-  console.TextBackground(Black);
-  console.GotoXY(x + 2, 24);
-  for (int i = 0; i < length; ++i) console.WriteChar(' ');
-  console.GotoXY(x + length, 23);
-  console.Write("  ");
+  DropShadow(console, {x, 22, x + length - 1, 23});
 
   const int topic = submenu ? kSubmenuTopic : kMainMenuTopic;
   for (;;) {
@@ -94,12 +91,7 @@ bool GraphicPrompt(Program& program) {
   console.TextBackground(Cyan);
   console.GotoXY(34, 23);
   console.Write(t.question);
-  console.TextColor(Black);
-  console.TextBackground(Blue);
-  console.GotoXY(35, 24);
-  for (int i = 0; i < length; ++i) console.WriteChar(223);  // ▀
-  console.GotoXY(34 + length, 23);
-  console.WriteChar(220);  // ▄
+  HalfBlockShadow(console, {34, 23, 33 + length, 23}, Blue);
 
   for (;;) {
     const uint8_t key = UpperKey(program, kGraphicTopic);

@@ -7,6 +7,7 @@
 #include "linalg/matrix_store.h"
 #include "linalg/slot_list.h"
 #include "platform/cp865.h"
+#include "shell/box.h"
 #include "shell/heading.h"
 
 namespace zyrak {
@@ -46,10 +47,6 @@ constexpr SlotDialogTexts kSlotDialogTexts[2] = {
      "En eller flere værdier er udenfor det tilladte interval -9999 til 9999."},
 };
 
-void Blanks(Console& console, int count) {
-  for (int i = 0; i < count; ++i) console.WriteChar(' ');
-}
-
 }  // namespace
 
 SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
@@ -67,13 +64,7 @@ SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
     console.Write(t.boxLines[line]);
   }
   console.TextColor(Black);
-  console.TextBackground(Black);
-  console.GotoXY(x + 2, 24);
-  Blanks(console, w);
-  for (int row : {22, 23}) {
-    console.GotoXY(x + w, row);
-    Blanks(console, 2);
-  }
+  DropShadow(console, {x, 21, x + w - 1, 23});
   console.GotoXY(x + w + 1, 22);
 
   const std::string seeTitle = std::string("Matrix ") + SlotLetter(slot);
@@ -83,10 +74,7 @@ SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
       MatrixDisplay(program, slot, seeTitle);
     } else if (key == 'O') {
       console.TextBackground(Blue);
-      for (int row = 19; row <= 24; ++row) {
-        console.GotoXY(1, row);
-        Blanks(console, 60);
-      }
+      FillBox(console, {1, 19, 60, 24});
       return SlotInUseAnswer::Overwrite;
     } else if (key == t.cancelKey) {
       return SlotInUseAnswer::Cancel;
@@ -104,12 +92,7 @@ void SaveResultDialog(Program& program) {
   CentredLine(console, Yellow, 23, t.saveQuestion);
   const int length = static_cast<int>(Utf8ToCp865(t.saveQuestion).size());
   const int questionColumn = 40 - length / 2;
-  console.TextColor(Black);
-  console.TextBackground(Blue);
-  console.GotoXY(questionColumn + 1, 24);
-  for (int i = 0; i < length; ++i) console.WriteChar(223);  // ▀
-  console.GotoXY(49, 23);
-  console.WriteChar(220);  // ▄
+  HalfBlockShadow(console, {questionColumn, 23, questionColumn + length - 1, 23}, Blue);
 
   for (;;) {
     const uint8_t key = ReadUpperKey(program, kSaveTopic);
