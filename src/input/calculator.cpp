@@ -8,6 +8,7 @@
 #include "input/number_parse.h"
 #include "platform/cp865.h"
 #include "shell/number_format.h"
+#include "shell/saved_screen.h"
 #include "shell/window.h"
 
 namespace zyrak {
@@ -128,15 +129,12 @@ void RunCalculator(Program& program) {
   CalculatorState& state = program.State<CalculatorState>();
   const CalculatorTexts& t = TextsFor(program, kCalculatorTexts);
 
-  const int cursorColumn = console.WhereX(), cursorRow = console.WhereY();
-  const uint8_t attribute = console.Attribute();
-
   PopupWindow window(console);
   window.SetWindowBounds(5, 9, 75, 15);
   window.SetFrameColours(White, Red);
   window.SetTitleColours(Blue, Red);
   window.SetWindowTitle(t.title);
-  window.SaveWindowArea();
+  SavedScreen saved(console, {window.left(), window.top(), window.right(), window.bottom()});
   window.DrawWindowFrame();
   window.DrawWindowTitle();
 
@@ -170,9 +168,7 @@ void RunCalculator(Program& program) {
     break;
   }
 
-  window.RestoreWindowArea();
-  console.SetAttribute(attribute);
-  console.GotoXY(cursorColumn, cursorRow);
+  saved.Restore();
 }
 
 }  // namespace zyrak

@@ -7,6 +7,7 @@
 
 #include "input/help_file.h"
 #include "platform/cp865.h"
+#include "shell/saved_screen.h"
 #include "shell/window.h"
 
 namespace zyrak {
@@ -75,10 +76,8 @@ void ShowHelp(Program& program, int topic) {
   Console& console = program.console;
   HelpState& help = program.State<HelpState>();
 
+  const SavedCursor cursor(console);
   console.HideCursor();
-  const int column = console.WhereX();
-  const int row = console.WhereY();
-  const uint8_t attribute = console.Attribute();
 
   if (!help.helpIndexBuilt) BuildIndexWithNotice(console, help, t);
   const HelpPage page = ReadPage(help, topic, t);
@@ -106,9 +105,7 @@ void ShowHelp(Program& program, int topic) {
   console.ReadKeyWhole();
 
   window.RestoreWindowArea();
-  console.SetAttribute(attribute);
-  console.GotoXY(column, row);
-  console.ShowCursor();
+  cursor.Restore(console);
 }
 
 }  // namespace zyrak

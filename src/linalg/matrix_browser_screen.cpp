@@ -8,6 +8,7 @@
 #include "linalg/matrix_store.h"
 #include "linalg/slot_list.h"
 #include "shell/heading.h"
+#include "shell/saved_screen.h"
 
 namespace zyrak {
 namespace {

@@ -6,6 +6,7 @@
 #include "platform/cp865.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
+#include "shell/saved_screen.h"
 
 namespace zyrak {
 namespace {
@@ -60,22 +61,6 @@ void WriteMatrixTitle(Console& console, std::string_view utf8) {
   console.TextColor(White);
   console.GotoXY((kScreenColumns - static_cast<int>(Utf8ToCp865(utf8).size())) / 2, 1);
   console.Write(utf8);
-}
-
-SavedScreen::SavedScreen(Console& console)
-    : console_(console),
-      window_(console),
-      column_(console.WhereX()),
-      row_(console.WhereY()),
-      attribute_(console.Attribute()) {
-  window_.SetWindowBounds(1, 1, kScreenColumns, kScreenRows);
-  window_.SaveWindowArea();
-}
-
-void SavedScreen::Restore() {
-  window_.RestoreWindowArea();
-  console_.GotoXY(column_, row_);
-  console_.SetAttribute(attribute_);
 }
 
 void MatrixDisplay(Program& program, int slot, std::string_view title) {

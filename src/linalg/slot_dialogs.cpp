@@ -9,6 +9,7 @@
 #include "platform/cp865.h"
 #include "shell/box.h"
 #include "shell/heading.h"
+#include "shell/saved_screen.h"
 
 namespace zyrak {
 namespace {

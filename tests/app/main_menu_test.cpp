@@ -16,9 +16,7 @@ const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
 // The whole program from start-up, with the help file that ships with it;
 // `language` is picked in the language menu.
 struct Started {
-  explicit Started(Language language) {
-    t.keys(language == Language::English ? "<down><enter>" : "<enter>");
-  }
+  explicit Started(Language language) { t.keys(language == Language::English ? "<down><enter>" : "<enter>"); }
   ScreenTest t{[](Program& p) {
     p.State<HelpState>().path = kHelpFile;
     RunZyrak(p, kPlenty);
@@ -118,8 +116,9 @@ INSTANTIATE_TEST_SUITE_P(
     BothLanguages, MainMenuTexts,
     testing::Values(MainMenuCase{Language::English, "Zyrak V4.1", "main menu",
                                  "Choose one of the functions above using cursor keys",
-                                 "The following keys can be used at any point in the program:", 11, "On-line help",
-                                 "Simple calculator", 30, "Linear algebra", "Computation of interest", "End program"},
+                                 "The following keys can be used at any point in the program:", 11,
+                                 "On-line help", "Simple calculator", 30, "Linear algebra",
+                                 "Computation of interest", "End program"},
                     MainMenuCase{Language::Danish, "ZYRAK V4.1", "hovedmenu",
                                  "Vælg en af ovenstående funktioner med cursortasterne",
                                  "Følgende taster kan benyttes overalt i programmet:", 16, "On-line hjælp",
@@ -158,7 +157,7 @@ TEST(MainMenu, FunctionKeysOpenHelpTopic1AndTheCalculatorAndKeepTheSelection) {
   EXPECT_EQ(s.t.screenText().find("Hovedmenu"), std::string::npos);
   EXPECT_EQ(s.t.bg(3, 6), Black);
   EXPECT_EQ(s.t.bg(3, 4), Cyan);
-  EXPECT_TRUE(s.t.cursorVisible()) << "shown after F1";
+  EXPECT_FALSE(s.t.cursorVisible()) << "hidden again after F1";
   s.t.keys("<f2>");
   EXPECT_EQ(s.t.text(29, 9, 23), "  Simpel Regnemaskine  ");
   s.t.keys("<esc>");
@@ -166,6 +165,26 @@ TEST(MainMenu, FunctionKeysOpenHelpTopic1AndTheCalculatorAndKeepTheSelection) {
   EXPECT_EQ(s.t.bg(3, 6), Black);
   s.t.keys("<esc>a<f3>");  // ignored
   EXPECT_EQ(s.t.bg(3, 6), Black);
+}
+
+// Help and the calculator put the cursor back as they found it: hidden in the
+// menus, shown in a number field.
+TEST(MainMenu, CursorStaysHiddenAfterF1AndF2InThisAndLaterMenus) {
+  Started s(Language::English);
+  s.t.keys("<f1><esc>");
+  EXPECT_FALSE(s.t.cursorVisible());
+  s.t.keys("<f2>1<enter><esc>");
+  EXPECT_FALSE(s.t.cursorVisible());
+  s.t.keys("<f2><esc>");
+  EXPECT_FALSE(s.t.cursorVisible());
+  s.t.keys("<down><down><enter>");
+  EXPECT_EQ(s.t.text(33, 2, 14), "LINEAR ALGEBRA");
+  EXPECT_FALSE(s.t.cursorVisible());
+  s.t.keys("<up><enter><down><down><down><enter>1<f1><esc>");
+  EXPECT_EQ(s.t.text(31, 2, 18), "QUADRATIC EQUATION");
+  EXPECT_TRUE(s.t.cursorVisible());
+  s.t.keys("<f2><esc>");
+  EXPECT_TRUE(s.t.cursorVisible());
 }
 
 TEST(MainMenu, QuadraticScreenReturnsToAFreshMenu) {

@@ -303,7 +303,7 @@ TEST(Calculator, OverAMenu) {
   EXPECT_EQ(t.backend().shown().cells, before.cells);
   EXPECT_EQ(t.cursorColumn(), before.cursorColumn);
   EXPECT_EQ(t.cursorRow(), before.cursorRow);
-  EXPECT_TRUE(t.cursorVisible());  // the calculator leaves the cursor shown
+  EXPECT_FALSE(t.cursorVisible());  // hidden again, as the menu had it
   t.keys("<enter>");
   ASSERT_TRUE(t.finished());
   EXPECT_EQ(chosen, 2);
