@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "calc/quadratic.h"
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "input/prompts.h"
 #include "shell/heading.h"
@@ -11,8 +12,6 @@
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 5;
 
 struct QuadraticTexts {
   std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel,
@@ -37,7 +36,7 @@ double AskCoefficient(Program& program, int row, std::string_view prompt) {
   console.Write(prompt);
   console.GotoXY(10, row);
   console.TextColor(LightGreen);
-  return ReadReal(program, kTopic);
+  return ReadReal(program, topic::kQuadratic);
 }
 
 void WriteSolution(Console& console, int row, std::string_view label, double value) {

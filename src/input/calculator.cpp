@@ -92,11 +92,11 @@ bool EditExpression(Console& console, int column, int row, int width, int backgr
         default:
           break;
       }
-    } else if (key == 13) {
+    } else if (key == keycode::kEnter) {
       return !text.empty();
-    } else if (key == 27) {
+    } else if (key == keycode::kEsc) {
       return false;
-    } else if (key == 8) {
+    } else if (key == keycode::kBackspace) {
       if (cursor > 0) text.erase(--cursor, 1);
     } else if (allowed(key) && text.size() < maxLength) {
       text.insert(cursor++, 1, static_cast<char>(key));

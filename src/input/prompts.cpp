@@ -1,8 +1,8 @@
 #include "input/prompts.h"
 
-#include <cctype>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "platform/cp865.h"
 #include "shell/box.h"
@@ -10,10 +10,6 @@
 
 namespace zyrak {
 namespace {
-
-constexpr int kMainMenuTopic = 2;
-constexpr int kSubmenuTopic = 3;
-constexpr int kGraphicTopic = 4;
 
 struct AfterResultTexts {
   int column;
@@ -37,11 +33,6 @@ struct GraphicTexts {
 constexpr GraphicTexts kGraphicTexts[2] = {{"Graphic (Y/N)?", 'Y', 'N'}, {"Grafik (J/N)?", 'J', 'N'}};
 
 constexpr std::string_view kPressAKeyTexts[2] = {"Press a key!", "Tryk en tast!"};
-
-uint8_t UpperKey(Program& program, int topic) {
-  const uint8_t key = ReadKeyWithHotKeys(program, topic);
-  return key < 128 ? static_cast<uint8_t>(std::toupper(key)) : key;
-}
 
 }  // namespace
 
@@ -69,9 +60,9 @@ bool AfterResultPrompt(Program& program, PromptVariant variant) {
   console.Write(t.line2);
   DropShadow(console, {x, 22, x + length - 1, 23});
 
-  const int topic = submenu ? kSubmenuTopic : kMainMenuTopic;
+  const int helpTopic = submenu ? topic::kAfterResultSubmenu : topic::kAfterResultMainMenu;
   for (;;) {
-    const uint8_t key = UpperKey(program, topic);
+    const uint8_t key = ReadUpperKey(program, helpTopic);
     if (key == t.stay) {
       console.TextColor(Black);
       console.ShowCursor();
@@ -94,7 +85,7 @@ bool GraphicPrompt(Program& program) {
   HalfBlockShadow(console, {34, 23, 33 + length, 23}, Blue);
 
   for (;;) {
-    const uint8_t key = UpperKey(program, kGraphicTopic);
+    const uint8_t key = ReadUpperKey(program, topic::kGraphicPrompt);
     if (key == t.yes) return true;
     if (key == t.no) return false;
   }

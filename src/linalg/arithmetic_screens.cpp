@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "input/prompts.h"
 #include "linalg/matrix_arithmetic.h"
@@ -15,8 +16,6 @@
 
 namespace zyrak {
 namespace {
-
-constexpr int kAddTopic = 36, kSubtractTopic = 37, kScaleTopic = 32, kMultiplyTopic = 38;
 
 struct OperationTexts {
   std::string_view title;
@@ -149,14 +148,16 @@ void RunTwoMatrixScreen(Program& program, const OperationTexts (&texts)[2], int 
 
 }  // namespace
 
-void RunAddMatrices(Program& program) { RunTwoMatrixScreen(program, kAddTexts, kAddTopic, MatrixSum, " + "); }
+void RunAddMatrices(Program& program) {
+  RunTwoMatrixScreen(program, kAddTexts, topic::kMatrixSum, MatrixSum, " + ");
+}
 
 void RunSubtractMatrices(Program& program) {
-  RunTwoMatrixScreen(program, kSubtractTexts, kSubtractTopic, MatrixDifference, " - ");
+  RunTwoMatrixScreen(program, kSubtractTexts, topic::kMatrixDifference, MatrixDifference, " - ");
 }
 
 void RunMultiplyMatrices(Program& program) {
-  RunTwoMatrixScreen(program, kMultiplyTexts, kMultiplyTopic, MatrixProduct, " * ");
+  RunTwoMatrixScreen(program, kMultiplyTexts, topic::kMatrixProduct, MatrixProduct, " * ");
 }
 
 void RunScaleMatrix(Program& program) {
@@ -165,12 +166,12 @@ void RunScaleMatrix(Program& program) {
   MatrixStore& store = program.State<MatrixStore>();
   do {
     DrawFrame(program, t);
-    const int a = AskSlot(program, t.firstPrompt, kScaleTopic);
+    const int a = AskSlot(program, t.firstPrompt, topic::kMatrixTimesNumber);
     console.NewLine();
     console.TextColor(LightGray);
     console.Write(t.secondPrompt);
     console.TextColor(LightGreen);
-    const double k = ReadReal(program, kScaleTopic);
+    const double k = ReadReal(program, topic::kMatrixTimesNumber);
     if (ScaledMatrix(store.slot(a), k, store.result()) == ArithmeticOutcome::Done) {
       ShowResult(program, std::string(t.resultOf) + FormatFixed(k, 8, 2) + " * " + SlotLetter(a));
     } else {

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
 #include "linalg/determinant.h"
 #include "linalg/matrix_store.h"
@@ -12,7 +13,6 @@
 namespace zyrak {
 namespace {
 
-constexpr int kTopic = 39;
 constexpr int kNotSquareMilliseconds = 2000;
 // Above this order the expansion may take a moment: a notice blinks meanwhile.
 constexpr int kQuickOrder = 6;
@@ -40,7 +40,7 @@ void RunDeterminantScreen(Program& program) {
     MatrixScreenFrame(program, t.title, {t.intro}, SlotListKind::Occupied);
     console.TextColor(LightGray);
     console.Write(t.slotPrompt);
-    const int slot = ReadStoredSlot(program, kTopic, true);
+    const int slot = ReadStoredSlot(program, topic::kDeterminant, true);
     if (slot == 0) return;
 
     const Matrix& matrix = store.slot(slot);

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "linalg/matrix_display.h"
 #include "linalg/matrix_store.h"
@@ -12,9 +13,6 @@
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 33;
-constexpr uint8_t kEsc = 27;
 
 struct BrowserTexts {
   std::string_view letterHint, escHint, scrollHint;
@@ -62,14 +60,14 @@ void RunMatrixBrowser(Program& program) {
     // either way; the wide view reads the console itself (no F1, F2).
     uint8_t key = 0;
     for (;;) {
-      key = wide ? UpCase(console.ReadKey()) : ReadUpperKey(program, kTopic);
-      if (key == kEsc || SlotOfLetter(key) != 0) break;
+      key = wide ? UpperCaseKey(console.ReadKey()) : ReadUpperKey(program, topic::kMatrixDisplay);
+      if (key == keycode::kEsc || SlotOfLetter(key) != 0) break;
       if (wide && key == 0) {
         MoveColumnWindow(window, console.ReadKey(), matrix.columns);
         DrawMatrixValues(console, matrix, window);
       }
     }
-    if (key == kEsc) break;
+    if (key == keycode::kEsc) break;
     if (store.occupied(SlotOfLetter(key))) slot = SlotOfLetter(key);
   }
   saved.Restore();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "platform/cp865.h"
 #include "shell/heading.h"
@@ -10,9 +11,6 @@
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 33;
-constexpr uint8_t kEsc = 27;
 
 struct DisplayTexts {
   std::string_view pressAKey, scrollHint, escHint;
@@ -80,14 +78,14 @@ void MatrixDisplay(Program& program, int slot, std::string_view title) {
   DrawMatrixValues(console, matrix, window);
   if (!wide) {
     CentredText(console, Yellow, 25, t.pressAKey);
-    ReadKeyWithHotKeys(program, kTopic);
+    ReadKeyWithHotKeys(program, topic::kMatrixDisplay);
     saved.Restore();
     return;
   }
   // The wide view reads the console itself: F1 and F2 do nothing here.
   for (;;) {
     const uint8_t key = console.ReadKey();
-    if (key == kEsc) break;
+    if (key == keycode::kEsc) break;
     if (key != 0) continue;
     MoveColumnWindow(window, console.ReadKey(), matrix.columns);
     DrawMatrixValues(console, matrix, window);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "input/prompts.h"
 #include "linalg/matrix_store.h"
@@ -12,8 +13,6 @@
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 31;
 
 struct EntryTexts {
   std::string_view title, intro1, intro2, slotPrompt, sizeHeading, rowsLabel, columnsLabel, fieldsHeading,
@@ -45,7 +44,7 @@ uint8_t ReadSize(Program& program, int row, std::string_view label, int column) 
     console.Write(label);
     console.GotoXY(column, row);
     console.TextColor(LightGreen);
-    const uint8_t size = ReadByte(program, kTopic);
+    const uint8_t size = ReadByte(program, topic::kMatrixEntry);
     if (size >= 1 && size <= kMaxOrder) return size;
   }
 }
@@ -60,7 +59,7 @@ double ReadElement(Program& program, const EntryTexts& t, int j, int i) {
     console.Write(FormatInteger(j, 2) + "," + FormatInteger(i, 2) + "):  ");
     console.GotoXY(t.fieldColumn, 17);
     console.TextColor(LightGreen);
-    const double value = ReadReal(program, kTopic);
+    const double value = ReadReal(program, topic::kMatrixEntry);
     if (InValueRange(value)) return value;
   }
 }
@@ -70,7 +69,7 @@ int ChooseSlot(Program& program, const EntryTexts& t) {
   const MatrixStore& store = program.State<MatrixStore>();
   for (;;) {
     MatrixScreenFrame(program, t.title, {t.intro1, t.intro2}, SlotListKind::Free);
-    const int slot = ReadSlotChoice(program, kTopic, t.slotPrompt);
+    const int slot = ReadSlotChoice(program, topic::kMatrixEntry, t.slotPrompt);
     if (slot == 0) return 0;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) return slot;
   }

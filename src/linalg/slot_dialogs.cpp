@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "input/help_topics.h"
+#include "input/key_reading.h"
 #include "linalg/matrix_display.h"
 #include "linalg/matrix_store.h"
 #include "linalg/slot_list.h"
@@ -13,9 +15,6 @@
 
 namespace zyrak {
 namespace {
-
-constexpr int kInUseTopic = 34;
-constexpr int kSaveTopic = 35;
 
 struct SlotDialogTexts {
   std::string_view inUse;
@@ -70,7 +69,7 @@ SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
 
   const std::string seeTitle = std::string("Matrix ") + SlotLetter(slot);
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, kInUseTopic);
+    const uint8_t key = ReadUpperKey(program, topic::kSlotInUse);
     if (key == 'S') {
       MatrixDisplay(program, slot, seeTitle);
     } else if (key == 'O') {
@@ -96,7 +95,7 @@ void SaveResultDialog(Program& program) {
   HalfBlockShadow(console, {questionColumn, 23, questionColumn + length - 1, 23}, Blue);
 
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, kSaveTopic);
+    const uint8_t key = ReadUpperKey(program, topic::kSaveResult);
     if (key == 'N') return;
     if (key == t.yesKey) break;
   }
@@ -110,7 +109,7 @@ void SaveResultDialog(Program& program) {
     SlotList(program, SlotListKind::Free);
     console.NewLine();
     console.NewLine();
-    const int slot = ReadSlotChoice(program, kSaveTopic, t.slotPrompt);
+    const int slot = ReadSlotChoice(program, topic::kSaveResult, t.slotPrompt);
     if (slot == 0) break;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) {
       store.SaveResult(slot);

@@ -48,8 +48,6 @@ void MatrixScreenFrame(Program& program, std::string_view title,
   console.NewLine();
 }
 
-uint8_t ReadUpperKey(Program& program, int topic) { return UpCase(ReadKeyWithHotKeys(program, topic)); }
-
 int ReadStoredSlot(Program& program, int topic, bool cancellable) {
   const MatrixStore& store = program.State<MatrixStore>();
   for (;;) {

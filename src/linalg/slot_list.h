@@ -30,10 +30,4 @@ int ReadStoredSlot(Program& program, int topic, bool cancellable);
 // Echoes the letter in LightGreen and returns its slot; "0" returns 0.
 int ReadSlotChoice(Program& program, int topic, std::string_view prompt);
 
-// A key as the slot prompts compare it: a..z become A..Z.
-constexpr uint8_t UpCase(uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
-// ReadKeyWithHotKeys, upper-cased.
-uint8_t ReadUpperKey(Program& program, int topic);
-
 }  // namespace zyrak

@@ -71,7 +71,7 @@ uint8_t ResumeMenu(Console& console, const MenuBox& box, int count, int& selecti
     marked = current;
 
     const uint8_t key = console.ReadKey();
-    if (key == 13) {
+    if (key == keycode::kEnter) {
       selection = current;
       return static_cast<uint8_t>(current);
     }

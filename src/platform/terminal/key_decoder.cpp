@@ -5,7 +5,6 @@
 namespace zyrak {
 namespace {
 
-constexpr uint8_t kEsc = 0x1b;
 // Longer "sequences" are noise; they are dropped rather than held.
 constexpr size_t kMaxSequence = 32;
 
@@ -93,7 +92,7 @@ std::optional<Key> Ss3Key(uint8_t final) {
   if (auto key = LetterKey(final)) return key;
   switch (final) {
     case 'M':
-      return Ordinary(13);
+      return Ordinary(keycode::kEnter);
     case 'X':
       return Ordinary('=');
     default:
@@ -144,13 +143,13 @@ void KeyDecoder::Decode(bool expired) {
 
 KeyDecoder::Step KeyDecoder::DecodeOne(bool expired) {
   const auto b = static_cast<uint8_t>(pending_[0]);
-  if (b == kEsc) return DecodeEscape(expired);
+  if (b == keycode::kEsc) return DecodeEscape(expired);
   if (b >= 0x80) return DecodeUtf8(expired);
   Drop(1);
   if (b == '\r' || b == '\n') {
-    Push(Ordinary(13));
+    Push(Ordinary(keycode::kEnter));
   } else if (b == 0x7f || b == 0x08) {
-    Push(Ordinary(8));
+    Push(Ordinary(keycode::kBackspace));
   } else if (b != 0) {  // NUL (Ctrl-Space) has no key: code 0 means "extended"
     Push(Ordinary(b));
   }
@@ -162,7 +161,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   if (size == 1) {
     if (!expired) return Step::kWait;
     Drop(1);
-    Push(Ordinary(27));
+    Push(Ordinary(keycode::kEsc));
     return Step::kDone;
   }
   const auto introducer = static_cast<uint8_t>(pending_[1]);
@@ -170,14 +169,14 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     // Esc followed by anything else: Esc was a key of its own (or Alt, which
     // the program has no use for); the next byte is read anew.
     Drop(1);
-    Push(Ordinary(27));
+    Push(Ordinary(keycode::kEsc));
     return Step::kDone;
   }
   if (size == 2) {
     if (!expired) return Step::kWait;
     // Esc, then "[" or "O" typed quickly.
     Drop(2);
-    Push(Ordinary(27));
+    Push(Ordinary(keycode::kEsc));
     Push(Ordinary(introducer));
     return Step::kDone;
   }
