@@ -1,6 +1,7 @@
 #include "platform/terminal/key_decoder.h"
 
 #include "platform/cp865.h"
+#include "platform/utf8.h"
 
 namespace zyrak {
 namespace {
@@ -236,39 +237,11 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
 }
 
 KeyDecoder::Step KeyDecoder::DecodeUtf8(bool expired) {
-  const auto lead = static_cast<uint8_t>(pending_[0]);
-  size_t length = 0;
-  char32_t cp = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-    cp = lead & 0x1f;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    cp = lead & 0x0f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
-    Drop(1);
-    return Step::kDone;
-  }
-  for (size_t i = 1; i < length; ++i) {
-    if (i == pending_.size()) {
-      if (!expired) return Step::kWait;
-      Drop(i);
-      return Step::kDone;
-    }
-    const auto c = static_cast<uint8_t>(pending_[i]);
-    if ((c & 0xc0) != 0x80) {
-      Drop(i);  // broken; the byte that broke it is read anew
-      return Step::kDone;
-    }
-    cp = (cp << 6) | (c & 0x3f);
-  }
-  Drop(length);
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[length] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return Step::kDone;
-  const int code = UnicodeToCp865(cp);
+  const Utf8Char decoded = DecodeUtf8Char(pending_);
+  if (decoded.status == Utf8Status::kIncomplete && !expired) return Step::kWait;
+  Drop(decoded.length);  // a broken sequence: the byte that broke it is read anew
+  if (decoded.status != Utf8Status::kOk) return Step::kDone;
+  const int code = UnicodeToCp865(decoded.ch);
   if (code > 0) Push(Ordinary(static_cast<uint8_t>(code)));
   return Step::kDone;
 }
