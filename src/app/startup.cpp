@@ -59,7 +59,7 @@ size_t AvailableMemory() {
   return static_cast<size_t>(pages) * static_cast<size_t>(pageSize);
 }
 
-void RunZyrak(Program& program, size_t availableMemory) {
+void RunOnProgram(Program& program, size_t availableMemory) {
   Console& console = program.console;
   if (availableMemory < kRequiredMemory) {
     EndOfRun(console);
@@ -75,9 +75,9 @@ void RunZyrak(Program& program, size_t availableMemory) {
   EndOfRun(console);
 }
 
-void RunProgram(Backend& backend) {
+void RunOnBackend(Backend& backend) {
   Program program(backend);
-  RunZyrak(program, AvailableMemory());
+  RunOnProgram(program, AvailableMemory());
 }
 
 }  // namespace zyrak

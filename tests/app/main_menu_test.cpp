@@ -19,12 +19,12 @@ struct Started {
   explicit Started(Language language) { t.keys(language == Language::English ? "<down><enter>" : "<enter>"); }
   ScreenTest t{[](Program& p) {
     p.State<HelpState>().path = kHelpFile;
-    RunZyrak(p, kPlenty);
+    RunOnProgram(p, kPlenty);
   }};
 };
 
 TEST(StartUp, TitleScreenThenLanguageMenuAfterTwoSeconds) {
-  ScreenTest t([](Program& p) { RunZyrak(p, kPlenty); });
+  ScreenTest t([](Program& p) { RunOnProgram(p, kPlenty); });
   ASSERT_EQ(t.delays().size(), 1u);
   EXPECT_EQ(t.delays()[0].milliseconds, 2000);
   const TextScreen title = t.screenDuringDelay(0);
@@ -48,7 +48,7 @@ TEST(StartUp, TitleScreenThenLanguageMenuAfterTwoSeconds) {
 }
 
 TEST(StartUp, LanguageMenuIgnoresEscAndFunctionKeys) {
-  ScreenTest t([](Program& p) { RunZyrak(p, kPlenty); });
+  ScreenTest t([](Program& p) { RunOnProgram(p, kPlenty); });
   t.keys("<esc><f1><f2>x");
   EXPECT_EQ(t.text(31, 10, 19), "CHOICE OF LANGUAGE:");
   t.keys("<enter>");
@@ -57,7 +57,7 @@ TEST(StartUp, LanguageMenuIgnoresEscAndFunctionKeys) {
 }
 
 TEST(StartUp, NotEnoughMemoryEndsBeforeTheTitleScreen) {
-  ScreenTest t([](Program& p) { RunZyrak(p, kRequiredMemory - 1); });
+  ScreenTest t([](Program& p) { RunOnProgram(p, kRequiredMemory - 1); });
   EXPECT_TRUE(t.finished());
   EXPECT_EQ(t.text(1, 1, 27), "Not enough memory available");
   EXPECT_EQ(t.fg(1, 1), LightGray);

@@ -34,7 +34,7 @@ TEST(Monkey, RandomKeysNeverCrashOrHang) {
     std::mt19937 random(seed);
     int typed = 0;
     while (typed < 4000) {  // a new run whenever one ends
-      ScreenTest t([](Program& p) { RunZyrak(p, 1 << 30); });
+      ScreenTest t([](Program& p) { RunOnProgram(p, 1 << 30); });
       t.keys(seed % 2 ? "<down><enter>" : "<enter>");
       // Straight into linear algebra or the quadratic equation, where most
       // of the fields are; else wherever the keys lead.
