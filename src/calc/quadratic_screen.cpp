@@ -19,12 +19,26 @@ struct QuadraticTexts {
 };
 
 constexpr QuadraticTexts kQuadraticTexts[2] = {
-    {"QUADRATIC EQUATION", "Syntax: ", "Ax² + Bx + C = 0", "State A:         ", "State B: ", "State C: ",
-     "First solution:  ", "Second solution: ", "There are no solution.",
-     "The numbers are too large to compute a solution."},
-    {"ANDENGRADSLIGNING", "Format: ", "Ax² + Bx + C = 0", "Angiv A:         ", "Angiv B: ", "Angiv C: ",
-     "Første løsning: ", "Anden løsning:  ", "Der er ingen løsning.",
-     "Tallene er for store til at beregne en løsning."},
+    {.title = "QUADRATIC EQUATION",
+     .syntaxLabel = "Syntax: ",
+     .formula = "Ax² + Bx + C = 0",
+     .aPrompt = "State A:         ",
+     .bPrompt = "State B: ",
+     .cPrompt = "State C: ",
+     .firstLabel = "First solution:  ",
+     .secondLabel = "Second solution: ",
+     .noSolution = "There are no solution.",
+     .overflow = "The numbers are too large to compute a solution."},
+    {.title = "ANDENGRADSLIGNING",
+     .syntaxLabel = "Format: ",
+     .formula = "Ax² + Bx + C = 0",
+     .aPrompt = "Angiv A:         ",
+     .bPrompt = "Angiv B: ",
+     .cPrompt = "Angiv C: ",
+     .firstLabel = "Første løsning: ",
+     .secondLabel = "Anden løsning:  ",
+     .noSolution = "Der er ingen løsning.",
+     .overflow = "Tallene er for store til at beregne en løsning."},
 };
 
 // A prompt in LightGray at the start of `row`, then a real read in LightGreen

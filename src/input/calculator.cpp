@@ -22,22 +22,22 @@ struct CalculatorTexts {
 };
 
 constexpr CalculatorTexts kCalculatorTexts[2] = {
-    {" Simple Calculator ",
-     "Calculates arithmetic expressions using the operators +, -, *, /",
-     "Input example: 112+6*9-90210/42",
-     "Press up arrow to get last calculation",
-     "Result: ",
-     31,
-     "Error: ",
-     {"Number expected", "Operator expected", "Not a number", "Division by zero", "Overflow"}},
-    {" Simpel Regnemaskine ",
-     "Udregner aritmetiske udtryk indeholdende operatorerne +, -, *, /",
-     "Eksempel på inddata: 112+6*9-90210/42",
-     "Tryk pil op for at få sidste udregning",
-     "Resultat: ",
-     30,
-     "Fejl: ",
-     {"Tal forventet", "Operator forventet", "Ikke et tal", "Division med nul", "Overløb"}},
+    {.title = " Simple Calculator ",
+     .description = "Calculates arithmetic expressions using the operators +, -, *, /",
+     .example = "Input example: 112+6*9-90210/42",
+     .recallHint = "Press up arrow to get last calculation",
+     .resultLabel = "Result: ",
+     .resultColumn = 31,
+     .errorPrefix = "Error: ",
+     .errors = {"Number expected", "Operator expected", "Not a number", "Division by zero", "Overflow"}},
+    {.title = " Simpel Regnemaskine ",
+     .description = "Udregner aritmetiske udtryk indeholdende operatorerne +, -, *, /",
+     .example = "Eksempel på inddata: 112+6*9-90210/42",
+     .recallHint = "Tryk pil op for at få sidste udregning",
+     .resultLabel = "Resultat: ",
+     .resultColumn = 30,
+     .errorPrefix = "Fejl: ",
+     .errors = {"Tal forventet", "Operator forventet", "Ikke et tal", "Division med nul", "Overløb"}},
 };
 
 constexpr int kEditColumn = 7, kEditRow = 13, kEditWidth = 67;

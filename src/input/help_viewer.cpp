@@ -25,8 +25,12 @@ struct HelpTexts {
 };
 
 constexpr HelpTexts kHelpTexts[2] = {
-    {"Building index..", "UK", "The help file ZYRAK.HLP is missing or cannot be read."},
-    {"Bygger indeks...", "DK", "Hjælpefilen ZYRAK.HLP mangler eller kan ikke læses."},
+    {.building = "Building index..",
+     .language = "UK",
+     .noFile = "The help file ZYRAK.HLP is missing or cannot be read."},
+    {.building = "Bygger indeks...",
+     .language = "DK",
+     .noFile = "Hjælpefilen ZYRAK.HLP mangler eller kan ikke læses."},
 };
 
 // The title and text lines of one window, in code page 865.

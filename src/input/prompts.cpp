@@ -19,10 +19,30 @@ struct AfterResultTexts {
 
 // [variant][language]: {English, Danish}.
 constexpr AfterResultTexts kAfterResultTexts[2][2] = {
-    {{26, "Do you want to stay (H)ere  ", "or return to the (M)ain menu", 'H', 'M'},
-     {27, "Vil du (B)live her eller", "gå til (H)ovedmenu      ", 'B', 'H'}},
-    {{27, "Do you want to stay (H)ere", "or return to the (S)ubmenu", 'H', 'S'},
-     {27, "Vil du (B)live her eller", "gå til (U)ndermenu      ", 'B', 'U'}},
+    {
+        {.column = 26,
+         .line1 = "Do you want to stay (H)ere  ",
+         .line2 = "or return to the (M)ain menu",
+         .stay = 'H',
+         .leave = 'M'},
+        {.column = 27,
+         .line1 = "Vil du (B)live her eller",
+         .line2 = "gå til (H)ovedmenu      ",
+         .stay = 'B',
+         .leave = 'H'},
+    },
+    {
+        {.column = 27,
+         .line1 = "Do you want to stay (H)ere",
+         .line2 = "or return to the (S)ubmenu",
+         .stay = 'H',
+         .leave = 'S'},
+        {.column = 27,
+         .line1 = "Vil du (B)live her eller",
+         .line2 = "gå til (U)ndermenu      ",
+         .stay = 'B',
+         .leave = 'U'},
+    },
 };
 
 struct GraphicTexts {
@@ -30,7 +50,10 @@ struct GraphicTexts {
   char yes, no;
 };
 
-constexpr GraphicTexts kGraphicTexts[2] = {{"Graphic (Y/N)?", 'Y', 'N'}, {"Grafik (J/N)?", 'J', 'N'}};
+constexpr GraphicTexts kGraphicTexts[2] = {
+    {.question = "Graphic (Y/N)?", .yes = 'Y', .no = 'N'},
+    {.question = "Grafik (J/N)?", .yes = 'J', .no = 'N'},
+};
 
 constexpr std::string_view kPressAKeyTexts[2] = {"Press a key!", "Tryk en tast!"};
 

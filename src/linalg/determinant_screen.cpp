@@ -24,10 +24,22 @@ struct DeterminantTexts {
 };
 
 constexpr DeterminantTexts kDeterminantTexts[2] = {
-    {"DETERMINANT", "The matrix must be square (n=m).", "State memory field of matrix (0 cancels): ",
-     "The matrix is not square", "Calculating determinant", 28, 24, "Determinant: "},
-    {"DETERMINANT", "Matricen skal være kvadratisk.", "Angiv lagerfelt for matricen (0 afbryder): ",
-     "Matricen er ikke kvadratisk.", "Udregner determinant", 30, 20, "Determinant: "},
+    {.title = "DETERMINANT",
+     .intro = "The matrix must be square (n=m).",
+     .slotPrompt = "State memory field of matrix (0 cancels): ",
+     .notSquare = "The matrix is not square",
+     .notice = "Calculating determinant",
+     .noticeColumn = 28,
+     .noticeWidth = 24,
+     .resultLabel = "Determinant: "},
+    {.title = "DETERMINANT",
+     .intro = "Matricen skal være kvadratisk.",
+     .slotPrompt = "Angiv lagerfelt for matricen (0 afbryder): ",
+     .notSquare = "Matricen er ikke kvadratisk.",
+     .notice = "Udregner determinant",
+     .noticeColumn = 30,
+     .noticeWidth = 20,
+     .resultLabel = "Determinant: "},
 };
 
 }  // namespace

@@ -19,10 +19,12 @@ struct BrowserTexts {
 };
 
 constexpr BrowserTexts kBrowserTexts[2] = {
-    {"Press the letter of the matrix you wish to see.", "Press ESC to return to submenu.",
-     "Use the cursor keys to move left and right in the matrix."},
-    {"Tryk på bogstavet for matricen du vil se.", "Tryk ESC for at returnere til undermenuen.",
-     "Brug piletasterne til at flytte til højre og venstre i matricen."},
+    {.letterHint = "Press the letter of the matrix you wish to see.",
+     .escHint = "Press ESC to return to submenu.",
+     .scrollHint = "Use the cursor keys to move left and right in the matrix."},
+    {.letterHint = "Tryk på bogstavet for matricen du vil se.",
+     .escHint = "Tryk ESC for at returnere til undermenuen.",
+     .scrollHint = "Brug piletasterne til at flytte til højre og venstre i matricen."},
 };
 
 void BlankRow(Console& console, int row) {

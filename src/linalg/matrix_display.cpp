@@ -17,10 +17,12 @@ struct DisplayTexts {
 };
 
 constexpr DisplayTexts kDisplayTexts[2] = {
-    {"Press a key to return!", "Use the cursor keys to move left and right in the matrix.",
-     "Press ESC to return."},
-    {"Tryk en tast for at returnere!", "Brug piletasterne til at flytte til højre og venstre i matricen.",
-     "Tryk ESC for at returnere."},
+    {.pressAKey = "Press a key to return!",
+     .scrollHint = "Use the cursor keys to move left and right in the matrix.",
+     .escHint = "Press ESC to return."},
+    {.pressAKey = "Tryk en tast for at returnere!",
+     .scrollHint = "Brug piletasterne til at flytte til højre og venstre i matricen.",
+     .escHint = "Tryk ESC for at returnere."},
 };
 
 }  // namespace

@@ -14,8 +14,8 @@ struct SlotListTexts {
 };
 
 constexpr SlotListTexts kSlotListTexts[2] = {
-    {"Saved matrixes: ", "Unused memory fields: "},
-    {"Lagrede matricer: ", "Ubrugte lagerfelter: "},
+    {.occupiedLabel = "Saved matrixes: ", .freeLabel = "Unused memory fields: "},
+    {.occupiedLabel = "Lagrede matricer: ", .freeLabel = "Ubrugte lagerfelter: "},
 };
 
 }  // namespace
