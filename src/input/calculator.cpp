@@ -134,7 +134,7 @@ void RunCalculator(Program& program) {
   window.SetFrameColours(White, Red);
   window.SetTitleColours(Blue, Red);
   window.SetWindowTitle(t.title);
-  SavedScreen saved(console, {window.left(), window.top(), window.right(), window.bottom()});
+  SavedScreen saved(console, window.bounds());
   window.DrawWindowFrame();
   window.DrawWindowTitle();
 
