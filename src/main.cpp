@@ -6,7 +6,7 @@
 int main() {
   try {
     zyrak::TerminalBackend terminal;
-    zyrak::RunProgram(terminal);
+    zyrak::RunOnBackend(terminal);
   } catch (const zyrak::TerminalUnavailable& error) {
     std::fprintf(stderr, "zyrak: %s\n", error.what());
   }

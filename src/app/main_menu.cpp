@@ -1,112 +1,44 @@
 #include "app/main_menu.h"
 
+#include <cstdint>
 #include <string_view>
 
 #include "calc/quadratic_screen.h"
 #include "input/calculator.h"
 #include "input/calculator_state.h"
+#include "input/help_topics.h"
 #include "input/help_viewer.h"
 #include "linalg/linear_algebra_menu.h"
 #include "linalg/matrix_store.h"
 #include "shell/graphics_surface.h"
-#include "shell/menu.h"
+#include "shell/menu_screen.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kMainMenuTopic = 1;
-constexpr int kEntries = 13;
-
-// What each entry runs; kNone returns to a freshly drawn menu.
-enum class Screen {
-  kNone,
-  kPlaneVectors,
-  kSpaceVectors,
-  kLinearAlgebra,
-  kQuadratic,
-  kLinesIntersection,
-  kPolynomialRoots,
-  kInterest,
-  kProbability,
-  kPointToLine,
-  kAreaVolume,
-  kPolynomialCalculus,
-  kPointToPoint,
-  kEnd,
-};
-
-struct Entry {
-  std::string_view text;
-  Screen screen;
-};
-
-struct MainMenuTexts {
-  std::string_view title, subtitle, helpLine, legend;
+struct FooterTexts {
+  std::string_view legend;
   int legendColumn;
   std::string_view f1Text, f2Text;
   int keysColumn;
-  Entry entries[kEntries];
 };
 
-constexpr MainMenuTexts kMainMenuTexts[2] = {
-    {"Zyrak V4.1",
-     "main menu",
-     "Choose one of the functions above using cursor keys",
-     "The following keys can be used at any point in the program:",
-     11,
-     "On-line help",
-     "Simple calculator",
-     30,
-     {{"2D - Vectors", Screen::kPlaneVectors},
-      {"3D - Vectors", Screen::kSpaceVectors},
-      {"Linear algebra", Screen::kLinearAlgebra},
-      {"Quadratic equation", Screen::kQuadratic},
-      {"Lines intersection", Screen::kLinesIntersection},
-      {"Roots in a polynomial", Screen::kPolynomialRoots},
-      {"Computation of interest", Screen::kInterest},
-      {"Computation of probability", Screen::kProbability},
-      {"Distance from point to line", Screen::kPointToLine},
-      {"Area, volume and circumference", Screen::kAreaVolume},
-      {"Integral & differential quotient for polynomial", Screen::kPolynomialCalculus},
-      {"Distance from point to point + the lines equation", Screen::kPointToPoint},
-      {"End program", Screen::kEnd}}},
-    {"ZYRAK V4.1",
-     "hovedmenu",
-     "Vælg en af ovenstående funktioner med cursortasterne",
-     "Følgende taster kan benyttes overalt i programmet:",
-     16,
-     "On-line hjælp",
-     "Simpel regnemaskine",
-     28,
-     {{"2D - Vektorer", Screen::kPlaneVectors},
-      {"3D - Vektorer", Screen::kSpaceVectors},
-      {"Rentesregning", Screen::kInterest},
-      {"Lineær algebra", Screen::kLinearAlgebra},
-      {"Andengradsligning", Screen::kQuadratic},
-      {"Liniers skæringspunkt", Screen::kLinesIntersection},
-      {"Sandsynlighedsregning", Screen::kProbability},
-      {"Rødder i et polynomium", Screen::kPolynomialRoots},
-      {"Rumfang, Areal, Omkreds", Screen::kAreaVolume},
-      {"Afstand fra punkt til linje", Screen::kPointToLine},
-      {"Afstand fra punkt til punkt + linjens ligning", Screen::kPointToPoint},
-      {"Integral & differentialkvotient til polynomium", Screen::kPolynomialCalculus},
-      {"Afslut program", Screen::kEnd}}},
+constexpr FooterTexts kFooterTexts[2] = {
+    {.legend = "The following keys can be used at any point in the program:",
+     .legendColumn = 11,
+     .f1Text = "On-line help",
+     .f2Text = "Simple calculator",
+     .keysColumn = 30},
+    {.legend = "Følgende taster kan benyttes overalt i programmet:",
+     .legendColumn = 16,
+     .f1Text = "On-line hjælp",
+     .f2Text = "Simpel regnemaskine",
+     .keysColumn = 28},
 };
 
-void RunScreen(Program& program, Screen screen) {
-  switch (screen) {
-    case Screen::kQuadratic:
-      RunQuadraticEquation(program);
-      break;
-    case Screen::kLinearAlgebra:
-      RunLinearAlgebraMenu(program);
-      break;
-    default:
-      break;  // not built yet: straight back to the menu
-  }
-}
-
-void WriteFooter(Console& console, const MainMenuTexts& t) {
+void WriteFooter(Program& program) {
+  const FooterTexts& t = TextsFor(program, kFooterTexts);
+  Console& console = program.console;
   console.TextColor(LightGray);
   console.GotoXY(t.legendColumn, 22);
   console.Write(t.legend);
@@ -120,6 +52,43 @@ void WriteFooter(Console& console, const MainMenuTexts& t) {
   }
 }
 
+void ShowMainMenuHelp(Program& program) { ShowHelp(program, topic::kMainMenu); }
+
+// In the English order; the entries that run nothing are still to come.
+constexpr MenuEntry kEntries[] = {
+    {.english = "2D - Vectors", .danish = "2D - Vektorer"},
+    {.english = "3D - Vectors", .danish = "3D - Vektorer"},
+    {.english = "Linear algebra", .danish = "Lineær algebra", .run = RunLinearAlgebraMenu},
+    {.english = "Quadratic equation", .danish = "Andengradsligning", .run = RunQuadraticEquation},
+    {.english = "Lines intersection", .danish = "Liniers skæringspunkt"},
+    {.english = "Roots in a polynomial", .danish = "Rødder i et polynomium"},
+    {.english = "Computation of interest", .danish = "Rentesregning"},
+    {.english = "Computation of probability", .danish = "Sandsynlighedsregning"},
+    {.english = "Distance from point to line", .danish = "Afstand fra punkt til linje"},
+    {.english = "Area, volume and circumference", .danish = "Rumfang, Areal, Omkreds"},
+    {.english = "Integral & differential quotient for polynomial",
+     .danish = "Integral & differentialkvotient til polynomium"},
+    {.english = "Distance from point to point + the lines equation",
+     .danish = "Afstand fra punkt til punkt + linjens ligning"},
+    {.english = "End program", .danish = "Afslut program", .leaves = true},
+};
+
+// The Danish menu's order, as indexes into kEntries.
+constexpr uint8_t kDanishOrder[] = {0, 1, 6, 2, 3, 4, 7, 5, 9, 8, 11, 10, 12};
+
+constexpr Menu kMainMenu{
+    .texts = {{.title = "Zyrak V4.1",
+               .subtitle = "main menu",
+               .helpLine = "Choose one of the functions above using cursor keys"},
+              {.title = "ZYRAK V4.1",
+               .subtitle = "hovedmenu",
+               .helpLine = "Vælg en af ovenstående funktioner med cursortasterne"}},
+    .entries = kEntries,
+    .danishOrder = kDanishOrder,
+    .functionKeys = {ShowMainMenuHelp, RunCalculator},
+    .drawExtras = WriteFooter,
+};
+
 }  // namespace
 
 void PrepareProgramState(Program& program) {
@@ -128,32 +97,6 @@ void PrepareProgramState(Program& program) {
   program.State<CalculatorState>().lastExpression.clear();
 }
 
-void RunMainMenu(Program& program) {
-  const MainMenuTexts& t = TextsFor(program, kMainMenuTexts);
-  Console& console = program.console;
-  for (;;) {
-    int selection = 1;
-    console.TextBackground(Blue);
-    console.ClrScr();
-    MenuList list = StandardMenuList(t.title, t.subtitle, t.helpLine);
-    for (int i = 0; i < kEntries; ++i) list.items[i] = t.entries[i].text;
-    WriteFooter(console, t);
-    EnableMenuHotKey(1, list);
-    EnableMenuHotKey(2, list);
-
-    uint8_t choice = RunMenu(console, 2, 2, 77, Cyan, Blue, kEntries, selection, list);
-    while (choice == scan::kF1 || choice == scan::kF2) {
-      if (choice == scan::kF1) {
-        ShowHelp(program, kMainMenuTopic);
-      } else {
-        RunCalculator(program);
-      }
-      choice = ResumeMenu(console, 2, 2, Cyan, kEntries, selection, list);
-    }
-    const Screen screen = t.entries[choice - 1].screen;
-    if (screen == Screen::kEnd) return;
-    RunScreen(program, screen);
-  }
-}
+void RunMainMenu(Program& program) { RunMenuScreen(program, kMainMenu); }
 
 }  // namespace zyrak

@@ -13,10 +13,13 @@ inline constexpr size_t kRequiredMemory = 65000;
 // Free memory the system reports for this process.
 size_t AvailableMemory();
 
-// The whole run on a Program, from start-up to "End program".
-void RunZyrak(Program& program, size_t availableMemory);
+// The whole run, from start-up to "End program", on a Program the caller
+// built, with `availableMemory` as the free memory the start-up check sees
+// (the tests run it so).
+void RunOnProgram(Program& program, size_t availableMemory);
 
-// Builds the Program and runs it on a back-end.
-void RunProgram(Backend& backend);
+// Builds a Program on the back-end and runs it with the memory the system
+// reports (main runs it so).
+void RunOnBackend(Backend& backend);
 
 }  // namespace zyrak

@@ -10,6 +10,7 @@ namespace zyrak {
 namespace {
 
 constexpr int kTitleScreenMilliseconds = 2000;
+constexpr MenuBox kLanguageMenuBox{.left = 25, .top = 10, .right = 55};
 
 void TitleScreen(Console& console) {
   console.TextBackground(Blue);
@@ -37,7 +38,7 @@ Language ChooseLanguage(Console& console) {
   list.items[0] = "Dansk version";
   list.items[1] = "English version";
   int selection = 1;
-  const uint8_t choice = RunMenu(console, 25, 10, 55, Cyan, Blue, 2, selection, list);
+  const uint8_t choice = RunMenu(console, kLanguageMenuBox, 2, selection, list);
   return choice == 1 ? Language::Danish : Language::English;
 }
 
@@ -58,7 +59,7 @@ size_t AvailableMemory() {
   return static_cast<size_t>(pages) * static_cast<size_t>(pageSize);
 }
 
-void RunZyrak(Program& program, size_t availableMemory) {
+void RunOnProgram(Program& program, size_t availableMemory) {
   Console& console = program.console;
   if (availableMemory < kRequiredMemory) {
     EndOfRun(console);
@@ -74,9 +75,9 @@ void RunZyrak(Program& program, size_t availableMemory) {
   EndOfRun(console);
 }
 
-void RunProgram(Backend& backend) {
+void RunOnBackend(Backend& backend) {
   Program program(backend);
-  RunZyrak(program, AvailableMemory());
+  RunOnProgram(program, AvailableMemory());
 }
 
 }  // namespace zyrak

@@ -3,15 +3,15 @@
 #include <string_view>
 
 #include "calc/quadratic.h"
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "input/prompts.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 5;
 
 struct QuadraticTexts {
   std::string_view title, syntaxLabel, formula, aPrompt, bPrompt, cPrompt, firstLabel, secondLabel,
@@ -19,12 +19,26 @@ struct QuadraticTexts {
 };
 
 constexpr QuadraticTexts kQuadraticTexts[2] = {
-    {"QUADRATIC EQUATION", "Syntax: ", "Ax² + Bx + C = 0", "State A:         ", "State B: ", "State C: ",
-     "First solution:  ", "Second solution: ", "There are no solution.",
-     "The numbers are too large to compute a solution."},
-    {"ANDENGRADSLIGNING", "Format: ", "Ax² + Bx + C = 0", "Angiv A:         ", "Angiv B: ", "Angiv C: ",
-     "Første løsning: ", "Anden løsning:  ", "Der er ingen løsning.",
-     "Tallene er for store til at beregne en løsning."},
+    {.title = "QUADRATIC EQUATION",
+     .syntaxLabel = "Syntax: ",
+     .formula = "Ax² + Bx + C = 0",
+     .aPrompt = "State A:         ",
+     .bPrompt = "State B: ",
+     .cPrompt = "State C: ",
+     .firstLabel = "First solution:  ",
+     .secondLabel = "Second solution: ",
+     .noSolution = "There are no solution.",
+     .overflow = "The numbers are too large to compute a solution."},
+    {.title = "ANDENGRADSLIGNING",
+     .syntaxLabel = "Format: ",
+     .formula = "Ax² + Bx + C = 0",
+     .aPrompt = "Angiv A:         ",
+     .bPrompt = "Angiv B: ",
+     .cPrompt = "Angiv C: ",
+     .firstLabel = "Første løsning: ",
+     .secondLabel = "Anden løsning:  ",
+     .noSolution = "Der er ingen løsning.",
+     .overflow = "Tallene er for store til at beregne en løsning."},
 };
 
 // A prompt in LightGray at the start of `row`, then a real read in LightGreen
@@ -36,7 +50,7 @@ double AskCoefficient(Program& program, int row, std::string_view prompt) {
   console.Write(prompt);
   console.GotoXY(10, row);
   console.TextColor(LightGreen);
-  return ReadReal(program, kTopic);
+  return ReadReal(program, topic::kQuadratic);
 }
 
 void WriteSolution(Console& console, int row, std::string_view label, long double value) {
@@ -53,10 +67,7 @@ void RunQuadraticEquation(Program& program) {
   const QuadraticTexts& t = TextsFor(program, kQuadraticTexts);
   Console& console = program.console;
   do {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
+    CalculatorFrame(console, t.title);
     console.TextColor(Cyan);
     console.Write(t.syntaxLabel);
     console.TextColor(LightCyan);

@@ -8,6 +8,7 @@
 #include "input/number_parse.h"
 #include "platform/cp865.h"
 #include "shell/number_format.h"
+#include "shell/saved_screen.h"
 #include "shell/window.h"
 
 namespace zyrak {
@@ -21,22 +22,22 @@ struct CalculatorTexts {
 };
 
 constexpr CalculatorTexts kCalculatorTexts[2] = {
-    {" Simple Calculator ",
-     "Calculates arithmetic expressions using the operators +, -, *, /",
-     "Input example: 112+6*9-90210/42",
-     "Press up arrow to get last calculation",
-     "Result: ",
-     31,
-     "Error: ",
-     {"Number expected", "Operator expected", "Not a number", "Division by zero", "Overflow"}},
-    {" Simpel Regnemaskine ",
-     "Udregner aritmetiske udtryk indeholdende operatorerne +, -, *, /",
-     "Eksempel på inddata: 112+6*9-90210/42",
-     "Tryk pil op for at få sidste udregning",
-     "Resultat: ",
-     30,
-     "Fejl: ",
-     {"Tal forventet", "Operator forventet", "Ikke et tal", "Division med nul", "Overløb"}},
+    {.title = " Simple Calculator ",
+     .description = "Calculates arithmetic expressions using the operators +, -, *, /",
+     .example = "Input example: 112+6*9-90210/42",
+     .recallHint = "Press up arrow to get last calculation",
+     .resultLabel = "Result: ",
+     .resultColumn = 31,
+     .errorPrefix = "Error: ",
+     .errors = {"Number expected", "Operator expected", "Not a number", "Division by zero", "Overflow"}},
+    {.title = " Simpel Regnemaskine ",
+     .description = "Udregner aritmetiske udtryk indeholdende operatorerne +, -, *, /",
+     .example = "Eksempel på inddata: 112+6*9-90210/42",
+     .recallHint = "Tryk pil op for at få sidste udregning",
+     .resultLabel = "Resultat: ",
+     .resultColumn = 30,
+     .errorPrefix = "Fejl: ",
+     .errors = {"Tal forventet", "Operator forventet", "Ikke et tal", "Division med nul", "Overløb"}},
 };
 
 constexpr int kEditColumn = 7, kEditRow = 13, kEditWidth = 67;
@@ -91,11 +92,11 @@ bool EditExpression(Console& console, int column, int row, int width, int backgr
         default:
           break;
       }
-    } else if (key == 13) {
+    } else if (key == keycode::kEnter) {
       return !text.empty();
-    } else if (key == 27) {
+    } else if (key == keycode::kEsc) {
       return false;
-    } else if (key == 8) {
+    } else if (key == keycode::kBackspace) {
       if (cursor > 0) text.erase(--cursor, 1);
     } else if (allowed(key) && text.size() < maxLength) {
       text.insert(cursor++, 1, static_cast<char>(key));
@@ -128,15 +129,12 @@ void RunCalculator(Program& program) {
   CalculatorState& state = program.State<CalculatorState>();
   const CalculatorTexts& t = TextsFor(program, kCalculatorTexts);
 
-  const int cursorColumn = console.WhereX(), cursorRow = console.WhereY();
-  const uint8_t attribute = console.Attribute();
-
   PopupWindow window(console);
   window.SetWindowBounds(5, 9, 75, 15);
   window.SetFrameColours(White, Red);
   window.SetTitleColours(Blue, Red);
   window.SetWindowTitle(t.title);
-  window.SaveWindowArea();
+  SavedScreen saved(console, window.bounds());
   window.DrawWindowFrame();
   window.DrawWindowTitle();
 
@@ -170,9 +168,7 @@ void RunCalculator(Program& program) {
     break;
   }
 
-  window.RestoreWindowArea();
-  console.SetAttribute(attribute);
-  console.GotoXY(cursorColumn, cursorRow);
+  saved.Restore();
 }
 
 }  // namespace zyrak

@@ -7,6 +7,7 @@
 
 #include "input/help_file.h"
 #include "platform/cp865.h"
+#include "shell/saved_screen.h"
 #include "shell/window.h"
 
 namespace zyrak {
@@ -24,8 +25,12 @@ struct HelpTexts {
 };
 
 constexpr HelpTexts kHelpTexts[2] = {
-    {"Building index..", "UK", "The help file ZYRAK.HLP is missing or cannot be read."},
-    {"Bygger indeks...", "DK", "Hjælpefilen ZYRAK.HLP mangler eller kan ikke læses."},
+    {.building = "Building index..",
+     .language = "UK",
+     .noFile = "The help file ZYRAK.HLP is missing or cannot be read."},
+    {.building = "Bygger indeks...",
+     .language = "DK",
+     .noFile = "Hjælpefilen ZYRAK.HLP mangler eller kan ikke læses."},
 };
 
 // The title and text lines of one window, in code page 865.
@@ -75,10 +80,8 @@ void ShowHelp(Program& program, int topic) {
   Console& console = program.console;
   HelpState& help = program.State<HelpState>();
 
+  const SavedCursor cursor(console);
   console.HideCursor();
-  const int column = console.WhereX();
-  const int row = console.WhereY();
-  const uint8_t attribute = console.Attribute();
 
   if (!help.helpIndexBuilt) BuildIndexWithNotice(console, help, t);
   const HelpPage page = ReadPage(help, topic, t);
@@ -106,9 +109,7 @@ void ShowHelp(Program& program, int topic) {
   console.ReadKeyWhole();
 
   window.RestoreWindowArea();
-  console.SetAttribute(attribute);
-  console.GotoXY(column, row);
-  console.ShowCursor();
+  cursor.Restore(console);
 }
 
 }  // namespace zyrak

@@ -67,6 +67,8 @@ uint8_t ReadKeyWithHotKeys(Program& program, int topic) {
   }
 }
 
+uint8_t ReadUpperKey(Program& program, int topic) { return UpperCaseKey(ReadKeyWithHotKeys(program, topic)); }
+
 std::string ReadFieldText(Program& program, int topic) {
   Console& console = program.console;
   const int x0 = console.WhereX();
@@ -75,8 +77,8 @@ std::string ReadFieldText(Program& program, int topic) {
   for (;;) {
     PlaceAfter(console, x0, y0, text.size());
     const uint8_t key = ReadKeyWithHotKeys(program, topic);
-    if (key == 13) break;
-    if (key == 8) {
+    if (key == keycode::kEnter) break;
+    if (key == keycode::kBackspace) {
       if (!text.empty()) text.pop_back();
     } else if (text.size() < kMaxFieldLength) {
       text += static_cast<char>(key);

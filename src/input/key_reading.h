@@ -13,6 +13,15 @@ namespace zyrak {
 // which put the screen back; every other extended key is dropped.
 uint8_t ReadKeyWithHotKeys(Program& program, int topic);
 
+// A typed key as the letter questions compare it: a..z become A..Z, every
+// other code stays.
+constexpr uint8_t UpperCaseKey(uint8_t key) {
+  return key >= 'a' && key <= 'z' ? static_cast<uint8_t>(key - 'a' + 'A') : key;
+}
+
+// ReadKeyWithHotKeys, upper-cased.
+uint8_t ReadUpperKey(Program& program, int topic);
+
 // Reads a text at the cursor (the field origin) until Enter; ends with the
 // cursor at column 1 of the row below the field. Code page 865 bytes.
 std::string ReadFieldText(Program& program, int topic);

@@ -1,18 +1,15 @@
 #include "input/prompts.h"
 
-#include <cctype>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "platform/cp865.h"
+#include "shell/box.h"
 #include "shell/graphics_surface.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kMainMenuTopic = 2;
-constexpr int kSubmenuTopic = 3;
-constexpr int kGraphicTopic = 4;
 
 struct AfterResultTexts {
   int column;
@@ -22,10 +19,30 @@ struct AfterResultTexts {
 
 // [variant][language]: {English, Danish}.
 constexpr AfterResultTexts kAfterResultTexts[2][2] = {
-    {{26, "Do you want to stay (H)ere  ", "or return to the (M)ain menu", 'H', 'M'},
-     {27, "Vil du (B)live her eller", "gå til (H)ovedmenu      ", 'B', 'H'}},
-    {{27, "Do you want to stay (H)ere", "or return to the (S)ubmenu", 'H', 'S'},
-     {27, "Vil du (B)live her eller", "gå til (U)ndermenu      ", 'B', 'U'}},
+    {
+        {.column = 26,
+         .line1 = "Do you want to stay (H)ere  ",
+         .line2 = "or return to the (M)ain menu",
+         .stay = 'H',
+         .leave = 'M'},
+        {.column = 27,
+         .line1 = "Vil du (B)live her eller",
+         .line2 = "gå til (H)ovedmenu      ",
+         .stay = 'B',
+         .leave = 'H'},
+    },
+    {
+        {.column = 27,
+         .line1 = "Do you want to stay (H)ere",
+         .line2 = "or return to the (S)ubmenu",
+         .stay = 'H',
+         .leave = 'S'},
+        {.column = 27,
+         .line1 = "Vil du (B)live her eller",
+         .line2 = "gå til (U)ndermenu      ",
+         .stay = 'B',
+         .leave = 'U'},
+    },
 };
 
 struct GraphicTexts {
@@ -33,14 +50,12 @@ struct GraphicTexts {
   char yes, no;
 };
 
-constexpr GraphicTexts kGraphicTexts[2] = {{"Graphic (Y/N)?", 'Y', 'N'}, {"Grafik (J/N)?", 'J', 'N'}};
+constexpr GraphicTexts kGraphicTexts[2] = {
+    {.question = "Graphic (Y/N)?", .yes = 'Y', .no = 'N'},
+    {.question = "Grafik (J/N)?", .yes = 'J', .no = 'N'},
+};
 
 constexpr std::string_view kPressAKeyTexts[2] = {"Press a key!", "Tryk en tast!"};
-
-uint8_t UpperKey(Program& program, int topic) {
-  const uint8_t key = ReadKeyWithHotKeys(program, topic);
-  return key < 128 ? static_cast<uint8_t>(std::toupper(key)) : key;
-}
 
 }  // namespace
 
@@ -66,15 +81,11 @@ bool AfterResultPrompt(Program& program, PromptVariant variant) {
   console.Write(t.line1);
   console.GotoXY(x, 23);
   console.Write(t.line2);
-  console.TextBackground(Black);
-  console.GotoXY(x + 2, 24);
-  for (int i = 0; i < length; ++i) console.WriteChar(' ');
-  console.GotoXY(x + length, 23);
-  console.Write("  ");
+  DropShadow(console, {x, 22, x + length - 1, 23});
 
-  const int topic = submenu ? kSubmenuTopic : kMainMenuTopic;
+  const int helpTopic = submenu ? topic::kAfterResultSubmenu : topic::kAfterResultMainMenu;
   for (;;) {
-    const uint8_t key = UpperKey(program, topic);
+    const uint8_t key = ReadUpperKey(program, helpTopic);
     if (key == t.stay) {
       console.TextColor(Black);
       console.ShowCursor();
@@ -94,15 +105,10 @@ bool GraphicPrompt(Program& program) {
   console.TextBackground(Cyan);
   console.GotoXY(34, 23);
   console.Write(t.question);
-  console.TextColor(Black);
-  console.TextBackground(Blue);
-  console.GotoXY(35, 24);
-  for (int i = 0; i < length; ++i) console.WriteChar(223);  // ▀
-  console.GotoXY(34 + length, 23);
-  console.WriteChar(220);  // ▄
+  HalfBlockShadow(console, {34, 23, 33 + length, 23}, Blue);
 
   for (;;) {
-    const uint8_t key = UpperKey(program, kGraphicTopic);
+    const uint8_t key = ReadUpperKey(program, topic::kGraphicPrompt);
     if (key == t.yes) return true;
     if (key == t.no) return false;
   }

@@ -1,61 +1,37 @@
 #include "linalg/arithmetic_menu.h"
 
-#include <string_view>
-
 #include "linalg/arithmetic_screens.h"
-#include "shell/menu.h"
+#include "shell/menu_screen.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kItems = 5;
-
-struct ArithmeticMenuTexts {
-  std::string_view title, subtitle, helpLine;
-  std::string_view items[kItems];
+constexpr MenuEntry kEntries[] = {
+    {.english = "Add two matrixes", .danish = "Adder to matricer", .run = RunAddMatrices},
+    {.english = "Subtract one matrix from another",
+     .danish = "Træk en matrix fra en anden",
+     .run = RunSubtractMatrices},
+    {.english = "Multiply a matrix by a number",
+     .danish = "Multiplicer en matrix med et tal",
+     .run = RunScaleMatrix},
+    {.english = "Multiply a matrix by a matrix",
+     .danish = "Multiplicer to matricer",
+     .run = RunMultiplyMatrices},
+    {.english = "Return to submenu", .danish = "Tilbage til undermenu", .leaves = true},
 };
 
-constexpr ArithmeticMenuTexts kArithmeticMenuTexts[2] = {
-    {"ADDITION, SUBTRACTION OG MULTIPLICATION",
-     "submenu",
-     "Choose one of the functions above using cursor keys",
-     {"Add two matrixes", "Subtract one matrix from another", "Multiply a matrix by a number",
-      "Multiply a matrix by a matrix", "Return to submenu"}},
-    {"ADDITION, SUBTRAKTION OG MULTIPLIKATION",
-     "undermenu",
-     "Vælg en af ovenstående funktioner med cursortasterne",
-     {"Adder to matricer", "Træk en matrix fra en anden", "Multiplicer en matrix med et tal",
-      "Multiplicer to matricer", "Tilbage til undermenu"}},
+constexpr Menu kArithmeticMenu{
+    .texts = {{.title = "ADDITION, SUBTRACTION OG MULTIPLICATION",
+               .subtitle = "submenu",
+               .helpLine = "Choose one of the functions above using cursor keys"},
+              {.title = "ADDITION, SUBTRAKTION OG MULTIPLIKATION",
+               .subtitle = "undermenu",
+               .helpLine = "Vælg en af ovenstående funktioner med cursortasterne"}},
+    .entries = kEntries,
 };
 
 }  // namespace
 
-void RunArithmeticMenu(Program& program) {
-  const ArithmeticMenuTexts& t = TextsFor(program, kArithmeticMenuTexts);
-  Console& console = program.console;
-  for (;;) {
-    int selection = 1;
-    console.TextBackground(Blue);
-    console.ClrScr();
-    MenuList list = StandardMenuList(t.title, t.subtitle, t.helpLine);
-    for (int k = 0; k < kItems; ++k) list.items[k] = t.items[k];
-    switch (RunMenu(console, 2, 2, 77, Cyan, Blue, kItems, selection, list)) {
-      case 1:
-        RunAddMatrices(program);
-        break;
-      case 2:
-        RunSubtractMatrices(program);
-        break;
-      case 3:
-        RunScaleMatrix(program);
-        break;
-      case 4:
-        RunMultiplyMatrices(program);
-        break;
-      default:
-        return;
-    }
-  }
-}
+void RunArithmeticMenu(Program& program) { RunMenuScreen(program, kArithmeticMenu); }
 
 }  // namespace zyrak

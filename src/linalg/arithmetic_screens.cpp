@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "input/prompts.h"
 #include "linalg/matrix_arithmetic.h"
@@ -16,8 +17,6 @@
 namespace zyrak {
 namespace {
 
-constexpr int kAddTopic = 36, kSubtractTopic = 37, kScaleTopic = 32, kMultiplyTopic = 38;
-
 struct OperationTexts {
   std::string_view title;
   std::string_view intro[2];  // empty when the screen has fewer lines
@@ -28,93 +27,78 @@ struct OperationTexts {
 };
 
 constexpr OperationTexts kAddTexts[2] = {
-    {"ADD TWO MATRIXES",
-     {"The two matrixes must have the same size.", ""},
-     "State memory field of matrix 1: ",
-     "State memory field of matrix 2: ",
-     "The matrixes do not have the same size",
-     12,
-     "Result of "},
-    {"ADDER TO MATRICER",
-     {"Matricerne der adderes skal have samme størrelse.", ""},
-     "Angiv lagerfelt for 1. matrix: ",
-     "Angiv lagerfelt for 2. matrix: ",
-     "Matricerne har ikke samme størrrelse",
-     12,
-     "Resultat af "},
+    {.title = "ADD TWO MATRIXES",
+     .intro = {"The two matrixes must have the same size.", ""},
+     .firstPrompt = "State memory field of matrix 1: ",
+     .secondPrompt = "State memory field of matrix 2: ",
+     .sizeMessage = "The matrixes do not have the same size",
+     .sizeMessageRow = 12,
+     .resultOf = "Result of "},
+    {.title = "ADDER TO MATRICER",
+     .intro = {"Matricerne der adderes skal have samme størrelse.", ""},
+     .firstPrompt = "Angiv lagerfelt for 1. matrix: ",
+     .secondPrompt = "Angiv lagerfelt for 2. matrix: ",
+     .sizeMessage = "Matricerne har ikke samme størrrelse",
+     .sizeMessageRow = 12,
+     .resultOf = "Resultat af "},
 };
 
 constexpr OperationTexts kSubtractTexts[2] = {
-    {"SUBTRACT ONE MATRIX FROM ANOTHER",
-     {"The two matrixes must have the same size.", ""},
-     "State memory field of matrix 1: ",
-     "State memory field of matrix to subtract: ",
-     "The matrixes do not have the same size",
-     12,
-     "Result of "},
-    {"TRÆK EN MATRIX FRA EN ANDEN",
-     {"Matricerne der indgår i subtraktionen skal have samme størrelse.", ""},
-     "Angiv lagerfelt for 1. matrix: ",
-     "Angiv lagerfelt for matrix der skal trækkes fra: ",
-     "Matricerne har ikke samme størrrelse",
-     12,
-     "Resultat af "},
+    {.title = "SUBTRACT ONE MATRIX FROM ANOTHER",
+     .intro = {"The two matrixes must have the same size.", ""},
+     .firstPrompt = "State memory field of matrix 1: ",
+     .secondPrompt = "State memory field of matrix to subtract: ",
+     .sizeMessage = "The matrixes do not have the same size",
+     .sizeMessageRow = 12,
+     .resultOf = "Result of "},
+    {.title = "TRÆK EN MATRIX FRA EN ANDEN",
+     .intro = {"Matricerne der indgår i subtraktionen skal have samme størrelse.", ""},
+     .firstPrompt = "Angiv lagerfelt for 1. matrix: ",
+     .secondPrompt = "Angiv lagerfelt for matrix der skal trækkes fra: ",
+     .sizeMessage = "Matricerne har ikke samme størrrelse",
+     .sizeMessageRow = 12,
+     .resultOf = "Resultat af "},
 };
 
 constexpr OperationTexts kScaleTexts[2] = {
-    {"MULTIPLY A MATRIX BY A NUMBER",
-     {"", ""},
-     "State memory field of matrix: ",
-     "State the number to multiply the matrix by: ",
-     "",
-     0,
-     "Result of "},
-    {"MULTIPLICER EN MATRIX MED ET TAL",
-     {"", ""},
-     "Angiv lagerfelt for matrix: ",
-     "Angiv tallet matricen skal ganges med: ",
-     "",
-     0,
-     "Resultat af "},
+    {.title = "MULTIPLY A MATRIX BY A NUMBER",
+     .intro = {"", ""},
+     .firstPrompt = "State memory field of matrix: ",
+     .secondPrompt = "State the number to multiply the matrix by: ",
+     .sizeMessage = "",
+     .sizeMessageRow = 0,
+     .resultOf = "Result of "},
+    {.title = "MULTIPLICER EN MATRIX MED ET TAL",
+     .intro = {"", ""},
+     .firstPrompt = "Angiv lagerfelt for matrix: ",
+     .secondPrompt = "Angiv tallet matricen skal ganges med: ",
+     .sizeMessage = "",
+     .sizeMessageRow = 0,
+     .resultOf = "Resultat af "},
 };
 
 constexpr OperationTexts kMultiplyTexts[2] = {
-    {"MULTIPLY MATRIX BY MATRIX",
-     {"The 1st matrixs' number of columns (n) must be the same as the 2nd matrixs'",
-      "as the 2nd matrixs' number of rows (m)"},
-     "State memory field of matrix 1: ",
-     "State memory field of matrix 2: ",
-     "n in matrix 1 is does not match m in matrix 2.",
-     14,
-     "Result of "},
-    {"MULTIPLICER TO MATRICER",
-     {"1. matrix skal have samme antal søjler (n) som 2. matrix har rækker (m).", ""},
-     "Angiv lagerfelt for 1. matrix: ",
-     "Angiv lagerfelt for 2. matrix: ",
-     "Antal søjler i 1. matrix er ikke det samme som antal rækker i 2. matrix.",
-     12,
-     "Resultat af "},
+    {.title = "MULTIPLY MATRIX BY MATRIX",
+     .intro = {"The 1st matrixs' number of columns (n) must be the same as the 2nd matrixs'",
+               "as the 2nd matrixs' number of rows (m)"},
+     .firstPrompt = "State memory field of matrix 1: ",
+     .secondPrompt = "State memory field of matrix 2: ",
+     .sizeMessage = "n in matrix 1 is does not match m in matrix 2.",
+     .sizeMessageRow = 14,
+     .resultOf = "Result of "},
+    {.title = "MULTIPLICER TO MATRICER",
+     .intro = {"1. matrix skal have samme antal søjler (n) som 2. matrix har rækker (m).", ""},
+     .firstPrompt = "Angiv lagerfelt for 1. matrix: ",
+     .secondPrompt = "Angiv lagerfelt for 2. matrix: ",
+     .sizeMessage = "Antal søjler i 1. matrix er ikke det samme som antal rækker i 2. matrix.",
+     .sizeMessageRow = 12,
+     .resultOf = "Resultat af "},
 };
 
 // Heading, intro lines and the stored letters; leaves the cursor at the
 // start of the first prompt's row.
 void DrawFrame(Program& program, const OperationTexts& t) {
-  Console& console = program.console;
-  console.ShowCursor();
-  console.TextBackground(Blue);
-  console.ClrScr();
-  TitleBox(console, t.title);
-  if (t.intro[0].empty()) {
-    console.NewLine();
-  } else {
-    for (int line = 0; line < 2 && !t.intro[line].empty(); ++line)
-      CentredLine(console, Yellow, 4 + line, t.intro[line]);
-    console.NewLine();
-    console.NewLine();
-  }
-  SlotList(program, SlotListKind::Occupied);
-  console.NewLine();
-  console.NewLine();
+  MatrixScreenFrame(program, t.title, {t.intro[0], t.intro[1]}, SlotListKind::Occupied);
 }
 
 int AskSlot(Program& program, std::string_view prompt, int topic) {
@@ -164,14 +148,16 @@ void RunTwoMatrixScreen(Program& program, const OperationTexts (&texts)[2], int 
 
 }  // namespace
 
-void RunAddMatrices(Program& program) { RunTwoMatrixScreen(program, kAddTexts, kAddTopic, MatrixSum, " + "); }
+void RunAddMatrices(Program& program) {
+  RunTwoMatrixScreen(program, kAddTexts, topic::kMatrixSum, MatrixSum, " + ");
+}
 
 void RunSubtractMatrices(Program& program) {
-  RunTwoMatrixScreen(program, kSubtractTexts, kSubtractTopic, MatrixDifference, " - ");
+  RunTwoMatrixScreen(program, kSubtractTexts, topic::kMatrixDifference, MatrixDifference, " - ");
 }
 
 void RunMultiplyMatrices(Program& program) {
-  RunTwoMatrixScreen(program, kMultiplyTexts, kMultiplyTopic, MatrixProduct, " * ");
+  RunTwoMatrixScreen(program, kMultiplyTexts, topic::kMatrixProduct, MatrixProduct, " * ");
 }
 
 void RunScaleMatrix(Program& program) {
@@ -180,12 +166,12 @@ void RunScaleMatrix(Program& program) {
   MatrixStore& store = program.State<MatrixStore>();
   do {
     DrawFrame(program, t);
-    const int a = AskSlot(program, t.firstPrompt, kScaleTopic);
+    const int a = AskSlot(program, t.firstPrompt, topic::kMatrixTimesNumber);
     console.NewLine();
     console.TextColor(LightGray);
     console.Write(t.secondPrompt);
     console.TextColor(LightGreen);
-    const double k = ReadReal(program, kScaleTopic);
+    const double k = ReadReal(program, topic::kMatrixTimesNumber);
     if (ScaledMatrix(store.slot(a), k, store.result()) == ArithmeticOutcome::Done) {
       ShowResult(program, std::string(t.resultOf) + FormatFixed(k, 8, 2) + " * " + SlotLetter(a));
     } else {

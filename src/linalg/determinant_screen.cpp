@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
 #include "linalg/determinant.h"
 #include "linalg/matrix_store.h"
@@ -12,7 +13,6 @@
 namespace zyrak {
 namespace {
 
-constexpr int kTopic = 39;
 constexpr int kNotSquareMilliseconds = 2000;
 // Above this order the expansion may take a moment: a notice blinks meanwhile.
 constexpr int kQuickOrder = 6;
@@ -24,10 +24,22 @@ struct DeterminantTexts {
 };
 
 constexpr DeterminantTexts kDeterminantTexts[2] = {
-    {"DETERMINANT", "The matrix must be square (n=m).", "State memory field of matrix (0 cancels): ",
-     "The matrix is not square", "Calculating determinant", 28, 24, "Determinant: "},
-    {"DETERMINANT", "Matricen skal være kvadratisk.", "Angiv lagerfelt for matricen (0 afbryder): ",
-     "Matricen er ikke kvadratisk.", "Udregner determinant", 30, 20, "Determinant: "},
+    {.title = "DETERMINANT",
+     .intro = "The matrix must be square (n=m).",
+     .slotPrompt = "State memory field of matrix (0 cancels): ",
+     .notSquare = "The matrix is not square",
+     .notice = "Calculating determinant",
+     .noticeColumn = 28,
+     .noticeWidth = 24,
+     .resultLabel = "Determinant: "},
+    {.title = "DETERMINANT",
+     .intro = "Matricen skal være kvadratisk.",
+     .slotPrompt = "Angiv lagerfelt for matricen (0 afbryder): ",
+     .notSquare = "Matricen er ikke kvadratisk.",
+     .notice = "Udregner determinant",
+     .noticeColumn = 30,
+     .noticeWidth = 20,
+     .resultLabel = "Determinant: "},
 };
 
 }  // namespace
@@ -37,19 +49,10 @@ void RunDeterminantScreen(Program& program) {
   Console& console = program.console;
   const MatrixStore& store = program.State<MatrixStore>();
   for (;;) {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
-    CentredLine(console, Yellow, 4, t.intro);
-    console.NewLine();
-    console.NewLine();
-    SlotList(program, SlotListKind::Occupied);
-    console.NewLine();
-    console.NewLine();
+    MatrixScreenFrame(program, t.title, {t.intro}, SlotListKind::Occupied);
     console.TextColor(LightGray);
     console.Write(t.slotPrompt);
-    const int slot = ReadStoredSlot(program, kTopic, true);
+    const int slot = ReadStoredSlot(program, topic::kDeterminant, true);
     if (slot == 0) return;
 
     const Matrix& matrix = store.slot(slot);

@@ -14,40 +14,21 @@
 #include "linalg/null_space_screen.h"
 #include "platform/cp865.h"
 #include "shell/heading.h"
-#include "shell/menu.h"
+#include "shell/menu_screen.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kItems = 9;
 constexpr int kEmptyStoreMilliseconds = 2000;
 
-struct LinearAlgebraTexts {
-  std::string_view title, subtitle, helpLine;
-  std::string_view items[kItems];
-  std::string_view emptyStore;
-};
+constexpr std::string_view kEmptyStoreTexts[2] = {"Enter one or more matrixes first.",
+                                                  "Indtast en eller flere matricer først."};
 
-constexpr LinearAlgebraTexts kLinearAlgebraTexts[2] = {
-    {"LINEAR ALGEBRA",
-     "submenu",
-     "Choose one of the functions above using cursor keys",
-     {"Enter matrixes", "See matrixes", "Addition, subtraction and multiplication", "Determinant",
-      "Convert to echelon", "Find inverse matrix", "Base for the matrix's core",
-      "Ortonormalisation (Gram-Schmidt)", "Return to main menu"},
-     "Enter one or more matrixes first."},
-    {"LINEÆR ALGEBRA",
-     "undermenu",
-     "Vælg en af ovenstående funktioner med cursortasterne",
-     {"Indtast matricer", "Se matricer", "Addition, subtraktion og multiplikation", "Determinant",
-      "Omform til echelonform", "Find invers matrix", "Basis for nulrum (kernen)",
-      "Ortonomalisering (Gram-Schmidt)", "Tilbage til hovedmenu"},
-     "Indtast en eller flere matricer først."},
-};
-
-// Items 2-8 need a stored matrix: with none, the message stands for two
-// seconds and the menu comes back.
-void RefuseEmptyStore(Program& program, std::string_view message) {
+// Every entry but entering needs a stored matrix: with none, the message
+// stands for two seconds and the menu comes back.
+bool RequireStoredMatrix(Program& program) {
+  if (program.State<MatrixStore>().AnyOccupied()) return true;
+  const std::string_view message = TextsFor(program, kEmptyStoreTexts);
   Console& console = program.console;
   console.HideCursor();
   console.TextBackground(Blue);
@@ -55,54 +36,54 @@ void RefuseEmptyStore(Program& program, std::string_view message) {
   console.Delay(kEmptyStoreMilliseconds);
   CentredLine(console, LightRed, 21, std::string(Utf8ToCp865(message).size(), ' '));
   console.ShowCursor();
+  return false;
 }
+
+constexpr MenuEntry kEntries[] = {
+    {.english = "Enter matrixes", .danish = "Indtast matricer", .run = RunMatrixEntry},
+    {.english = "See matrixes",
+     .danish = "Se matricer",
+     .run = RunMatrixBrowser,
+     .guard = RequireStoredMatrix},
+    {.english = "Addition, subtraction and multiplication",
+     .danish = "Addition, subtraktion og multiplikation",
+     .run = RunArithmeticMenu,
+     .guard = RequireStoredMatrix},
+    {.english = "Determinant",
+     .danish = "Determinant",
+     .run = RunDeterminantScreen,
+     .guard = RequireStoredMatrix},
+    {.english = "Convert to echelon",
+     .danish = "Omform til echelonform",
+     .run = RunEchelonScreen,
+     .guard = RequireStoredMatrix},
+    {.english = "Find inverse matrix",
+     .danish = "Find invers matrix",
+     .run = RunInverseScreen,
+     .guard = RequireStoredMatrix},
+    {.english = "Base for the matrix's core",
+     .danish = "Basis for nulrum (kernen)",
+     .run = RunNullSpaceBasis,
+     .guard = RequireStoredMatrix},
+    {.english = "Ortonormalisation (Gram-Schmidt)",
+     .danish = "Ortonomalisering (Gram-Schmidt)",
+     .run = RunGramSchmidt,
+     .guard = RequireStoredMatrix},
+    {.english = "Return to main menu", .danish = "Tilbage til hovedmenu", .leaves = true},
+};
+
+constexpr Menu kLinearAlgebraMenu{
+    .texts = {{.title = "LINEAR ALGEBRA",
+               .subtitle = "submenu",
+               .helpLine = "Choose one of the functions above using cursor keys"},
+              {.title = "LINEÆR ALGEBRA",
+               .subtitle = "undermenu",
+               .helpLine = "Vælg en af ovenstående funktioner med cursortasterne"}},
+    .entries = kEntries,
+};
 
 }  // namespace
 
-void RunLinearAlgebraMenu(Program& program) {
-  const LinearAlgebraTexts& t = TextsFor(program, kLinearAlgebraTexts);
-  Console& console = program.console;
-  for (;;) {
-    int selection = 1;
-    console.TextBackground(Blue);
-    console.ClrScr();
-    MenuList list = StandardMenuList(t.title, t.subtitle, t.helpLine);  // no function key returns
-    for (int k = 0; k < kItems; ++k) list.items[k] = t.items[k];
-    const int item = RunMenu(console, 2, 2, 77, Cyan, Blue, kItems, selection, list);
-
-    if (item == kItems) return;
-    if (item == 1) {
-      RunMatrixEntry(program);
-      continue;
-    }
-    if (!program.State<MatrixStore>().AnyOccupied()) {
-      RefuseEmptyStore(program, t.emptyStore);
-      continue;
-    }
-    switch (item) {
-      case 2:
-        RunMatrixBrowser(program);
-        break;
-      case 3:
-        RunArithmeticMenu(program);
-        break;
-      case 4:
-        RunDeterminantScreen(program);
-        break;
-      case 5:
-        RunEchelonScreen(program);
-        break;
-      case 6:
-        RunInverseScreen(program);
-        break;
-      case 7:
-        RunNullSpaceBasis(program);
-        break;
-      default:
-        RunGramSchmidt(program);
-        break;
-    }
-  }
-}
+void RunLinearAlgebraMenu(Program& program) { RunMenuScreen(program, kLinearAlgebraMenu); }
 
 }  // namespace zyrak

@@ -3,27 +3,28 @@
 #include <string>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "linalg/matrix_display.h"
 #include "linalg/matrix_store.h"
 #include "linalg/slot_list.h"
 #include "shell/heading.h"
+#include "shell/saved_screen.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 33;
-constexpr uint8_t kEsc = 27;
 
 struct BrowserTexts {
   std::string_view letterHint, escHint, scrollHint;
 };
 
 constexpr BrowserTexts kBrowserTexts[2] = {
-    {"Press the letter of the matrix you wish to see.", "Press ESC to return to submenu.",
-     "Use the cursor keys to move left and right in the matrix."},
-    {"Tryk på bogstavet for matricen du vil se.", "Tryk ESC for at returnere til undermenuen.",
-     "Brug piletasterne til at flytte til højre og venstre i matricen."},
+    {.letterHint = "Press the letter of the matrix you wish to see.",
+     .escHint = "Press ESC to return to submenu.",
+     .scrollHint = "Use the cursor keys to move left and right in the matrix."},
+    {.letterHint = "Tryk på bogstavet for matricen du vil se.",
+     .escHint = "Tryk ESC for at returnere til undermenuen.",
+     .scrollHint = "Brug piletasterne til at flytte til højre og venstre i matricen."},
 };
 
 void BlankRow(Console& console, int row) {
@@ -61,14 +62,14 @@ void RunMatrixBrowser(Program& program) {
     // either way; the wide view reads the console itself (no F1, F2).
     uint8_t key = 0;
     for (;;) {
-      key = wide ? UpCase(console.ReadKey()) : ReadUpperKey(program, kTopic);
-      if (key == kEsc || SlotOfLetter(key) != 0) break;
+      key = wide ? UpperCaseKey(console.ReadKey()) : ReadUpperKey(program, topic::kMatrixDisplay);
+      if (key == keycode::kEsc || SlotOfLetter(key) != 0) break;
       if (wide && key == 0) {
         MoveColumnWindow(window, console.ReadKey(), matrix.columns);
         DrawMatrixValues(console, matrix, window);
       }
     }
-    if (key == kEsc) break;
+    if (key == keycode::kEsc) break;
     if (store.occupied(SlotOfLetter(key))) slot = SlotOfLetter(key);
   }
   saved.Restore();

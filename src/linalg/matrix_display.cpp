@@ -2,26 +2,27 @@
 
 #include <algorithm>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "platform/cp865.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
+#include "shell/saved_screen.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 33;
-constexpr uint8_t kEsc = 27;
 
 struct DisplayTexts {
   std::string_view pressAKey, scrollHint, escHint;
 };
 
 constexpr DisplayTexts kDisplayTexts[2] = {
-    {"Press a key to return!", "Use the cursor keys to move left and right in the matrix.",
-     "Press ESC to return."},
-    {"Tryk en tast for at returnere!", "Brug piletasterne til at flytte til højre og venstre i matricen.",
-     "Tryk ESC for at returnere."},
+    {.pressAKey = "Press a key to return!",
+     .scrollHint = "Use the cursor keys to move left and right in the matrix.",
+     .escHint = "Press ESC to return."},
+    {.pressAKey = "Tryk en tast for at returnere!",
+     .scrollHint = "Brug piletasterne til at flytte til højre og venstre i matricen.",
+     .escHint = "Tryk ESC for at returnere."},
 };
 
 }  // namespace
@@ -62,22 +63,6 @@ void WriteMatrixTitle(Console& console, std::string_view utf8) {
   console.Write(utf8);
 }
 
-SavedScreen::SavedScreen(Console& console)
-    : console_(console),
-      window_(console),
-      column_(console.WhereX()),
-      row_(console.WhereY()),
-      attribute_(console.Attribute()) {
-  window_.SetWindowBounds(1, 1, kScreenColumns, kScreenRows);
-  window_.SaveWindowArea();
-}
-
-void SavedScreen::Restore() {
-  window_.RestoreWindowArea();
-  console_.GotoXY(column_, row_);
-  console_.SetAttribute(attribute_);
-}
-
 void MatrixDisplay(Program& program, int slot, std::string_view title) {
   const DisplayTexts& t = TextsFor(program, kDisplayTexts);
   Console& console = program.console;
@@ -95,14 +80,14 @@ void MatrixDisplay(Program& program, int slot, std::string_view title) {
   DrawMatrixValues(console, matrix, window);
   if (!wide) {
     CentredText(console, Yellow, 25, t.pressAKey);
-    ReadKeyWithHotKeys(program, kTopic);
+    ReadKeyWithHotKeys(program, topic::kMatrixDisplay);
     saved.Restore();
     return;
   }
   // The wide view reads the console itself: F1 and F2 do nothing here.
   for (;;) {
     const uint8_t key = console.ReadKey();
-    if (key == kEsc) break;
+    if (key == keycode::kEsc) break;
     if (key != 0) continue;
     MoveColumnWindow(window, console.ReadKey(), matrix.columns);
     DrawMatrixValues(console, matrix, window);

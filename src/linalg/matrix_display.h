@@ -7,7 +7,6 @@
 
 #include "linalg/matrix_store.h"
 #include "shell/program.h"
-#include "shell/window.h"
 
 namespace zyrak {
 
@@ -33,20 +32,6 @@ void DrawMatrixValues(Console& console, const Matrix& matrix, const ColumnWindow
 
 // A title in White on row 1, from column (80 - length) div 2.
 void WriteMatrixTitle(Console& console, std::string_view utf8);
-
-// Keeps the whole screen with the cursor position and the colours, to put
-// them back when a full-screen view closes.
-class SavedScreen {
- public:
-  explicit SavedScreen(Console& console);
-  void Restore();
-
- private:
-  Console& console_;
-  PopupWindow window_;
-  int column_, row_;
-  uint8_t attribute_;
-};
 
 // Shows slot 1..20 under `title` until the user leaves: any key for a
 // narrow matrix, Esc for one wider than 8 columns (Left and Right scroll).

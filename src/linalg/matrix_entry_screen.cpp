@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "input/prompts.h"
 #include "linalg/matrix_store.h"
@@ -13,8 +14,6 @@
 namespace zyrak {
 namespace {
 
-constexpr int kTopic = 31;
-
 struct EntryTexts {
   std::string_view title, intro1, intro2, slotPrompt, sizeHeading, rowsLabel, columnsLabel, fieldsHeading,
       fieldLabel;
@@ -23,16 +22,30 @@ struct EntryTexts {
 
 // The size labels end in blanks that wipe an earlier answer.
 constexpr EntryTexts kEntryTexts[2] = {
-    {"ENTER MATRIXES", "Type in the matrixes you wish to work with. Up to 19 matrixes can be",
-     "saved under the names A,B,..,S. The Matrixes must max. be 20x20 fields.",
-     "Which memory field do you wish to use (0 cancels): ", "Matrix size (max. 20x20):",
-     "Rows (m):          ", "Columns (n):          ", "The matrix fields (min -9999, max 9999):",
-     "Field (n,m)=(", 11, 14, 22},
-    {"INDTAST MATRICER", "Indtast de matricer du ønsker at arbejde med. Der kan lagres op til 19",
-     "matricer under navnene A,B,..,S. Matricer må max. være 20x20 felter.",
-     "Hvilket lagerfelt ønsker du at benytte (0 afbryder): ", "Matricens størrelse (max. 20x20):",
-     "Rækker (m):          ", "Søjler (n):          ", "Matricens felter (min -9999, max 9999):",
-     "Felt (n,m)=(", 13, 13, 21},
+    {.title = "ENTER MATRIXES",
+     .intro1 = "Type in the matrixes you wish to work with. Up to 19 matrixes can be",
+     .intro2 = "saved under the names A,B,..,S. The Matrixes must max. be 20x20 fields.",
+     .slotPrompt = "Which memory field do you wish to use (0 cancels): ",
+     .sizeHeading = "Matrix size (max. 20x20):",
+     .rowsLabel = "Rows (m):          ",
+     .columnsLabel = "Columns (n):          ",
+     .fieldsHeading = "The matrix fields (min -9999, max 9999):",
+     .fieldLabel = "Field (n,m)=(",
+     .rowsColumn = 11,
+     .columnsColumn = 14,
+     .fieldColumn = 22},
+    {.title = "INDTAST MATRICER",
+     .intro1 = "Indtast de matricer du ønsker at arbejde med. Der kan lagres op til 19",
+     .intro2 = "matricer under navnene A,B,..,S. Matricer må max. være 20x20 felter.",
+     .slotPrompt = "Hvilket lagerfelt ønsker du at benytte (0 afbryder): ",
+     .sizeHeading = "Matricens størrelse (max. 20x20):",
+     .rowsLabel = "Rækker (m):          ",
+     .columnsLabel = "Søjler (n):          ",
+     .fieldsHeading = "Matricens felter (min -9999, max 9999):",
+     .fieldLabel = "Felt (n,m)=(",
+     .rowsColumn = 13,
+     .columnsColumn = 13,
+     .fieldColumn = 21},
 };
 
 // A size of 1..20: the label at the start of `row`, the number read from
@@ -45,7 +58,7 @@ uint8_t ReadSize(Program& program, int row, std::string_view label, int column) 
     console.Write(label);
     console.GotoXY(column, row);
     console.TextColor(LightGreen);
-    const uint8_t size = ReadByte(program, kTopic);
+    const uint8_t size = ReadByte(program, topic::kMatrixEntry);
     if (size >= 1 && size <= kMaxOrder) return size;
   }
 }
@@ -60,28 +73,17 @@ double ReadElement(Program& program, const EntryTexts& t, int j, int i) {
     console.Write(FormatInteger(j, 2) + "," + FormatInteger(i, 2) + "):  ");
     console.GotoXY(t.fieldColumn, 17);
     console.TextColor(LightGreen);
-    const double value = ReadReal(program, kTopic);
+    const double value = ReadReal(program, topic::kMatrixEntry);
     if (InValueRange(value)) return value;
   }
 }
 
 // Draws the screen and reads the slot letter; 0 when the user cancels.
 int ChooseSlot(Program& program, const EntryTexts& t) {
-  Console& console = program.console;
   const MatrixStore& store = program.State<MatrixStore>();
   for (;;) {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
-    CentredLine(console, Yellow, 4, t.intro1);
-    CentredLine(console, Yellow, 5, t.intro2);
-    console.NewLine();
-    console.NewLine();
-    SlotList(program, SlotListKind::Free);
-    console.NewLine();
-    console.NewLine();
-    const int slot = ReadSlotChoice(program, kTopic, t.slotPrompt);
+    MatrixScreenFrame(program, t.title, {t.intro1, t.intro2}, SlotListKind::Free);
+    const int slot = ReadSlotChoice(program, topic::kMatrixEntry, t.slotPrompt);
     if (slot == 0) return 0;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) return slot;
   }

@@ -3,17 +3,18 @@
 #include <string>
 #include <string_view>
 
+#include "input/help_topics.h"
+#include "input/key_reading.h"
 #include "linalg/matrix_display.h"
 #include "linalg/matrix_store.h"
 #include "linalg/slot_list.h"
 #include "platform/cp865.h"
+#include "shell/box.h"
 #include "shell/heading.h"
+#include "shell/saved_screen.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kInUseTopic = 34;
-constexpr int kSaveTopic = 35;
 
 struct SlotDialogTexts {
   std::string_view inUse;
@@ -26,29 +27,25 @@ struct SlotDialogTexts {
 };
 
 constexpr SlotDialogTexts kSlotDialogTexts[2] = {
-    {"The matrix is already used",
-     27,
-     26,
-     {"Do you want to (C)ancel,  ", "(S)ee the matrix or       ", "(O)verwrite?              "},
-     'C',
-     "Save matrix (Y/N)?",
-     'Y',
-     "Which memory field do you wish to use (0 cancels): ",
-     "One or more values are outside the interval -9999 til 9999."},
-    {"Matricen er allerede i brug",
-     30,
-     19,
-     {"Vil du (A)fbryde,  ", "(S)e matricen eller", "(O)verskrive?      "},
-     'A',
-     "Gem matrix (J/N)?",
-     'J',
-     "Hvilket lagerfelt ønsker du at benytte (0 afbryder): ",
-     "En eller flere værdier er udenfor det tilladte interval -9999 til 9999."},
+    {.inUse = "The matrix is already used",
+     .boxColumn = 27,
+     .boxWidth = 26,
+     .boxLines = {"Do you want to (C)ancel,  ", "(S)ee the matrix or       ", "(O)verwrite?              "},
+     .cancelKey = 'C',
+     .saveQuestion = "Save matrix (Y/N)?",
+     .yesKey = 'Y',
+     .slotPrompt = "Which memory field do you wish to use (0 cancels): ",
+     .rangeMessage = "One or more values are outside the interval -9999 til 9999."},
+    {.inUse = "Matricen er allerede i brug",
+     .boxColumn = 30,
+     .boxWidth = 19,
+     .boxLines = {"Vil du (A)fbryde,  ", "(S)e matricen eller", "(O)verskrive?      "},
+     .cancelKey = 'A',
+     .saveQuestion = "Gem matrix (J/N)?",
+     .yesKey = 'J',
+     .slotPrompt = "Hvilket lagerfelt ønsker du at benytte (0 afbryder): ",
+     .rangeMessage = "En eller flere værdier er udenfor det tilladte interval -9999 til 9999."},
 };
-
-void Blanks(Console& console, int count) {
-  for (int i = 0; i < count; ++i) console.WriteChar(' ');
-}
 
 }  // namespace
 
@@ -67,26 +64,17 @@ SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
     console.Write(t.boxLines[line]);
   }
   console.TextColor(Black);
-  console.TextBackground(Black);
-  console.GotoXY(x + 2, 24);
-  Blanks(console, w);
-  for (int row : {22, 23}) {
-    console.GotoXY(x + w, row);
-    Blanks(console, 2);
-  }
+  DropShadow(console, {x, 21, x + w - 1, 23});
   console.GotoXY(x + w + 1, 22);
 
   const std::string seeTitle = std::string("Matrix ") + SlotLetter(slot);
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, kInUseTopic);
+    const uint8_t key = ReadUpperKey(program, topic::kSlotInUse);
     if (key == 'S') {
       MatrixDisplay(program, slot, seeTitle);
     } else if (key == 'O') {
       console.TextBackground(Blue);
-      for (int row = 19; row <= 24; ++row) {
-        console.GotoXY(1, row);
-        Blanks(console, 60);
-      }
+      FillBox(console, {1, 19, 60, 24});
       return SlotInUseAnswer::Overwrite;
     } else if (key == t.cancelKey) {
       return SlotInUseAnswer::Cancel;
@@ -104,15 +92,10 @@ void SaveResultDialog(Program& program) {
   CentredLine(console, Yellow, 23, t.saveQuestion);
   const int length = static_cast<int>(Utf8ToCp865(t.saveQuestion).size());
   const int questionColumn = 40 - length / 2;
-  console.TextColor(Black);
-  console.TextBackground(Blue);
-  console.GotoXY(questionColumn + 1, 24);
-  for (int i = 0; i < length; ++i) console.WriteChar(223);  // ▀
-  console.GotoXY(49, 23);
-  console.WriteChar(220);  // ▄
+  HalfBlockShadow(console, {questionColumn, 23, questionColumn + length - 1, 23}, Blue);
 
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, kSaveTopic);
+    const uint8_t key = ReadUpperKey(program, topic::kSaveResult);
     if (key == 'N') return;
     if (key == t.yesKey) break;
   }
@@ -126,7 +109,7 @@ void SaveResultDialog(Program& program) {
     SlotList(program, SlotListKind::Free);
     console.NewLine();
     console.NewLine();
-    const int slot = ReadSlotChoice(program, kSaveTopic, t.slotPrompt);
+    const int slot = ReadSlotChoice(program, topic::kSaveResult, t.slotPrompt);
     if (slot == 0) break;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) {
       store.SaveResult(slot);

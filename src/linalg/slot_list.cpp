@@ -4,6 +4,7 @@
 
 #include "input/key_reading.h"
 #include "linalg/matrix_store.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
@@ -13,8 +14,8 @@ struct SlotListTexts {
 };
 
 constexpr SlotListTexts kSlotListTexts[2] = {
-    {"Saved matrixes: ", "Unused memory fields: "},
-    {"Lagrede matricer: ", "Ubrugte lagerfelter: "},
+    {.occupiedLabel = "Saved matrixes: ", .freeLabel = "Unused memory fields: "},
+    {.occupiedLabel = "Lagrede matricer: ", .freeLabel = "Ubrugte lagerfelter: "},
 };
 
 }  // namespace
@@ -37,7 +38,15 @@ void SlotList(Program& program, SlotListKind kind) {
   console.WriteChar(' ');
 }
 
-uint8_t ReadUpperKey(Program& program, int topic) { return UpCase(ReadKeyWithHotKeys(program, topic)); }
+void MatrixScreenFrame(Program& program, std::string_view title,
+                       std::initializer_list<std::string_view> intro, SlotListKind kind) {
+  Console& console = program.console;
+  if (CalculatorFrame(console, title, intro) > 0) console.NewLine();
+  console.NewLine();
+  SlotList(program, kind);
+  console.NewLine();
+  console.NewLine();
+}
 
 int ReadStoredSlot(Program& program, int topic, bool cancellable) {
   const MatrixStore& store = program.State<MatrixStore>();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "shell/program.h"
@@ -14,6 +15,12 @@ enum class SlotListKind { Occupied, Free };
 // commas, on the current line.
 void SlotList(Program& program, SlotListKind kind);
 
+// A calculator frame (CalculatorFrame) for a matrix screen, then the slot
+// list of `kind` below a blank row; the cursor ends at column 1 two rows
+// under the list.
+void MatrixScreenFrame(Program& program, std::string_view title,
+                       std::initializer_list<std::string_view> intro, SlotListKind kind);
+
 // Reads keys until a letter of an occupied slot comes, echoes it in
 // LightGreen and returns its slot; with `cancellable`, "0" returns 0.
 int ReadStoredSlot(Program& program, int topic, bool cancellable);
@@ -22,11 +29,5 @@ int ReadStoredSlot(Program& program, int topic, bool cancellable);
 // then reads keys until "0" or a letter A to S comes, free or occupied.
 // Echoes the letter in LightGreen and returns its slot; "0" returns 0.
 int ReadSlotChoice(Program& program, int topic, std::string_view prompt);
-
-// A key as the slot prompts compare it: a..z become A..Z.
-constexpr uint8_t UpCase(uint8_t key) { return key >= 'a' && key <= 'z' ? key - 'a' + 'A' : key; }
-
-// ReadKeyWithHotKeys, upper-cased.
-uint8_t ReadUpperKey(Program& program, int topic);
 
 }  // namespace zyrak

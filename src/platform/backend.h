@@ -53,6 +53,11 @@ struct Key {
   friend bool operator==(const Key&, const Key&) = default;
 };
 
+// Codes of the ordinary keys that the screens act on.
+namespace keycode {
+inline constexpr uint8_t kBackspace = 8, kEnter = 13, kEsc = 27;
+}
+
 namespace scan {
 inline constexpr uint8_t kF1 = 59, kF2 = 60, kF10 = 68, kHome = 71, kUp = 72, kPgUp = 73, kLeft = 75,
                          kRight = 77, kEnd = 79, kDown = 80, kPgDn = 81, kIns = 82, kDel = 83;

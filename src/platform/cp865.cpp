@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "platform/utf8.h"
+
 namespace zyrak {
 namespace {
 
@@ -89,41 +91,17 @@ void AppendUtf8(std::string& out, char32_t ch) {
 std::string Utf8ToCp865(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  size_t i = 0;
-  while (i < utf8.size()) {
-    const auto b = static_cast<uint8_t>(utf8[i]);
-    char32_t ch = b;
-    size_t len = 1;
-    if (b >= 0xF0 && b < 0xF8) {
-      ch = b & 0x07, len = 4;
-    } else if (b >= 0xE0) {
-      ch = b & 0x0F, len = 3;
-    } else if (b >= 0xC0) {
-      ch = b & 0x1F, len = 2;
-    } else if (b >= 0x80) {
-      ch = 0xFFFD;  // stray continuation byte
+  for (size_t i = 0; i < utf8.size();) {
+    const Utf8Char decoded = DecodeUtf8Char(utf8.substr(i));
+    i += decoded.length;
+    if (decoded.status != Utf8Status::kOk) {
+      out += '?';
+    } else if (decoded.ch < 32) {
+      out += static_cast<char>(decoded.ch);  // control codes are the console's own business
+    } else {
+      const int code = UnicodeToCp865(decoded.ch);
+      out += static_cast<char>(code < 0 ? '?' : code);
     }
-    if (len > 1) {
-      if (i + len > utf8.size()) {
-        ch = 0xFFFD, len = utf8.size() - i;
-      } else {
-        for (size_t k = 1; k < len; ++k) {
-          const auto c = static_cast<uint8_t>(utf8[i + k]);
-          if ((c & 0xC0) != 0x80) {
-            ch = 0xFFFD, len = k;
-            break;
-          }
-          ch = (ch << 6) | (c & 0x3F);
-        }
-      }
-    }
-    i += len;
-    if (ch < 32) {
-      out += static_cast<char>(ch);  // control codes are the console's own business
-      continue;
-    }
-    const int code = UnicodeToCp865(ch);
-    out += static_cast<char>(code < 0 ? '?' : code);
   }
   return out;
 }

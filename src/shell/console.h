@@ -23,8 +23,8 @@ class Console {
   void TextBackground(int colour);
   uint8_t Attribute() const { return attr_; }
   void SetAttribute(uint8_t attr) { attr_ = attr; }
-  int TextColour() const { return attr_ & 0x8F; }  // colour with blink bit
-  int BackgroundColour() const { return (attr_ >> 4) & 7; }
+  int CurrentTextColour() const { return attr_ & 0x8F; }  // colour with blink bit
+  int CurrentBackgroundColour() const { return (attr_ >> 4) & 7; }
 
   // Cursor, 1-based; a position off the screen is ignored.
   void GotoXY(int column, int row);

@@ -1,6 +1,7 @@
 #include "shell/menu.h"
 
 #include "platform/cp865.h"
+#include "shell/box.h"
 
 namespace zyrak {
 namespace {
@@ -33,40 +34,32 @@ void EnableMenuHotKey(int k, MenuList& list) {
   if (k >= 1 && k <= 12) list.hotKeys[k - 1] = true;
 }
 
-uint8_t RunMenu(Console& console, int left, int top, int right, int background, int itemColour, int count,
-                int& selection, const MenuList& list) {
-  console.TextBackground(background);
-  for (int row = top; row <= top + count + 3; ++row) {
-    console.GotoXY(left, row);
-    for (int col = left; col <= right; ++col) console.WriteChar(' ');
-  }
-  console.TextBackground(Black);
-  for (int row = top + 1; row <= top + count + 4; ++row) {
-    console.GotoXY(right + 1, row);
-    console.Write("  ");
-  }
-  console.GotoXY(left + 2, top + count + 4);
-  for (int col = left + 2; col <= right + 2; ++col) console.WriteChar(' ');
+uint8_t RunMenu(Console& console, const MenuBox& box, int count, int& selection, const MenuList& list) {
+  const int left = box.left, top = box.top, right = box.right;
+  const Rect area{left, top, right, top + count + 3};
+  console.TextBackground(box.background);
+  FillBox(console, area);
+  DropShadow(console, area);
 
-  console.TextBackground(background);
+  console.TextBackground(box.background);
   WriteCentredInBox(console, top, list.titleColour, list.title);
   WriteCentredInBox(console, top + 1, list.subtitleColour, list.subtitle);
   WriteCentredInBox(console, top + count + 3, list.helpColour, list.helpLine);
-  console.TextColor(itemColour);
+  console.TextColor(box.itemColour);
   for (int k = 1; k <= count; ++k) {
     console.GotoXY(left + 3, top + k + 1);
     console.Write(list.items[k - 1]);
   }
-  return ResumeMenu(console, left, top, background, count, selection, list);
+  return ResumeMenu(console, box, count, selection, list);
 }
 
-uint8_t ResumeMenu(Console& console, int left, int top, int background, int count, int& selection,
-                   const MenuList& list) {
+uint8_t ResumeMenu(Console& console, const MenuBox& box, int count, int& selection, const MenuList& list) {
+  const int left = box.left, top = box.top;
   int current = selection;
   int marked = 0;
   for (;;) {
     if (marked != 0) {
-      console.TextBackground(background);
+      console.TextBackground(box.background);
       console.GotoXY(left + 1, top + marked + 1);
       console.WriteChar(' ');
     }
@@ -78,7 +71,7 @@ uint8_t ResumeMenu(Console& console, int left, int top, int background, int coun
     marked = current;
 
     const uint8_t key = console.ReadKey();
-    if (key == 13) {
+    if (key == keycode::kEnter) {
       selection = current;
       return static_cast<uint8_t>(current);
     }

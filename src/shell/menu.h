@@ -19,6 +19,16 @@ struct MenuList {
   std::array<bool, 12> hotKeys{};  // flag k-1 enables the key with extended code 58 + k
 };
 
+// Where a menu's box stands and its colours. The box is as wide as
+// left..right and as high as its entries need (count + 4 rows from top).
+struct MenuBox {
+  int left = 2, top = 2, right = 77;
+  int background = Cyan, itemColour = Blue;
+};
+
+// The box of the main menus and the submenus.
+inline constexpr MenuBox kFullWidthMenuBox{};
+
 // A menu with the program's heading colours (title White, subtitle
 // LightBlue, help line Yellow), no items yet and no function key enabled.
 MenuList StandardMenuList(std::string_view title, std::string_view subtitle, std::string_view helpLine);
@@ -29,11 +39,9 @@ void EnableMenuHotKey(int k, MenuList& list);
 // Draws the menu and lets the user choose. Returns the entry number (1..count)
 // or the extended code of an enabled function key (59 = F1, ...). `selection`
 // is read at the start and written back at the end.
-uint8_t RunMenu(Console& console, int left, int top, int right, int background, int itemColour, int count,
-                int& selection, const MenuList& list);
+uint8_t RunMenu(Console& console, const MenuBox& box, int count, int& selection, const MenuList& list);
 
 // The choosing part of RunMenu alone, for a menu still on the screen.
-uint8_t ResumeMenu(Console& console, int left, int top, int background, int count, int& selection,
-                   const MenuList& list);
+uint8_t ResumeMenu(Console& console, const MenuBox& box, int count, int& selection, const MenuList& list);
 
 }  // namespace zyrak

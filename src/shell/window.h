@@ -28,6 +28,7 @@ class PopupWindow {
   int top() const { return top_; }
   int right() const { return right_; }
   int bottom() const { return bottom_; }
+  Rect bounds() const { return {left_, top_, right_, bottom_}; }
 
  private:
   Console& console_;

@@ -16,7 +16,7 @@ using test::StartedProgram;
 constexpr size_t kPlenty = 1 << 30;
 
 TEST(StartUp, TitleScreenThenLanguageMenuAfterTwoSeconds) {
-  ScreenTest t([](Program& p) { RunZyrak(p, kPlenty); });
+  ScreenTest t([](Program& p) { RunOnProgram(p, kPlenty); });
   ASSERT_EQ(t.delays().size(), 1u);
   EXPECT_EQ(t.delays()[0].milliseconds, 2000);
   const TextScreen title = t.screenDuringDelay(0);
@@ -40,7 +40,7 @@ TEST(StartUp, TitleScreenThenLanguageMenuAfterTwoSeconds) {
 }
 
 TEST(StartUp, LanguageMenuIgnoresEscAndFunctionKeys) {
-  ScreenTest t([](Program& p) { RunZyrak(p, kPlenty); });
+  ScreenTest t([](Program& p) { RunOnProgram(p, kPlenty); });
   t.keys("<esc><f1><f2>x");
   EXPECT_EQ(t.text(31, 10, 19), "CHOICE OF LANGUAGE:");
   t.keys("<enter>");
@@ -49,7 +49,7 @@ TEST(StartUp, LanguageMenuIgnoresEscAndFunctionKeys) {
 }
 
 TEST(StartUp, NotEnoughMemoryEndsBeforeTheTitleScreen) {
-  ScreenTest t([](Program& p) { RunZyrak(p, kRequiredMemory - 1); });
+  ScreenTest t([](Program& p) { RunOnProgram(p, kRequiredMemory - 1); });
   EXPECT_TRUE(t.finished());
   EXPECT_EQ(t.text(1, 1, 27), "Not enough memory available");
   EXPECT_EQ(t.fg(1, 1), LightGray);
@@ -146,7 +146,7 @@ TEST(MainMenu, FunctionKeysOpenHelpTopic1AndTheCalculatorAndKeepTheSelection) {
   EXPECT_EQ(t.screenText().find("Hovedmenu"), std::string::npos);
   EXPECT_EQ(t.bg(3, 6), Black);
   EXPECT_EQ(t.bg(3, 4), Cyan);
-  EXPECT_TRUE(t.cursorVisible()) << "shown after F1";
+  EXPECT_FALSE(t.cursorVisible()) << "hidden again after F1";
   t.keys("<f2>");
   EXPECT_EQ(t.text(29, 9, 23), "  Simpel Regnemaskine  ");
   t.keys("<esc>");
@@ -154,6 +154,26 @@ TEST(MainMenu, FunctionKeysOpenHelpTopic1AndTheCalculatorAndKeepTheSelection) {
   EXPECT_EQ(t.bg(3, 6), Black);
   t.keys("<esc>a<f3>");  // ignored
   EXPECT_EQ(t.bg(3, 6), Black);
+}
+
+// Help and the calculator put the cursor back as they found it: hidden in the
+// menus, shown in a number field.
+TEST(MainMenu, CursorStaysHiddenAfterF1AndF2InThisAndLaterMenus) {
+  StartedProgram t(Language::English);
+  t.keys("<f1><esc>");
+  EXPECT_FALSE(t.cursorVisible());
+  t.keys("<f2>1<enter><esc>");
+  EXPECT_FALSE(t.cursorVisible());
+  t.keys("<f2><esc>");
+  EXPECT_FALSE(t.cursorVisible());
+  t.keys("<down><down><enter>");
+  EXPECT_EQ(t.text(33, 2, 14), "LINEAR ALGEBRA");
+  EXPECT_FALSE(t.cursorVisible());
+  t.keys("<up><enter><down><down><down><enter>1<f1><esc>");
+  EXPECT_EQ(t.text(31, 2, 18), "QUADRATIC EQUATION");
+  EXPECT_TRUE(t.cursorVisible());
+  t.keys("<f2><esc>");
+  EXPECT_TRUE(t.cursorVisible());
 }
 
 TEST(MainMenu, QuadraticScreenReturnsToAFreshMenu) {

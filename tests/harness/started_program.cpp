@@ -12,7 +12,7 @@ constexpr size_t kPlenty = 1 << 30;
 StartedProgram::StartedProgram(Language language)
     : ScreenTest([](Program& p) {
         p.State<HelpState>().path = ShippedHelpFile();
-        RunZyrak(p, kPlenty);
+        RunOnProgram(p, kPlenty);
       }) {
   keys(LanguageChoice(language));
 }

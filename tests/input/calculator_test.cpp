@@ -262,10 +262,10 @@ TEST(Calculator, OverAMenu) {
     list.title = "A menu";
     EnableMenuHotKey(2, list);
     int selection = 1;
-    uint8_t choice = RunMenu(console, 2, 2, 77, Cyan, Blue, 3, selection, list);
+    uint8_t choice = RunMenu(console, kFullWidthMenuBox, 3, selection, list);
     while (choice == scan::kF2) {
       RunCalculator(p);
-      choice = ResumeMenu(console, 2, 2, Cyan, 3, selection, list);
+      choice = ResumeMenu(console, kFullWidthMenuBox, 3, selection, list);
     }
     chosen = choice;
   });
@@ -277,7 +277,7 @@ TEST(Calculator, OverAMenu) {
   EXPECT_EQ(t.backend().shown().cells, before.cells);
   EXPECT_EQ(t.cursorColumn(), before.cursorColumn);
   EXPECT_EQ(t.cursorRow(), before.cursorRow);
-  EXPECT_TRUE(t.cursorVisible());  // the calculator leaves the cursor shown
+  EXPECT_FALSE(t.cursorVisible());  // hidden again, as the menu had it
   t.keys("<enter>");
   ASSERT_TRUE(t.finished());
   EXPECT_EQ(chosen, 2);

@@ -60,7 +60,7 @@ TEST(ScreenPainter, MovingTheMenuMarkerSendsFewBytes) {
     p.console.TextBackground(Blue);
     p.console.ClrScr();
     int selection = 1;
-    RunMenu(p.console, 2, 2, 77, Cyan, Blue, 13, selection, list);
+    RunMenu(p.console, kFullWidthMenuBox, 13, selection, list);
   });
   const TextScreen before = t.backend().shown();
   t.keys("<down>");

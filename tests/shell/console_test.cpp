@@ -53,8 +53,8 @@ TEST(Console, ColoursBlinkAndClearToEndOfRow) {
     c.ClrEol();
     c.TextColor(LightRed + kBlink);
     c.Write("!");
-    EXPECT_EQ(c.TextColour(), LightRed + kBlink);
-    EXPECT_EQ(c.BackgroundColour(), Red);
+    EXPECT_EQ(c.CurrentTextColour(), LightRed + kBlink);
+    EXPECT_EQ(c.CurrentBackgroundColour(), Red);
     c.ReadKey();
   });
   EXPECT_EQ(t.row(1).substr(0, 4), "012!");

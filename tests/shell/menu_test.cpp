@@ -27,7 +27,7 @@ struct MenuRun {
   ScreenTest t{[this](Program& p) {
     p.console.TextBackground(Blue);
     p.console.ClrScr();
-    result = RunMenu(p.console, 10, 5, 50, Cyan, Blue, 3, selection, list);
+    result = RunMenu(p.console, {.left = 10, .top = 5, .right = 50}, 3, selection, list);
   }};
 };
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/cp865.h"
+#include "platform/utf8.h"
 
 namespace zyrak {
 
@@ -55,14 +56,7 @@ std::vector<Key> ParseKeyScript(std::string_view script) {
       continue;
     }
     // One UTF-8 character.
-    size_t len = 1;
-    const auto b = static_cast<uint8_t>(script[i]);
-    if (b >= 0xF0)
-      len = 4;
-    else if (b >= 0xE0)
-      len = 3;
-    else if (b >= 0xC0)
-      len = 2;
+    const size_t len = DecodeUtf8Char(script.substr(i)).length;
     const std::string cp = Utf8ToCp865(script.substr(i, len));
     for (char c : cp) keys.push_back({static_cast<uint8_t>(c), 0});
     i += len;

@@ -1,11 +1,11 @@
 #include "platform/terminal/key_decoder.h"
 
 #include "platform/cp865.h"
+#include "platform/utf8.h"
 
 namespace zyrak {
 namespace {
 
-constexpr uint8_t kEsc = 0x1b;
 // Longer "sequences" are noise; they are dropped rather than held.
 constexpr size_t kMaxSequence = 32;
 
@@ -159,7 +159,7 @@ std::optional<Key> Ss3Key(std::string_view params, uint8_t final) {
     return WithModifiers(*LetterKey(static_cast<uint8_t>(final - 'a' + 'A')), kCtrl);
   switch (final) {
     case 'M':
-      return Ordinary(13);
+      return Ordinary(keycode::kEnter);
     case 'X':
       return Ordinary('=');
     default:
@@ -223,13 +223,13 @@ KeyDecoder::Step KeyDecoder::DecodeOne(bool expired) {
     }
     skipping_ = false;  // a control byte or a new key cuts it; read it anew
   }
-  if (b == kEsc) return DecodeEscape(expired);
+  if (b == keycode::kEsc) return DecodeEscape(expired);
   if (b >= 0x80) return DecodeUtf8(expired);
   Drop(1);
   if (b == '\r' || b == '\n') {
-    Push(Ordinary(13));
+    Push(Ordinary(keycode::kEnter));
   } else if (b == 0x7f || b == 0x08) {
-    Push(Ordinary(8));
+    Push(Ordinary(keycode::kBackspace));
   } else if (b != 0) {  // NUL (Ctrl-Space) has no key: code 0 means "extended"
     Push(Ordinary(b));
   }
@@ -241,7 +241,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   if (size == 1) {
     if (!expired) return Step::kWait;
     Drop(1);
-    Push(Ordinary(27));
+    Push(Ordinary(keycode::kEsc));
     return Step::kDone;
   }
   const auto introducer = static_cast<uint8_t>(pending_[1]);
@@ -249,14 +249,14 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     // Esc followed by anything else: Esc was a key of its own (or Alt, which
     // the program has no use for); the next byte is read anew.
     Drop(1);
-    Push(Ordinary(27));
+    Push(Ordinary(keycode::kEsc));
     return Step::kDone;
   }
   if (size == 2) {
     if (!expired) return Step::kWait;
     // Esc, then "[" or "O" typed quickly.
     Drop(2);
-    Push(Ordinary(27));
+    Push(Ordinary(keycode::kEsc));
     Push(Ordinary(introducer));
     return Step::kDone;
   }
@@ -319,39 +319,11 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
 }
 
 KeyDecoder::Step KeyDecoder::DecodeUtf8(bool expired) {
-  const auto lead = static_cast<uint8_t>(pending_[0]);
-  size_t length = 0;
-  char32_t cp = 0;
-  if (lead >= 0xc2 && lead <= 0xdf) {
-    length = 2;
-    cp = lead & 0x1f;
-  } else if (lead >= 0xe0 && lead <= 0xef) {
-    length = 3;
-    cp = lead & 0x0f;
-  } else if (lead >= 0xf0 && lead <= 0xf4) {
-    length = 4;
-    cp = lead & 0x07;
-  } else {
-    Drop(1);
-    return Step::kDone;
-  }
-  for (size_t i = 1; i < length; ++i) {
-    if (i == pending_.size()) {
-      if (!expired) return Step::kWait;
-      Drop(i);
-      return Step::kDone;
-    }
-    const auto c = static_cast<uint8_t>(pending_[i]);
-    if ((c & 0xc0) != 0x80) {
-      Drop(i);  // broken; the byte that broke it is read anew
-      return Step::kDone;
-    }
-    cp = (cp << 6) | (c & 0x3f);
-  }
-  Drop(length);
-  constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
-  if (cp < kSmallest[length] || cp > 0x10ffff || (cp >= 0xd800 && cp <= 0xdfff)) return Step::kDone;
-  const int code = UnicodeToCp865(cp);
+  const Utf8Char decoded = DecodeUtf8Char(pending_);
+  if (decoded.status == Utf8Status::kIncomplete && !expired) return Step::kWait;
+  Drop(decoded.length);  // a broken sequence: the byte that broke it is read anew
+  if (decoded.status != Utf8Status::kOk) return Step::kDone;
+  const int code = UnicodeToCp865(decoded.ch);
   if (code > 0) Push(Ordinary(static_cast<uint8_t>(code)));
   return Step::kDone;
 }

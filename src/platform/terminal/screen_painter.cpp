@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/cp865.h"
+#include "platform/utf8.h"
 
 namespace zyrak {
 namespace {
@@ -13,21 +14,6 @@ namespace {
 constexpr int kMaxRewrite = 4;
 
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
-
-// Code points in UTF-8 text.
-size_t Width(std::string_view utf8) {
-  return static_cast<size_t>(
-      std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xc0) != 0x80; }));
-}
-
-// The first `width` code points of UTF-8 text.
-std::string_view Clip(std::string_view utf8, size_t width) {
-  size_t seen = 0;
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    if ((utf8[i] & 0xc0) != 0x80 && seen++ == width) return utf8.substr(0, i);
-  }
-  return utf8;
-}
 
 }  // namespace
 
@@ -151,8 +137,8 @@ std::string TooSmallNotice(int columns, int rows) {
   const int shown = std::min(rows, static_cast<int>(lines.size()));
   const int top = std::max(1, (rows - shown) / 2 + 1);
   for (int i = 0; i < shown; ++i) {
-    const std::string_view line = Clip(lines[i], static_cast<size_t>(std::max(columns, 1)));
-    const int left = std::max(1, (columns - static_cast<int>(Width(line))) / 2 + 1);
+    const std::string_view line = Utf8Prefix(lines[i], static_cast<size_t>(std::max(columns, 1)));
+    const int left = std::max(1, (columns - static_cast<int>(Utf8Length(line))) / 2 + 1);
     out += "\x1b[" + std::to_string(top + i) + ";" + std::to_string(left) + "H";
     out += line;
   }
