@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+#include "calc/area_menu.h"
+#include "calc/interest_menu.h"
+#include "calc/plane_geometry_screen.h"
+#include "calc/probability_screen.h"
 #include "calc/quadratic_screen.h"
 #include "input/calculator.h"
 #include "input/calculator_state.h"
@@ -60,16 +64,19 @@ constexpr MenuEntry kEntries[] = {
     {.english = "3D - Vectors", .danish = "3D - Vektorer"},
     {.english = "Linear algebra", .danish = "Lineær algebra", .run = RunLinearAlgebraMenu},
     {.english = "Quadratic equation", .danish = "Andengradsligning", .run = RunQuadraticEquation},
-    {.english = "Lines intersection", .danish = "Liniers skæringspunkt"},
+    {.english = "Lines intersection", .danish = "Liniers skæringspunkt", .run = RunLinesIntersection},
     {.english = "Roots in a polynomial", .danish = "Rødder i et polynomium"},
-    {.english = "Computation of interest", .danish = "Rentesregning"},
-    {.english = "Computation of probability", .danish = "Sandsynlighedsregning"},
-    {.english = "Distance from point to line", .danish = "Afstand fra punkt til linje"},
-    {.english = "Area, volume and circumference", .danish = "Rumfang, Areal, Omkreds"},
+    {.english = "Computation of interest", .danish = "Rentesregning", .run = RunInterestMenu},
+    {.english = "Computation of probability", .danish = "Sandsynlighedsregning", .run = RunProbability},
+    {.english = "Distance from point to line",
+     .danish = "Afstand fra punkt til linje",
+     .run = RunDistancePointLine},
+    {.english = "Area, volume and circumference", .danish = "Rumfang, Areal, Omkreds", .run = RunAreaMenu},
     {.english = "Integral & differential quotient for polynomial",
      .danish = "Integral & differentialkvotient til polynomium"},
     {.english = "Distance from point to point + the lines equation",
-     .danish = "Afstand fra punkt til punkt + linjens ligning"},
+     .danish = "Afstand fra punkt til punkt + linjens ligning",
+     .run = RunDistancePointPoint},
     {.english = "End program", .danish = "Afslut program", .leaves = true},
 };
 
