@@ -29,7 +29,9 @@ std::optional<double> PlaneAngle(Vec2 a, Vec2 b) {
 std::optional<Vec2> PlaneProjection(Vec2 a, Vec2 b) {
   if (IsZero(b)) return std::nullopt;
   const long double bx = b.x, by = b.y;
-  const double k = static_cast<double>((a.x * bx + a.y * by) / (bx * bx + by * by));
+  // k stays in extended precision: a k beyond the double range can still give
+  // a projection within it.
+  const long double k = (a.x * bx + a.y * by) / (bx * bx + by * by);
   return Vec2{static_cast<double>(k * bx), static_cast<double>(k * by)};
 }
 

@@ -12,8 +12,9 @@ long double Dot(Vec3 a, Vec3 b) {
          static_cast<long double>(a.z) * b.z;
 }
 
-// k = (a·b) / (b·b), kept as a double.
-double ProjectionFactor(Vec3 a, Vec3 b) { return static_cast<double>(Dot(a, b) / Dot(b, b)); }
+// k = (a·b) / (b·b), kept in extended precision: a k beyond the double
+// range can still give a projection within it.
+long double ProjectionFactor(Vec3 a, Vec3 b) { return Dot(a, b) / Dot(b, b); }
 
 }  // namespace
 
@@ -45,12 +46,18 @@ std::optional<double> PointPlaneDistance(Vec3 point, const Plane& plane) {
 }
 
 std::optional<double> SkewLinesDistance(const Line3& first, const Line3& second) {
-  const Vec3 n = CrossProduct(first.direction, second.direction);
-  if (IsZero(n)) return std::nullopt;
+  // n = d1 × d2 stays in extended precision: as doubles, the product of long
+  // directions overflows and that of short ones vanishes, and either would
+  // spoil a distance that is well within range.
+  const Vec3 d1 = first.direction, d2 = second.direction;
+  const long double nx = static_cast<long double>(d1.y) * d2.z - static_cast<long double>(d1.z) * d2.y;
+  const long double ny = static_cast<long double>(d1.z) * d2.x - static_cast<long double>(d1.x) * d2.z;
+  const long double nz = static_cast<long double>(d1.x) * d2.y - static_cast<long double>(d1.y) * d2.x;
+  if (nx == 0 && ny == 0 && nz == 0) return std::nullopt;
   const long double wx = static_cast<long double>(second.point.x) - first.point.x;
   const long double wy = static_cast<long double>(second.point.y) - first.point.y;
   const long double wz = static_cast<long double>(second.point.z) - first.point.z;
-  return static_cast<double>(std::fabs(n.x * wx + n.y * wy + n.z * wz) / std::sqrt(Dot(n, n)));
+  return static_cast<double>(std::fabs(nx * wx + ny * wy + nz * wz) / std::sqrt(nx * nx + ny * ny + nz * nz));
 }
 
 }  // namespace zyrak
