@@ -60,9 +60,13 @@ struct ResultCase {
 };
 
 void PrintTo(const ResultCase& c, std::ostream* os) {
-  std::string inputs = c.inputs;
-  for (size_t at; (at = inputs.find("<enter>")) != std::string::npos;) inputs.replace(at, 7, " ");
-  *os << c.row15 << " from " << inputs;
+  *os << c.row15 << " from ";
+  bool inName = false;  // inside "<enter>"
+  for (char ch : c.inputs) {
+    if (ch == '<' || ch == '>') inName = ch == '<';
+    if (ch == '<') *os << ' ';
+    if (!inName && ch != '>') *os << ch;
+  }
 }
 
 class PlaneVectorResults : public testing::TestWithParam<ResultCase> {};
