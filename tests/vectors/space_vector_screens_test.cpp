@@ -227,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
                    Numbers({"0", "0", "0", "1", "0", "0", "1", "1", "1", "2", "2", "2"}),
                    {{17, 1, kBlank}, {18, 25, kDanishError}},
                    false}),
-    [](const testing::TestParamInfo<LayoutCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<LayoutCase>& param) { return std::string(param.param.name); });
 
 TEST(SpaceVectorScreens, DescriptionsAndTitles) {
   struct Case {
