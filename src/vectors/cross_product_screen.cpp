@@ -1,0 +1,53 @@
+// The vector (cross) product of two space vectors.
+#include <string_view>
+
+#include "input/prompts.h"
+#include "vectors/space_vector.h"
+#include "vectors/space_vector_screens.h"
+#include "vectors/vector_screen_parts.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kTopic = 26;
+
+struct CrossProductTexts {
+  std::string_view title, description1, description2, vector1, vector2;
+  std::string_view resultLabels[3];
+};
+
+constexpr CrossProductTexts kCrossProductTexts[2] = {
+    {.title = "VECTOR PRODUCT",
+     .description1 = "Calculates the vector product (x-product) for two vectors. The vector",
+     .description2 = "product is the normal vector for the plane stretched between the two vectors.",
+     .vector1 = "Vector 1:",
+     .vector2 = "Vector 2:",
+     .resultLabels = {"                 X = ", "Vector product:  Y = ", "                 Z = "}},
+    {.title = "VEKTORPRODUKT",
+     .description1 = "Udregner vektorproduktet (krydsprodukt) for to vektorer.",
+     .description2 = "Vektorproduktet er normalvektor til det plan der udspændes af de to vektorer.",
+     .vector1 = "Vektor 1:",
+     .vector2 = "Vektor 2:",
+     .resultLabels = {"                X = ", "Vektorprodukt:  Y = ", "                Z = "}},
+};
+
+}  // namespace
+
+void RunCrossProduct(Program& program) {
+  const CrossProductTexts& t = TextsFor(program, kCrossProductTexts);
+  const auto description = {t.description1, t.description2};
+  const int top = FirstInputRow(description);
+  do {
+    DrawVectorScreenFrame(program, t.title, description);
+    WriteBlockHeading(program, top, t.vector1);
+    const Vec3 a = AskSpaceVector(program, top + 1, kCoordinatePrompts, kTopic);
+    WriteBlockHeading(program, top + 5, t.vector2);
+    const Vec3 b = AskSpaceVector(program, top + 6, kCoordinatePrompts, kTopic);
+
+    const Vec3 c = CrossProduct(a, b);
+    WriteVectorResult(program, top + 10, t.resultLabels, c);
+    OfferSpaceDrawing(program, {{a, Yellow}, {b, Yellow}, {c, LightCyan}});
+  } while (AfterResultPrompt(program, PromptVariant::Submenu));
+}
+
+}  // namespace zyrak

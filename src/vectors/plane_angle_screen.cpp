@@ -1,0 +1,53 @@
+// The angle between two plane vectors.
+#include <optional>
+#include <string_view>
+
+#include "input/prompts.h"
+#include "vectors/plane_vector.h"
+#include "vectors/plane_vector_screens.h"
+#include "vectors/vector_screen_parts.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kTopic = 21;
+
+struct PlaneAngleTexts {
+  std::string_view title, description, vector1, vector2, angleLabel;
+};
+
+constexpr PlaneAngleTexts kPlaneAngleTexts[2] = {
+    {.title = "ANGLE BETWEEN VECTORS IN THE PLANE",
+     .description = "Calculates the angle between two vectors using the vector's co-ordinates.",
+     .vector1 = "Vector 1:",
+     .vector2 = "Vector 2:",
+     .angleLabel = "Angle: "},
+    {.title = "VINKEL MELLEM TO VEKTORER I PLANEN",
+     .description = "Udregner vinklen mellem to vektorer ud fra vektorernes koordinater.",
+     .vector1 = "Vektor 1:",
+     .vector2 = "Vektor 2:",
+     .angleLabel = "Vinkel: "},
+};
+
+}  // namespace
+
+void RunPlaneAngle(Program& program) {
+  const PlaneAngleTexts& t = TextsFor(program, kPlaneAngleTexts);
+  do {
+    DrawVectorScreenFrame(program, t.title, {t.description});
+    WriteBlockHeading(program, 7, t.vector1);
+    const Vec2 a = AskPlaneVector(program, 8, kTopic);
+    WriteBlockHeading(program, 11, t.vector2);
+    const Vec2 b = AskPlaneVector(program, 12, kTopic);
+
+    const std::optional<double> angle = PlaneAngle(a, b);
+    if (!angle) {
+      WriteZeroVectorError(program, 16);
+      continue;
+    }
+    WriteResultRow(program, 15, t.angleLabel, *angle, "°");
+    OfferPlaneDrawing(program, {{a, Yellow}, {b, Yellow}});
+  } while (AfterResultPrompt(program, PromptVariant::Submenu));
+}
+
+}  // namespace zyrak

@@ -1,0 +1,121 @@
+#include "vectors/vector_screen_parts.h"
+
+#include <cmath>
+
+#include "input/key_reading.h"
+#include "input/prompts.h"
+#include "platform/cp865.h"
+#include "shell/heading.h"
+#include "shell/number_format.h"
+#include "shell/window.h"
+
+namespace zyrak {
+namespace {
+
+struct ZeroVectorTexts {
+  std::string_view message;
+  int column;
+};
+
+constexpr ZeroVectorTexts kZeroVectorTexts[2] = {
+    {.message = "Error: Division with zero vector.", .column = 24},
+    {.message = "Fejl: Division med nulvektor.", .column = 25},
+};
+
+constexpr int kDescriptionRow = 4;
+
+bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
+template <class Item, class Hook>
+void OfferDrawing(Program& program, const std::vector<Item>& items, const Hook& hook) {
+  for (const Item& item : items)
+    if (!Finite(item.vector)) return;
+  if (!GraphicPrompt(program)) return;
+  PopupWindow whole(program.console);
+  whole.SetWindowBounds(1, 1, kScreenColumns, kScreenRows);
+  whole.SaveWindowArea();
+  if (hook) hook(program, items);
+  whole.RestoreWindowArea();
+}
+
+}  // namespace
+
+void DrawVectorScreenFrame(Program& program, std::string_view title,
+                           std::initializer_list<std::string_view> description) {
+  Console& console = program.console;
+  console.ShowCursor();
+  console.TextBackground(Blue);
+  console.ClrScr();
+  TitleBox(console, title);
+  int row = kDescriptionRow;
+  for (std::string_view line : description) CentredLine(console, Yellow, row++, line);
+}
+
+int FirstInputRow(std::initializer_list<std::string_view> description) {
+  const bool fillsRow = description.size() == 1 && Utf8ToCp865(*description.begin()).size() >= kScreenColumns;
+  return description.size() > 1 || fillsRow ? 8 : 7;
+}
+
+void WriteBlockHeading(Program& program, int row, std::string_view heading) {
+  Console& console = program.console;
+  console.GotoXY(1, row);
+  console.TextColor(LightCyan);
+  console.Write(heading);
+}
+
+double AskCoordinate(Program& program, int row, std::string_view prompt, int topic) {
+  Console& console = program.console;
+  console.GotoXY(1, row);
+  console.TextColor(LightGray);
+  console.Write(prompt);
+  console.TextColor(LightGreen);
+  return ReadReal(program, topic);
+}
+
+Vec2 AskPlaneVector(Program& program, int row, int topic) {
+  const double x = AskCoordinate(program, row, kCoordinatePrompts[0], topic);
+  const double y = AskCoordinate(program, row + 1, kCoordinatePrompts[1], topic);
+  return {x, y};
+}
+
+Vec3 AskSpaceVector(Program& program, int row, const std::string_view (&prompts)[3], int topic) {
+  const double x = AskCoordinate(program, row, prompts[0], topic);
+  const double y = AskCoordinate(program, row + 1, prompts[1], topic);
+  const double z = AskCoordinate(program, row + 2, prompts[2], topic);
+  return {x, y, z};
+}
+
+void WriteResultRow(Program& program, int row, std::string_view label, double value, std::string_view unit) {
+  Console& console = program.console;
+  console.GotoXY(1, row);
+  console.TextColor(LightGray);
+  console.Write(label);
+  console.TextColor(LightGreen);
+  console.Write(FormatFixed(value, 1, 8));
+  console.Write(unit);
+}
+
+void WriteVectorResult(Program& program, int row, const std::string_view (&labels)[3], Vec3 v) {
+  WriteResultRow(program, row, labels[0], v.x);
+  WriteResultRow(program, row + 1, labels[1], v.y);
+  WriteResultRow(program, row + 2, labels[2], v.z);
+}
+
+void WriteZeroVectorError(Program& program, int row) {
+  const ZeroVectorTexts& t = TextsFor(program, kZeroVectorTexts);
+  Console& console = program.console;
+  console.GotoXY(t.column, row);
+  console.TextColor(LightRed);
+  console.Write(t.message);
+}
+
+void OfferPlaneDrawing(Program& program, const std::vector<PlotVector>& vectors) {
+  OfferDrawing(program, vectors, program.State<VectorDrawings>().plane);
+}
+
+void OfferSpaceDrawing(Program& program, const std::vector<SceneVector>& vectors) {
+  OfferDrawing(program, vectors, program.State<VectorDrawings>().space);
+}
+
+}  // namespace zyrak
