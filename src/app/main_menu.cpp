@@ -16,6 +16,8 @@
 #include "linalg/matrix_store.h"
 #include "shell/graphics_surface.h"
 #include "shell/menu_screen.h"
+#include "vectors/plane_vector_menu.h"
+#include "vectors/space_vector_menu.h"
 
 namespace zyrak {
 namespace {
@@ -60,8 +62,8 @@ void ShowMainMenuHelp(Program& program) { ShowHelp(program, topic::kMainMenu); }
 
 // In the English order; the entries that run nothing are still to come.
 constexpr MenuEntry kEntries[] = {
-    {.english = "2D - Vectors", .danish = "2D - Vektorer"},
-    {.english = "3D - Vectors", .danish = "3D - Vektorer"},
+    {.english = "2D - Vectors", .danish = "2D - Vektorer", .run = RunPlaneVectorsMenu},
+    {.english = "3D - Vectors", .danish = "3D - Vektorer", .run = RunSpaceVectorsMenu},
     {.english = "Linear algebra", .danish = "Lineær algebra", .run = RunLinearAlgebraMenu},
     {.english = "Quadratic equation", .danish = "Andengradsligning", .run = RunQuadraticEquation},
     {.english = "Lines intersection", .danish = "Liniers skæringspunkt", .run = RunLinesIntersection},
