@@ -88,6 +88,10 @@ class Searcher {
   }
 
   double Value(int point) {
+    if (static_cast<size_t>(point) >= known_.size()) {
+      known_.resize(grid_.size(), 0);
+      values_.resize(grid_.size());
+    }
     if (!known_[point]) {
       values_[point] = evaluate_(polynomial_, grid_[point]);
       known_[point] = 1;
@@ -110,8 +114,7 @@ class Searcher {
     windowEnd_ = windowEnd;
     gridEnded_ = false;
     grid_.assign(1, windowStart);
-    values_.assign(1, 0);
-    known_.assign(1, 0);
+    known_.clear();
   }
 
   // Grows the grid up to point n; false when the window ends before it.
@@ -123,8 +126,6 @@ class Searcher {
         break;
       }
       grid_.push_back(next);
-      values_.push_back(0);
-      known_.push_back(0);
     }
     return grid_.size() > n;
   }
