@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <vector>
 
 namespace zyrak {
 namespace {
@@ -18,6 +20,60 @@ bool OppositeSigns(double value, double previous) {
 }
 
 using Evaluator = double (*)(const Polynomial&, double);
+
+// The grid after x: the next point, or false when it would pass `end` or
+// the step is lost against x.
+bool NextGridPoint(double& x, double step, double end) {
+  const double next = Add(x, step);
+  if (!(next <= end && next > x)) return false;
+  x = next;
+  return true;
+}
+
+// While x and the sums that lead on from it stay in one binade, every
+// addition of the step rounds the same way and moves x by the same multiple
+// of the binade's unit: both roundings (to 64 bits, then to 53) depend only
+// on the step's bits below that unit. The one exception is a sum that lands
+// exactly halfway between two doubles, whose rounding to even depends on x.
+// Returns how many points (at most `most`, none beyond `limit`) one stride
+// covers, and moves x there; 0 when the next point must be found singly.
+size_t Stride(double& x, double step, double limit, size_t most) {
+  if (!std::isnormal(x) || most < 2) return 0;
+  const int e = std::ilogb(x);
+  const long double sum = static_cast<long double>(x) + step;
+  const double next = static_cast<double>(sum);
+  if (!(next > x && next <= limit) || std::ilogb(next) != e || std::signbit(next) != std::signbit(x))
+    return 0;
+  const long double halfUnits = std::ldexp(sum - x, 53 - e);  // exact
+  if (halfUnits == std::floor(halfUnits) && std::fmod(halfUnits, 2.0L) != 0) return 0;
+  const long double d = static_cast<long double>(next) - x;
+  // The last point and the sum after it keep inside the binade.
+  const long double edge = x > 0 ? std::ldexp(1.0L, e + 1) : -std::ldexp(1.0L, e);
+  const long double inBinade = std::floor((edge - step - x) / d) - 1;
+  const long double belowLimit = std::floor((static_cast<long double>(limit) - x) / d) - 1;
+  const long double k = std::min({inBinade, belowLimit, static_cast<long double>(most)});
+  if (!(k >= 2)) return 0;
+  x = static_cast<double>(x + k * d);  // a multiple of the unit inside the binade: exact
+  return static_cast<size_t>(k);
+}
+
+// Moves x on by up to `count` points, none of them above `ceiling`; returns
+// how many it moved.
+size_t AdvanceGrid(double& x, double step, double end, size_t count, double ceiling) {
+  const double limit = std::min(end, ceiling);
+  size_t done = 0;
+  while (done < count) {
+    if (const size_t k = Stride(x, step, limit, count - done)) {
+      done += k;
+      continue;
+    }
+    double next = x;
+    if (!NextGridPoint(next, step, end) || next > ceiling) break;
+    x = next;
+    ++done;
+  }
+  return done;
+}
 
 // One search. The grid of a scan is advanced by repeated addition of the
 // step, so it carries the rounding of every addition; a grid that no longer
@@ -159,29 +215,74 @@ class Searcher {
     return std::isfinite(largest) && 4 * std::ldexp(largest, -52) < halfStep_;
   }
 
+  // The outward walk touches only points near the estimate; they are found
+  // by strides from the window's start and kept in small caches.
+  static constexpr size_t kCacheSize = 64;
+  struct CachedPoint {
+    size_t index = SIZE_MAX;
+    double x = 0, value = 0;
+    bool evaluated = false;
+  };
+
+  // Point n, or null when the window ends before it.
+  CachedPoint* NearPoint(size_t n) {
+    CachedPoint& slot = cache_[n % kCacheSize];
+    if (slot.index == n) return &slot;
+    if (n > lastPoint_) return nullptr;
+    double x = windowStart_;
+    if (AdvanceGrid(x, step_, windowEnd_, n, windowEnd_) != n) {
+      lastPoint_ = n - 1;
+      return nullptr;
+    }
+    slot = CachedPoint{n, x, 0, false};
+    return &slot;
+  }
+
+  double NearPosition(int candidate) {
+    const double x = NearPoint(static_cast<size_t>(candidate + 1) / 2)->x;
+    return candidate % 2 == 0 ? x : Sub(x, halfStep_);
+  }
+
+  double NearValue(size_t n) {
+    CachedPoint& point = *NearPoint(n);
+    if (!point.evaluated) {
+      point.value = evaluate_(polynomial_, point.x);
+      point.evaluated = true;
+    }
+    return point.value;
+  }
+
+  bool NearIsRoot(int candidate) {
+    if (candidate % 2 == 0) return NearValue(static_cast<size_t>(candidate) / 2) == 0;
+    const size_t point = static_cast<size_t>(candidate + 1) / 2;
+    return OppositeSigns(NearValue(point), NearValue(point - 1));
+  }
+
   void RefineOutward(int i, double windowStart, double windowEnd) {
     const double estimate = search_.roots[i];
-    StartGrid(windowStart, windowEnd);
-    size_t n = 0;  // the first grid point beyond the estimate, or past the end
-    while (GridHas(n) && grid_[n] <= estimate) ++n;
-    int left;  // the last candidate at or before the estimate
-    if (n == grid_.size())
-      left = 2 * static_cast<int>(n - 1);
-    else if (n == 0)
-      left = -1;
-    else
-      left = Position(2 * static_cast<int>(n) - 1) <= estimate ? 2 * static_cast<int>(n) - 1
-                                                               : 2 * static_cast<int>(n) - 2;
+    windowStart_ = windowStart;
+    windowEnd_ = windowEnd;
+    cache_.fill(CachedPoint{});
+    lastPoint_ = SIZE_MAX;
+    // The last candidate at or before the estimate.
+    double x = windowStart;
+    int left = -1;
+    if (x <= estimate) {
+      const size_t n = AdvanceGrid(x, step_, windowEnd, SIZE_MAX, estimate);
+      left = 2 * static_cast<int>(n);
+      if (NearPoint(n + 1) && NearPosition(left + 1) <= estimate) ++left;
+    }
     int right = left + 1;
     for (;;) {
       const bool haveLeft = left >= 0;
-      const bool haveRight = GridHas(static_cast<size_t>(right + 1) / 2);
+      const bool haveRight = NearPoint(static_cast<size_t>(right + 1) / 2) != nullptr;
       if (!haveLeft && !haveRight) return;
-      const bool goLeft = haveLeft && (!haveRight || Distance(Position(left), estimate) <=
-                                                         Distance(Position(right), estimate));
+      const bool goLeft = haveLeft && (!haveRight || Distance(NearPosition(left), estimate) <=
+                                                         Distance(NearPosition(right), estimate));
       const int candidate = goLeft ? left-- : right++;
-      if (IsRoot(candidate)) {
-        Take(i, candidate);
+      if (NearIsRoot(candidate)) {
+        search_.roots[i] = NearPosition(candidate);
+        search_.exact[i] = candidate % 2 == 0;
         return;
       }
     }
@@ -191,7 +292,9 @@ class Searcher {
   const Evaluator evaluate_;
   const bool fast_;
   RootSearch search_;
-  double step_ = 0, halfStep_ = 0, windowEnd_ = 0;
+  double step_ = 0, halfStep_ = 0, windowStart_ = 0, windowEnd_ = 0;
+  std::array<CachedPoint, kCacheSize> cache_;
+  size_t lastPoint_ = SIZE_MAX;
   bool gridEnded_ = false;
   std::vector<double> grid_, values_;
   std::vector<char> known_;
@@ -220,6 +323,12 @@ double EvaluatePolynomialFast(const Polynomial& polynomial, double x) {
     sum = Add(sum, Mul(polynomial.coefficients[k], power));
   }
   return Add(sum, polynomial.coefficients[0]);
+}
+
+std::optional<double> GridPoint(double start, double step, double end, size_t n) {
+  double x = start;
+  if (AdvanceGrid(x, step, end, n, end) != n) return std::nullopt;
+  return x;
 }
 
 RootSearch SearchRoots(const Polynomial& polynomial, double start, double end) {

@@ -3,8 +3,9 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
-#include <vector>
+#include <optional>
 
 namespace zyrak {
 
@@ -22,6 +23,12 @@ double EvaluatePolynomial(const Polynomial& polynomial, double x);
 
 // The same doubles, bit for bit, with each power built from the one before.
 double EvaluatePolynomialFast(const Polynomial& polynomial, double x);
+
+// Point n of the grid start, start + step, ... (each point the one before
+// plus step, in extended precision, stored as a double) that lies at or
+// below end; none when the grid ends before it or stops advancing. Runs of
+// additions with the same effect are taken in one stride.
+std::optional<double> GridPoint(double start, double step, double end, size_t n);
 
 struct RootSearch {
   int rootCount = 0;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -212,6 +214,51 @@ TEST(SearchRoots, TheWalkFromTheEstimateFindsWhatTheWholeWindowFinds) {
     const double start = roots.front() - 1, end = roots.back() + 1;
     ExpectSame(SearchRoots(p, start, end), SearchRootsLiteral(p, start, end),
                "trial " + std::to_string(trial));
+  }
+}
+
+TEST(GridPoint, StridesLandWhereTheAdditionsOneByOneLand) {
+  struct Grid {
+    double start, step, end;
+  };
+  std::vector<Grid> grids = {
+      {-0.1, 0.00001, 0.1},  // through 0 and many binades
+      {0.9, 0.0001, 1.1},    // across a power of two
+      {-1.1, 0.0001, -0.9},  // the same, negative
+      // Every sum halfway between two doubles: from an odd start the first
+      // rounds to even by one unit, every later one by two.
+      {1 + std::ldexp(1.0, -52), 1.5 * std::ldexp(1.0, -52), 1 + std::ldexp(1.0, -40)},
+      // The same, halfway only after the rounding to 64 bits.
+      {1 + std::ldexp(1.0, -52), std::ldexp(1.0, -52) + std::ldexp(1.0, -53) + std::ldexp(1.0, -78),
+       1 + std::ldexp(1.0, -40)},
+      {3e9, 0.00001, 3e9 + 0.01},  // a coarse binade
+      {1e15, 0.1, 1e15 + 100},
+      {1e300, 0.1, 1.1e300},  // the step is lost at once
+  };
+  std::mt19937_64 random(5);
+  for (int i = 0; i < 60; ++i) {
+    double step = 0.1;
+    for (int divide = static_cast<int>(random() % 5); divide > 0; --divide)
+      step = static_cast<double>(static_cast<long double>(step) / 10);
+    const double start = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
+                                    static_cast<int>(random() % 40) - 20);
+    grids.push_back({start, step, static_cast<double>(start + 20000.5L * step)});
+  }
+  for (const Grid& g : grids) {
+    std::vector<double> points{g.start};
+    for (;;) {
+      const double next = static_cast<double>(static_cast<long double>(points.back()) + g.step);
+      if (!(next <= g.end && next > points.back()) || points.size() > 30000) break;
+      points.push_back(next);
+    }
+    std::vector<size_t> checked{0, points.size() - 1};
+    for (size_t n = 1; n < points.size(); n += 1 + random() % 97) checked.push_back(n);
+    for (size_t n : checked) {
+      const std::optional<double> x = GridPoint(g.start, g.step, g.end, n);
+      ASSERT_TRUE(x) << g.start << " + " << g.step << " point " << n;
+      EXPECT_EQ(std::bit_cast<uint64_t>(*x), std::bit_cast<uint64_t>(points[n])) << g.start << " point " << n;
+    }
+    EXPECT_FALSE(GridPoint(g.start, g.step, g.end, points.size())) << g.start << " + " << g.step;
   }
 }
 
