@@ -1,0 +1,169 @@
+#include "calc/polynomial_roots_screen.h"
+
+#include <string>
+#include <string_view>
+
+#include "calc/polynomial.h"
+#include "input/key_reading.h"
+#include "input/prompts.h"
+#include "platform/cp865.h"
+#include "shell/heading.h"
+#include "shell/number_format.h"
+
+namespace zyrak {
+namespace {
+
+constexpr int kPolynomialRootsTopic = 20;
+constexpr int kMessageMilliseconds = 2000;
+constexpr int kMessageRow = 16;
+constexpr int kPromptRow = 10;
+
+struct PolynomialRootsTexts {
+  std::string_view title, note, degreePrompt;
+  int degreeColumn;
+  std::string_view zeroHint, coefficientPrompt, powerSuffix;
+  int coefficientColumn;
+  std::string_view constantPrompt;
+  int constantColumn;
+  std::string_view startPrompt, endPrompt;
+  int endColumn;
+  std::string_view orderMessage, tooCloseMessage, examining, noRoots, rootLabel, tableFull;
+};
+
+constexpr PolynomialRootsTexts kPolynomialRootsTexts[2] = {
+    {
+        .title = "ROOTS IN A POLYNOMIAL",
+        .note = "Can only be used for polynomials with integer indexs.",
+        .degreePrompt = "State the degree of the polynomial (3-20):                          ",
+        .degreeColumn = 44,
+        .zeroHint = "State 0 if the term does not exist.",
+        .coefficientPrompt = "State coefficient to the term of ",
+        .powerSuffix = ". grad:              ",
+        .coefficientColumn = 44,
+        .constantPrompt = "State constant:                                                ",
+        .constantColumn = 17,
+        .startPrompt = "State start of interval for root seeking: ",
+        .endPrompt = "State end of interval for root seeking:                  ",
+        .endColumn = 41,
+        .orderMessage = "The start of the interval must be less than the end.",
+        .tooCloseMessage = "The start and the end of the interval is too close.",
+        .examining = "Examining polynomial",
+        .noRoots = "        No Roots        ",
+        .rootLabel = ". root: ",
+        .tableFull = "There are more roots: only the first 20 are listed.",
+    },
+    {
+        .title = "RØDDER I ET POLYNOMIUM",
+        .note = "Kan kun benyttes til polynomier med hele eksponenter",
+        .degreePrompt = "Angiv polynomiets grad (3-20):                          ",
+        .degreeColumn = 32,
+        .zeroHint = "Angiv 0 hvis leddet ikke findes.",
+        .coefficientPrompt = "Angiv koefficient til led af ",
+        .powerSuffix = ". grad:              ",
+        .coefficientColumn = 40,
+        .constantPrompt = "Angiv konstantled:                                                ",
+        .constantColumn = 20,
+        .startPrompt = "Angiv intervalstart for rod-søgning: ",
+        .endPrompt = "Angiv intervalende for rod-søgning:                  ",
+        .endColumn = 37,
+        .orderMessage = "Intervalstart skal være mindre end intervalende ",
+        .tooCloseMessage = "Intervalstart og intervalende ligger for tæt",
+        .examining = "Undersøger polynomiet",
+        .noRoots = "      Ingen rødder      ",
+        .rootLabel = ". rod: ",
+        .tableFull = "Der er flere rødder: kun de første 20 er vist.",
+    },
+};
+
+// The prompt in LightGray at (1, row), then a field in LightGreen at `column`.
+void Prompt(Console& console, int row, std::string_view prompt, int column) {
+  console.GotoXY(1, row);
+  console.TextColor(LightGray);
+  console.Write(prompt);
+  console.GotoXY(column, row);
+  console.TextColor(LightGreen);
+}
+
+// A message in LightRed on the message row for two seconds, then wiped.
+void ShowMessage(Console& console, std::string_view message) {
+  console.HideCursor();
+  CentredLine(console, LightRed, kMessageRow, message);
+  console.Delay(kMessageMilliseconds);
+  CentredLine(console, LightRed, kMessageRow, std::string(Utf8ToCp865(message).size(), ' '));
+  console.ShowCursor();
+}
+
+void ShowRoots(Console& console, const PolynomialRootsTexts& t, const RootSearch& search) {
+  if (search.rootCount == 0) {
+    CentredLine(console, LightGreen, kMessageRow, t.noRoots);
+    return;
+  }
+  console.TextBackground(Blue);
+  console.ClrScr();
+  if (search.tableFull) CentredLine(console, LightRed, 1, t.tableFull);
+  for (int i = 0; i < search.rootCount; ++i) {
+    console.GotoXY(1, 2 + i);
+    console.TextColor(LightGray);
+    console.Write(FormatInteger(i + 1, 2));
+    console.Write(t.rootLabel);
+    console.TextColor(LightGreen);
+    console.Write(FormatFixed(search.roots[i], 7, 4));
+  }
+}
+
+}  // namespace
+
+void RunPolynomialRoots(Program& program) {
+  const PolynomialRootsTexts& t = TextsFor(program, kPolynomialRootsTexts);
+  Console& console = program.console;
+  do {
+    console.ShowCursor();
+    console.TextBackground(Blue);
+    console.ClrScr();
+    TitleBox(console, t.title);
+    CentredLine(console, Yellow, 4, t.note);
+
+    Polynomial polynomial;
+    do {
+      Prompt(console, 7, t.degreePrompt, t.degreeColumn);
+      polynomial.degree = ReadByte(program, kPolynomialRootsTopic);
+    } while (polynomial.degree < 3 || polynomial.degree > kMaxPolynomialDegree);
+    console.GotoXY(1, 9);
+    console.TextColor(White);
+    console.Write(t.zeroHint);
+
+    for (int k = polynomial.degree; k >= 1; --k) {
+      const std::string prompt =
+          std::string(t.coefficientPrompt) + FormatInteger(k) + std::string(t.powerSuffix);
+      Prompt(console, kPromptRow, prompt, t.coefficientColumn);
+      polynomial.coefficients[k] = ReadReal(program, kPolynomialRootsTopic);
+    }
+    Prompt(console, kPromptRow, t.constantPrompt, t.constantColumn);
+    polynomial.coefficients[0] = ReadReal(program, kPolynomialRootsTopic);
+
+    console.GotoXY(1, 12);
+    console.TextColor(LightGray);
+    console.Write(t.startPrompt);
+    console.TextColor(LightGreen);
+    const double start = ReadReal(program, kPolynomialRootsTopic);
+    double end = 0;
+    for (;;) {
+      Prompt(console, 13, t.endPrompt, t.endColumn);
+      end = ReadReal(program, kPolynomialRootsTopic);
+      if (!(start < end)) {
+        ShowMessage(console, t.orderMessage);
+      } else if (static_cast<long double>(end) - 1 < start) {
+        ShowMessage(console, t.tooCloseMessage);
+      } else {
+        break;
+      }
+    }
+
+    console.HideCursor();
+    CentredLine(console, LightRed + kBlink, kMessageRow, t.examining);
+    console.Flush();  // on the screen while the search runs
+    ShowRoots(console, t, SearchRoots(polynomial, start, end));
+  } while (AfterResultPrompt(program, PromptVariant::MainMenu));
+}
+
+}  // namespace zyrak

@@ -1,0 +1,107 @@
+#include "calc/integral.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "calc/polynomial_graph.h"
+#include "shell/colours.h"
+#include "shell/number_format.h"
+
+namespace zyrak {
+namespace {
+
+// Coefficients from the highest power down to the constant.
+Polynomial Make(std::initializer_list<double> highestFirst) {
+  Polynomial p;
+  p.degree = static_cast<uint8_t>(highestFirst.size() - 1);
+  int k = p.degree;
+  for (double c : highestFirst) p.coefficients[k--] = c;
+  return p;
+}
+
+TEST(IntegralDerivative, TermListsAndTheDefiniteIntegral) {
+  struct Case {
+    const char* name;
+    Polynomial polynomial;
+    double start, end;
+    std::string derivative, integral, definite;
+  };
+  const Case cases[] = {
+      {"x^2 - 4x + 3", Make({1, -4, 3}), 1, 3, "2.000x-4.000", "0.333x^3-2.000x^2+3.000x", "-1.3333"},
+      {"3x^2", Make({3, 0, 0}), 0, 2, "6.000x", "1.000x^3", "8.0000"},
+      {"x^2 from a negative start (odd power)", Make({1, 0, 0}), -1, 2, "2.000x", "0.333x^3", "3.0000"},
+      {"x^3 from a negative start (even power)", Make({1, 0, 0, 0}), -2, 1, "3.000x^2", "0.250x^4",
+       "-3.7500"},
+      {"a zero top coefficient: '+' first", Make({0, 1, 0, 0}), 0, 3, "+2.000x", "+0.333x^3", "9.0000"},
+      {"2x^3 - 4x + 3", Make({2, 0, -4, 3}), -1, 1, "6.000x^2-4.000", "0.500x^4-2.000x^2+3.000x", "6.0000"},
+      {"all zero", Make({0, 0, 0}), -5, 5, "", "", "0.0000"},
+      {"overflow prints, does not crash", Make({1e308, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}), 1e30, 1e31, "Infx^9",
+       " 9.09090909090909124E+0306x^11", "NaN"},
+  };
+  for (const Case& c : cases) {
+    const Polynomial& p = c.polynomial;
+    const auto d = DerivativeCoefficients(p);
+    const auto g = IntegralCoefficients(p);
+    EXPECT_EQ(TermList(d.data(), p.degree - 1, 0), c.derivative) << c.name;
+    EXPECT_EQ(TermList(g.data(), p.degree + 1, 1), c.integral) << c.name;
+    EXPECT_EQ(FormatFixed(DefiniteIntegral(p, c.start, c.end), 1, 4), c.definite) << c.name;
+  }
+}
+
+TEST(GraphSamples, ScaleFromTheLargestMagnitudeAndHalvesToEven) {
+  // 460 - x/2 on [0, 248]: h = 2, the samples 460, 459, ..., 337 exactly;
+  // M = 460 makes the scale exactly 0.5, so 459 and 457 land on halves.
+  const auto s = GraphSamples(Make({0, -0.5, 460}), 0, 248);
+  EXPECT_EQ(s[0].offset, 230);
+  EXPECT_EQ(s[1].offset, 230);  // 229.5
+  EXPECT_EQ(s[2].offset, 229);
+  EXPECT_EQ(s[3].offset, 228);    // 228.5
+  EXPECT_EQ(s[123].offset, 168);  // 168.5: end itself (x = 248) is not sampled
+
+  // Values below 1 in magnitude keep the scale at 230: 0.5 gives 115.
+  EXPECT_EQ(GraphSamples(Make({0, 0, 0.5}), -1, 1)[60].offset, 115);
+  // The smallest value counts by its magnitude: x^2 - 4x + 3 on [1, 3] reaches -1 at x = 2.
+  const auto dip = GraphSamples(Make({1, -4, 3}), 1, 3);
+  EXPECT_EQ(dip[0].offset, 0);
+  EXPECT_EQ(dip[62].offset, -230);
+
+  // Beyond the double range: no number, no point; nothing else breaks.
+  const auto huge = GraphSamples(Make({1e300, -1e300, 0}), 1e200, 1e201);
+  for (const GraphSample& sample : huge) EXPECT_FALSE(sample.valid);
+}
+
+TEST(PolynomialGraph, AxisAreaLinesAndCurve) {
+  GraphicsSurface surface;
+  ASSERT_EQ(OpenPolynomialGraphScreen(surface), 0);
+  DrawPolynomialGraph(surface, GraphSamples(Make({0, -0.5, 460}), 0, 248));
+  const Picture& p = surface.picture();
+  struct Pixel {
+    int x, y, colour;
+    const char* what;
+  };
+  const Pixel pixels[] = {
+      {12, 240, White, "axis"},
+      {627, 240, White, "axis beyond the last sample"},
+      {630, 240, White, "arrow tip"},
+      {626, 236, White, "arrowhead, upper end"},
+      {628, 242, White, "arrowhead, lower line"},
+      {631, 240, Blue, "nothing past the tip"},
+      {10, 10, Yellow, "first sample, on the curve"},
+      {10, 11, LightBlue, "first area line"},
+      {10, 240, LightBlue, "area line down to the axis"},
+      {10, 241, Blue, "nothing below the axis"},
+      {9, 100, Blue, "nothing left of column 10"},
+      {12, 10, Yellow, "curve between samples 1 and 2"},
+      {12, 11, Blue, "no area between the columns"},
+      {625, 72, Yellow, "last sample"},
+      {625, 73, LightBlue, "last area line"},
+      {626, 100, Blue, "nothing right of column 625"},
+      {320, 300, Blue, "background"},
+  };
+  for (const Pixel& px : pixels) EXPECT_EQ(p.at(px.x, px.y), px.colour) << px.what;
+}
+
+}  // namespace
+}  // namespace zyrak

@@ -1,0 +1,228 @@
+#include "calc/polynomial_roots_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "input/help_file.h"
+#include "platform/cp865.h"
+#include "screen_test.h"
+
+namespace zyrak {
+namespace {
+
+using test::ScreenTest;
+
+const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
+
+struct Roots {
+  explicit Roots(Language language = Language::English)
+      : t(
+            [](Program& p) {
+              p.State<HelpState>().path = kHelpFile;
+              RunPolynomialRoots(p);
+            },
+            language) {}
+  ScreenTest t;
+};
+
+const std::string kCubic = "3<enter>1<enter>0<enter>-1<enter>0<enter>";  // x^3 - x
+
+std::string Blanks(int n) { return std::string(n, ' '); }
+
+std::string RowOf(const TextScreen& screen, int row) {
+  std::string cp865;
+  for (int column = 1; column <= kScreenColumns; ++column)
+    cp865 += static_cast<char>(screen.at(column, row).ch);
+  return Cp865ToUtf8(cp865);
+}
+
+TEST(PolynomialRootsScreen, InputFieldsOverwriteEachOther) {
+  Roots r;
+  ScreenTest& t = r.t;
+  EXPECT_EQ(t.text(30, 2, 21), "ROOTS IN A POLYNOMIAL");
+  EXPECT_EQ(t.text(14, 4, 53), "Can only be used for polynomials with integer indexs.");
+  EXPECT_EQ(t.fg(14, 4), Yellow);
+  EXPECT_EQ(t.row(7), "State the degree of the polynomial (3-20):" + Blanks(38));
+  EXPECT_EQ(t.fg(1, 7), LightGray);
+  EXPECT_EQ(t.cursorColumn(), 44);
+  EXPECT_TRUE(t.cursorVisible());
+  for (const char* degree : {"2", "21", "x"}) {
+    t.keys(std::string(degree) + "<enter>");
+    EXPECT_EQ(t.cursorColumn(), 44) << degree;
+    EXPECT_EQ(t.cursorRow(), 7) << degree;
+    EXPECT_EQ(t.text(44, 7, 3), "   ") << degree;
+  }
+  t.keys("20<enter>");
+  EXPECT_EQ(t.fg(44, 7), LightGreen);
+  EXPECT_EQ(t.row(8), Blanks(80));
+  EXPECT_EQ(t.text(1, 9, 35), "State 0 if the term does not exist.");
+  EXPECT_EQ(t.fg(1, 9), White);
+  EXPECT_EQ(t.row(10), "State coefficient to the term of 20. grad:" + Blanks(38));
+  EXPECT_EQ(t.cursorColumn(), 44);
+  t.keys("123456789012<enter>");
+  // The next prompt and the field wipe the longer answer before it.
+  EXPECT_EQ(t.row(10), "State coefficient to the term of 19. grad:" + Blanks(38));
+  for (int k = 19; k >= 1; --k) t.keys("0<enter>");
+  EXPECT_EQ(t.row(10), "State constant:" + Blanks(65));
+  EXPECT_EQ(t.cursorColumn(), 17);
+  t.keys("-1<enter>");
+  EXPECT_EQ(t.row(11), Blanks(80));
+  EXPECT_EQ(t.text(1, 12, 42), "State start of interval for root seeking: ");
+  EXPECT_EQ(t.cursorColumn(), 43);
+  EXPECT_EQ(t.cursorRow(), 12);
+  t.keys("0<enter>");
+  EXPECT_EQ(t.row(13), "State end of interval for root seeking:" + Blanks(41));
+  EXPECT_EQ(t.cursorColumn(), 41);
+}
+
+TEST(PolynomialRootsScreen, IntervalMessagesLastTwoSecondsAndAskOnlyForTheEnd) {
+  struct Case {
+    std::string end, message;
+  };
+  const Case cases[] = {
+      {"1", "The start of the interval must be less than the end."},
+      {"2", "The start of the interval must be less than the end."},
+      {"2,5", "The start and the end of the interval is too close."},
+  };
+  for (const Case& c : cases) {
+    Roots r;
+    ScreenTest& t = r.t;
+    t.keys(kCubic + "2<enter>" + c.end + "<enter>");
+    ASSERT_EQ(t.delays().size(), 1u) << c.end;
+    EXPECT_EQ(t.delays()[0].milliseconds, 2000);
+    const TextScreen during = t.screenDuringDelay(0);
+    const int column = 40 - static_cast<int>(c.message.size()) / 2;
+    std::string shown;
+    for (size_t i = 0; i < c.message.size(); ++i) shown += static_cast<char>(during.at(column + i, 16).ch);
+    EXPECT_EQ(shown, c.message) << c.end;
+    EXPECT_EQ(during.at(column, 16).attr & 0x0F, LightRed);
+    EXPECT_FALSE(during.cursorVisible);
+    // Wiped, the start kept, the end asked again in an empty field.
+    EXPECT_EQ(t.row(16), Blanks(80)) << c.end;
+    EXPECT_EQ(t.text(43, 12, 2), "2 ");
+    EXPECT_EQ(t.text(41, 13, 4), "    ");
+    EXPECT_EQ(t.cursorColumn(), 41);
+    EXPECT_EQ(t.cursorRow(), 13);
+    EXPECT_TRUE(t.cursorVisible());
+    t.keys("3<enter>");
+    EXPECT_EQ(t.delays().size(), 1u) << "an interval of length 1 is accepted";
+    EXPECT_NE(t.row(16).find("No Roots"), std::string::npos) << "x^3 - x has no root in [2, 3]";
+  }
+}
+
+TEST(PolynomialRootsScreen, ListsTheRootsAfterTheBlinkingNotice) {
+  Roots r;
+  ScreenTest& t = r.t;
+  t.keys(kCubic + "-2<enter>2<enter>");
+  bool noticeBlinked = false;
+  for (const TextScreen& s : t.backend().history()) {
+    const Cell& c = s.at(30, 16);
+    if (c.ch == 'E' && c.attr == (Blue << 4 | LightRed | 0x80) && s.at(49, 16).ch == 'l' && !s.cursorVisible)
+      noticeBlinked = true;
+  }
+  EXPECT_TRUE(noticeBlinked);
+  EXPECT_EQ(t.row(1), Blanks(80));
+  EXPECT_EQ(t.text(1, 2, 17), " 1. root: -1.0000");
+  EXPECT_EQ(t.text(1, 3, 17), " 2. root:  0.0000");
+  EXPECT_EQ(t.text(1, 4, 17), " 3. root:  1.0000");
+  EXPECT_EQ(t.row(5), Blanks(80));
+  EXPECT_EQ(t.fg(2, 2), LightGray);
+  EXPECT_EQ(t.fg(9, 2), LightGray);
+  EXPECT_EQ(t.fg(11, 2), LightGreen);
+  EXPECT_EQ(t.bg(11, 2), Blue);
+  EXPECT_EQ(t.text(26, 22, 28), "Do you want to stay (H)ere  ");
+  t.keys("h");
+  EXPECT_EQ(t.text(30, 2, 21), "ROOTS IN A POLYNOMIAL");
+  EXPECT_EQ(t.cursorRow(), 7);
+  t.keys(kCubic + "-2<enter>2<enter>m");
+  EXPECT_TRUE(t.finished());
+}
+
+TEST(PolynomialRootsScreen, NoRootsKeepsTheInputScreen) {
+  Roots r;
+  r.t.keys("3<enter>1<enter>0<enter>1<enter>1<enter>0<enter>3<enter>");
+  EXPECT_EQ(r.t.row(16), Blanks(27) + "        No Roots        " + Blanks(29));
+  EXPECT_EQ(r.t.fg(36, 16), LightGreen);
+  EXPECT_FALSE(r.t.blink(36, 16));
+  EXPECT_EQ(r.t.text(1, 12, 42), "State start of interval for root seeking: ");
+  EXPECT_EQ(r.t.text(26, 23, 28), "or return to the (M)ain menu");
+}
+
+TEST(PolynomialRootsScreen, AFullTableSaysSoInBothLanguages) {
+  struct Case {
+    Language language;
+    std::string notice, lastRow;
+  };
+  const Case cases[] = {
+      {Language::English, "There are more roots: only the first 20 are listed.", "20. root:  1.9000"},
+      {Language::Danish, "Der er flere rødder: kun de første 20 er vist.", "20. rod:  1.9000"},
+  };
+  for (const Case& c : cases) {
+    Roots r(c.language);
+    r.t.keys("3<enter>0<enter>0<enter>0<enter>0<enter>0<enter>5<enter>");
+    const int width = test::Cells(c.notice);
+    EXPECT_EQ(r.t.text(40 - width / 2, 1, width), c.notice);
+    EXPECT_EQ(r.t.fg(40 - width / 2, 1), LightRed);
+    EXPECT_EQ(r.t.text(1, 21, test::Cells(c.lastRow)), c.lastRow);
+    EXPECT_EQ(r.t.row(22).substr(0, 10), Blanks(10));
+  }
+}
+
+TEST(PolynomialRootsScreen, DanishColumnsAndTexts) {
+  Roots r(Language::Danish);
+  ScreenTest& t = r.t;
+  EXPECT_EQ(t.text(29, 2, 22), "RØDDER I ET POLYNOMIUM");
+  EXPECT_EQ(t.text(14, 4, 52), "Kan kun benyttes til polynomier med hele eksponenter");
+  EXPECT_EQ(t.row(7), "Angiv polynomiets grad (3-20):" + Blanks(50));
+  EXPECT_EQ(t.cursorColumn(), 32);
+  t.keys("3<enter>");
+  EXPECT_EQ(t.text(1, 9, 32), "Angiv 0 hvis leddet ikke findes.");
+  EXPECT_EQ(t.text(1, 10, 37), "Angiv koefficient til led af 3. grad:");
+  EXPECT_EQ(t.cursorColumn(), 40);
+  t.keys("1<enter>0<enter>-1<enter>");
+  EXPECT_EQ(t.row(10), "Angiv konstantled:" + Blanks(62));
+  EXPECT_EQ(t.cursorColumn(), 20);
+  t.keys("0<enter>");
+  EXPECT_EQ(t.text(1, 12, 37), "Angiv intervalstart for rod-søgning: ");
+  EXPECT_EQ(t.cursorColumn(), 38);
+  t.keys("-2<enter>");
+  EXPECT_EQ(t.row(13), "Angiv intervalende for rod-søgning:" + Blanks(45));
+  EXPECT_EQ(t.cursorColumn(), 37);
+  t.keys("-3<enter>");
+  t.keys("-1,5<enter>");
+  ASSERT_EQ(t.delays().size(), 2u);
+  EXPECT_EQ(RowOf(t.screenDuringDelay(0), 16).find("Intervalstart skal være mindre end intervalende "), 15u);
+  EXPECT_EQ(RowOf(t.screenDuringDelay(1), 16).find("Intervalstart og intervalende ligger for tæt"), 17u);
+  t.keys("2<enter>");
+  EXPECT_EQ(t.text(1, 2, 16), " 1. rod: -1.0000");
+  EXPECT_EQ(t.text(1, 4, 16), " 3. rod:  1.0000");
+  t.keys("m");
+  EXPECT_FALSE(t.finished());
+  t.keys("b3<enter>1<enter>0<enter>1<enter>1<enter>0<enter>3<enter>");
+  EXPECT_EQ(t.text(28, 16, 24), "      Ingen rødder      ");
+  t.keys("h");
+  EXPECT_TRUE(t.finished());
+}
+
+TEST(PolynomialRootsScreen, F1ShowsTopic20InEveryField) {
+  for (Language language : {Language::English, Language::Danish}) {
+    HelpState help;
+    BuildHelpIndex(help, kHelpFile);
+    const std::string title =
+        Cp865ToUtf8(FindHelpTopic(help, 20, language == Language::English ? "UK" : "DK").title);
+    ASSERT_FALSE(title.empty());
+    for (const std::string& keys : {std::string(), std::string("3<enter>"), kCubic, kCubic + "-2<enter>"}) {
+      Roots r(language);
+      if (!keys.empty()) r.t.keys(keys);
+      const std::string before = r.t.screenText();
+      r.t.keys("<f1>");
+      EXPECT_NE(r.t.screenText().find("  " + title + "  "), std::string::npos) << keys;
+      r.t.keys("<esc>");
+      EXPECT_EQ(r.t.screenText(), before) << keys;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace zyrak
