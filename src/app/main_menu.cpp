@@ -4,8 +4,10 @@
 #include <string_view>
 
 #include "calc/area_menu.h"
+#include "calc/integral_screen.h"
 #include "calc/interest_menu.h"
 #include "calc/plane_geometry_screen.h"
+#include "calc/polynomial_roots_screen.h"
 #include "calc/probability_screen.h"
 #include "calc/quadratic_screen.h"
 #include "input/calculator.h"
@@ -60,14 +62,14 @@ void WriteFooter(Program& program) {
 
 void ShowMainMenuHelp(Program& program) { ShowHelp(program, topic::kMainMenu); }
 
-// In the English order; the entries that run nothing are still to come.
+// In the English order.
 constexpr MenuEntry kEntries[] = {
     {.english = "2D - Vectors", .danish = "2D - Vektorer", .run = RunPlaneVectorsMenu},
     {.english = "3D - Vectors", .danish = "3D - Vektorer", .run = RunSpaceVectorsMenu},
     {.english = "Linear algebra", .danish = "Lineær algebra", .run = RunLinearAlgebraMenu},
     {.english = "Quadratic equation", .danish = "Andengradsligning", .run = RunQuadraticEquation},
     {.english = "Lines intersection", .danish = "Liniers skæringspunkt", .run = RunLinesIntersection},
-    {.english = "Roots in a polynomial", .danish = "Rødder i et polynomium"},
+    {.english = "Roots in a polynomial", .danish = "Rødder i et polynomium", .run = RunPolynomialRoots},
     {.english = "Computation of interest", .danish = "Rentesregning", .run = RunInterestMenu},
     {.english = "Computation of probability", .danish = "Sandsynlighedsregning", .run = RunProbability},
     {.english = "Distance from point to line",
@@ -75,7 +77,8 @@ constexpr MenuEntry kEntries[] = {
      .run = RunDistancePointLine},
     {.english = "Area, volume and circumference", .danish = "Rumfang, Areal, Omkreds", .run = RunAreaMenu},
     {.english = "Integral & differential quotient for polynomial",
-     .danish = "Integral & differentialkvotient til polynomium"},
+     .danish = "Integral & differentialkvotient til polynomium",
+     .run = RunIntegralDerivative},
     {.english = "Distance from point to point + the lines equation",
      .danish = "Afstand fra punkt til punkt + linjens ligning",
      .run = RunDistancePointPoint},

@@ -128,10 +128,13 @@ TEST(MainMenu, WrapsAroundAndEndsWithEntry13) {
   EXPECT_TRUE(t.cursorVisible());
 }
 
-TEST(MainMenu, EntryWithoutScreenRedrawsWithEntryOneSelected) {
+TEST(MainMenu, ReturnFromASubmenuRedrawsWithEntryOneSelected) {
   StartedProgram t(Language::English);
-  t.keys(test::MenuItem(2));  // 3D - Vectors: not there yet
+  t.keys(test::MenuItem(2));  // 3D - Vectors
+  EXPECT_EQ(t.text(35, 2, 12), "3D - VECTORS");
+  t.keys(test::MenuItem(7));  // Return to main menu
   EXPECT_FALSE(t.finished());
+  EXPECT_EQ(t.text(35, 2, 10), "Zyrak V4.1");
   EXPECT_EQ(t.bg(3, 4), Black);
   EXPECT_EQ(t.bg(3, 5), Cyan);
 }
