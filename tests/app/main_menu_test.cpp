@@ -131,7 +131,7 @@ TEST(MainMenu, WrapsAroundAndEndsWithEntry13) {
 TEST(MainMenu, ReturnFromASubmenuRedrawsWithEntryOneSelected) {
   StartedProgram t(Language::English);
   t.keys(test::MenuItem(2));  // 3D - Vectors
-  EXPECT_EQ(t.text(35, 2, 12), "3D - VECTORS");
+  EXPECT_EQ(t.text(34, 2, 12), "3D - VECTORS");
   t.keys(test::MenuItem(7));  // Return to main menu
   EXPECT_FALSE(t.finished());
   EXPECT_EQ(t.text(35, 2, 10), "Zyrak V4.1");
