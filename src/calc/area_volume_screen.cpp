@@ -4,19 +4,12 @@
 
 #include "calc/area_volume.h"
 #include "calc/calc_screen.h"
+#include "input/help_topics.h"
 #include "input/prompts.h"
-#include "shell/heading.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kParallelogramTopic = 9;
-constexpr int kCircleTopic = 10;
-constexpr int kCylinderTopic = 11;
-constexpr int kTrapeziumTopic = 12;
-constexpr int kSphereTopic = 13;
-constexpr int kConeTopic = 14;
-constexpr int kEllipseTopic = 15;
 
 constexpr int kFigures = 7;
 
@@ -85,41 +78,41 @@ struct Figure {
 
 // In the order of AreaFigure.
 constexpr Figure kFigureLayouts[kFigures] = {
-    {kParallelogramTopic,
+    {topic::kParallelogram,
      2,
      {{&AreaTexts::height, 5}, {&AreaTexts::baseline, 7}},
      1,
      {{&AreaTexts::area, 9, [](const double* in) { return ParallelogramArea(in[0], in[1]); }}}},
-    {kCircleTopic,
+    {topic::kCircle,
      1,
      {{&AreaTexts::radius, 5}},
      2,
      {{&AreaTexts::area, 7, [](const double* in) { return CircleArea(in[0]); }},
       {&AreaTexts::circumference, 8, [](const double* in) { return CircleCircumference(in[0]); }}}},
-    {kCylinderTopic,
+    {topic::kCylinder,
      2,
      {{&AreaTexts::cylinderBaseRadius, 5}, {&AreaTexts::height, 7}},
      2,
      {{&AreaTexts::curvedSurface, 9, [](const double* in) { return CylinderCurvedSurface(in[0], in[1]); }},
       {&AreaTexts::volume, 11, [](const double* in) { return CylinderVolume(in[0], in[1]); }}}},
-    {kTrapeziumTopic,
+    {topic::kTrapezium,
      3,
      {{&AreaTexts::height, 5}, {&AreaTexts::sideA, 7}, {&AreaTexts::sideB, 9}},
      1,
      {{&AreaTexts::area, 11, [](const double* in) { return TrapeziumArea(in[0], in[1], in[2]); }}}},
-    {kSphereTopic,
+    {topic::kSphere,
      1,
      {{&AreaTexts::radius, 5}},
      2,
      {{&AreaTexts::surface, 7, [](const double* in) { return SphereSurface(in[0]); }},
       {&AreaTexts::volume, 9, [](const double* in) { return SphereVolume(in[0]); }}}},
-    {kConeTopic,
+    {topic::kCone,
      3,
      {{&AreaTexts::coneBaseRadius, 5}, {&AreaTexts::height, 7}, {&AreaTexts::sideLine, 9}},
      2,
      {{&AreaTexts::curvedSurface, 11, [](const double* in) { return ConeCurvedSurface(in[0], in[2]); }},
       {&AreaTexts::volume, 13, [](const double* in) { return ConeVolume(in[0], in[1]); }}}},
-    {kEllipseTopic,
+    {topic::kEllipse,
      2,
      {{&AreaTexts::halfAxis1, 5}, {&AreaTexts::halfAxis2, 6}},  // the only figure on consecutive rows
      1,
@@ -135,16 +128,13 @@ void RunAreaFigure(Program& program, AreaFigure figure) {
   const AreaTexts& t = TextsFor(program, kAreaTexts);
   Console& console = program.console;
   do {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.titles[index]);
+    CalculatorFrame(console, t.titles[index]);
     double inputs[3] = {};
     for (int k = 0; k < layout.inputCount; ++k)
-      inputs[k] = AskReal(program, 1, layout.inputs[k].row, t.*layout.inputs[k].prompt, layout.topic);
+      inputs[k] = AskReal(program, {.row = layout.inputs[k].row}, t.*layout.inputs[k].prompt, layout.topic);
     for (int k = 0; k < layout.outputCount; ++k) {
       const Output& output = layout.outputs[k];
-      WriteResult(program, output.row, t.*output.label, output.compute(inputs));
+      WriteResult(program, output.row, t.*output.label, output.compute(inputs), kResultNotation);
     }
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
 }

@@ -5,15 +5,12 @@
 
 #include "calc/calc_screen.h"
 #include "calc/interest.h"
+#include "input/help_topics.h"
 #include "input/prompts.h"
-#include "shell/heading.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kCapitalTopic = 6;
-constexpr int kSavingsTopic = 7;
-constexpr int kLoanTopic = 8;
 
 struct ComputationTexts {
   std::string_view title;
@@ -60,17 +57,14 @@ void RunComputation(Program& program, ComputationTexts InterestTexts::*which, in
   const ComputationTexts& t = texts.*which;
   Console& console = program.console;
   do {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
+    CalculatorFrame(console, t.title);
     double inputs[3];
-    for (int k = 0; k < 3; ++k) inputs[k] = AskReal(program, 1, 5 + 2 * k, t.prompts[k], topic);
+    for (int k = 0; k < 3; ++k) inputs[k] = AskReal(program, {.row = 5 + 2 * k}, t.prompts[k], topic);
 
     const InterestResult result = formula(inputs[0], inputs[1], inputs[2]);
     switch (result.outcome) {
       case InterestResult::Outcome::kValue:
-        WriteResult(program, 11, t.result, result.value);
+        WriteResult(program, 11, t.result, result.value, kResultNotation);
         break;
       case InterestResult::Outcome::kRateTooLow:
         WriteResultMessage(program, 11, t.result, texts.rateTooLow);
@@ -79,7 +73,7 @@ void RunComputation(Program& program, ComputationTexts InterestTexts::*which, in
         WriteResultMessage(program, 11, t.result, texts.noPeriods);
         break;
       case InterestResult::Outcome::kTooLarge:
-        WriteResult(program, 11, t.result, HUGE_VAL);
+        WriteResult(program, 11, t.result, HUGE_VAL, kResultNotation);
         break;
     }
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
@@ -88,15 +82,15 @@ void RunComputation(Program& program, ComputationTexts InterestTexts::*which, in
 }  // namespace
 
 void RunCapitalExtrapolation(Program& program) {
-  RunComputation(program, &InterestTexts::capital, kCapitalTopic, ExtrapolateCapital);
+  RunComputation(program, &InterestTexts::capital, topic::kCapitalGrowth, ExtrapolateCapital);
 }
 
 void RunAnnuitySavings(Program& program) {
-  RunComputation(program, &InterestTexts::savings, kSavingsTopic, AnnuitySavings);
+  RunComputation(program, &InterestTexts::savings, topic::kAnnuitySavings, AnnuitySavings);
 }
 
 void RunAnnuityLoan(Program& program) {
-  RunComputation(program, &InterestTexts::loan, kLoanTopic, AnnuityLoan);
+  RunComputation(program, &InterestTexts::loan, topic::kAnnuityLoan, AnnuityLoan);
 }
 
 }  // namespace zyrak

@@ -4,15 +4,15 @@
 
 #include "calc/calc_screen.h"
 #include "calc/plane_geometry.h"
+#include "input/help_topics.h"
 #include "input/prompts.h"
 #include "shell/heading.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kPointLineTopic = 16;
-constexpr int kPointPointTopic = 17;
-constexpr int kIntersectionTopic = 18;
+constexpr FixedNotation kEquationNotation{10, 4};  // the slope and intercept of the line through two points
 
 struct PlaneGeometryTexts {
   std::string_view pointLineTitle, pointLineDescription[2], lineHeading, pointHeading;
@@ -79,38 +79,26 @@ constexpr PlaneGeometryTexts kPlaneGeometryTexts[2] = {
      .yLabel = " Y: "},
 };
 
-// The start of every pass: a fresh screen with the title and the
-// description (one or two rows from row 4, an empty second one is skipped).
+// The start of every pass: the frame with the title and the description
+// (one or two rows from row 4, an empty second one is skipped).
 void StartPass(Program& program, std::string_view title, const std::string_view (&description)[2]) {
-  Console& console = program.console;
-  console.ShowCursor();
-  console.TextBackground(Blue);
-  console.ClrScr();
-  TitleBox(console, title);
-  for (int k = 0; k < 2; ++k)
-    if (!description[k].empty()) CentredLine(console, Yellow, 4 + k, description[k]);
-}
-
-void Heading(Console& console, int row, std::string_view text) {
-  console.GotoXY(1, row);
-  console.TextColor(LightCyan);
-  console.Write(text);
+  CalculatorFrame(program.console, title, {description[0], description[1]});
 }
 
 // A heading and the point's x and y on the two rows below it.
 Point AskPoint(Program& program, const PlaneGeometryTexts& t, int row, std::string_view heading, int topic) {
-  Heading(program.console, row, heading);
-  const double x = AskReal(program, 1, row + 1, t.promptX, topic);
-  const double y = AskReal(program, 1, row + 2, t.promptY, topic);
+  WriteBlockHeading(program.console, row, heading);
+  const double x = AskReal(program, {.row = row + 1}, t.promptX, topic);
+  const double y = AskReal(program, {.row = row + 2}, t.promptY, topic);
   return {x, y};
 }
 
 // A heading and the line's a, b and c on the three rows below it.
 Line AskLine(Program& program, const PlaneGeometryTexts& t, int row, std::string_view heading) {
-  Heading(program.console, row, heading);
-  const double a = AskReal(program, 1, row + 1, t.promptA, kIntersectionTopic);
-  const double b = AskReal(program, 1, row + 2, t.promptB, kIntersectionTopic);
-  const double c = AskReal(program, 1, row + 3, t.promptC, kIntersectionTopic);
+  WriteBlockHeading(program.console, row, heading);
+  const double a = AskReal(program, {.row = row + 1}, t.promptA, topic::kLinesIntersection);
+  const double b = AskReal(program, {.row = row + 2}, t.promptB, topic::kLinesIntersection);
+  const double c = AskReal(program, {.row = row + 3}, t.promptC, topic::kLinesIntersection);
   return {a, b, c};
 }
 
@@ -125,11 +113,11 @@ void RunDistancePointLine(Program& program) {
   const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
   do {
     StartPass(program, t.pointLineTitle, t.pointLineDescription);
-    Heading(program.console, 8, t.lineHeading);
-    const double a = AskReal(program, 1, 9, t.promptA, kPointLineTopic);
-    const double b = AskReal(program, 1, 10, t.promptB, kPointLineTopic);
-    const Point point = AskPoint(program, t, 12, t.pointHeading, kPointLineTopic);
-    WriteResult(program, 17, t.distanceLabel, DistancePointLine(a, b, point));
+    WriteBlockHeading(program.console, 8, t.lineHeading);
+    const double a = AskReal(program, {.row = 9}, t.promptA, topic::kPointToLine);
+    const double b = AskReal(program, {.row = 10}, t.promptB, topic::kPointToLine);
+    const Point point = AskPoint(program, t, 12, t.pointHeading, topic::kPointToLine);
+    WriteResult(program, 17, t.distanceLabel, DistancePointLine(a, b, point), kResultNotation);
   } while (AfterResultPrompt(program, PromptVariant::MainMenu));
 }
 
@@ -138,18 +126,18 @@ void RunDistancePointPoint(Program& program) {
   Console& console = program.console;
   do {
     StartPass(program, t.pointPointTitle, t.pointPointDescription);
-    const Point p1 = AskPoint(program, t, 8, t.pointHeadings[0], kPointPointTopic);
-    const Point p2 = AskPoint(program, t, 12, t.pointHeadings[1], kPointPointTopic);
-    WriteResult(program, 17, t.distanceLabel, DistancePointPoint(p1, p2));
+    const Point p1 = AskPoint(program, t, 8, t.pointHeadings[0], topic::kPointToPoint);
+    const Point p2 = AskPoint(program, t, 12, t.pointHeadings[1], topic::kPointToPoint);
+    WriteResult(program, 17, t.distanceLabel, DistancePointPoint(p1, p2), kResultNotation);
     if (const auto line = LineThrough(p1, p2)) {
       console.GotoXY(1, 18);
       WriteLabel(console, t.equationLabel);
       console.TextColor(LightGreen);
       console.Write(t.equationY);
-      WriteResultNumber(program, line->slope, 10, 4);
+      WriteNumber(program, line->slope, kEquationNotation);
       console.TextColor(LightGreen);
       console.Write(t.equationX);
-      WriteResultNumber(program, line->intercept, 10, 4);
+      WriteNumber(program, line->intercept, kEquationNotation);
     }
   } while (AfterResultPrompt(program, PromptVariant::MainMenu));
 }
@@ -165,9 +153,9 @@ void RunLinesIntersection(Program& program) {
     if (const auto point = LinesIntersection(l1, l2)) {
       console.GotoXY(1, top + 10);
       WriteLabel(console, t.intersectionLabel);
-      WriteResultNumber(program, point->x, 10, 7);
+      WriteNumber(program, point->x, kResultNotation);
       WriteLabel(console, t.yLabel);
-      WriteResultNumber(program, point->y, 10, 7);
+      WriteNumber(program, point->y, kResultNotation);
     } else {
       CentredLine(console, LightRed, 17, t.parallel);
     }

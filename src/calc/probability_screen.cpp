@@ -5,15 +5,15 @@
 
 #include "calc/calc_screen.h"
 #include "calc/probability.h"
-#include "input/key_reading.h"
+#include "input/help_topics.h"
 #include "input/prompts.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kTopic = 19;
 constexpr int kMessageMilliseconds = 2000;
 
 struct ProbabilityTexts {
@@ -56,15 +56,10 @@ constexpr ProbabilityTexts kProbabilityTexts[2] = {
 };
 
 int32_t AskOutcomeCount(Program& program, const ProbabilityTexts& t) {
-  Console& console = program.console;
   int32_t n = 0;
   do {
-    console.GotoXY(1, 7);
-    console.TextColor(LightGray);
-    console.Write(t.outcomesPrompt);
-    console.GotoXY(t.outcomesColumn, 7);
-    console.TextColor(LightGreen);
-    n = ReadInteger(program, kTopic);
+    n = AskInteger(program, {.row = 7, .fieldColumn = t.outcomesColumn}, t.outcomesPrompt,
+                   topic::kProbability);
   } while (n < 2);
   return n;
 }
@@ -92,10 +87,10 @@ bool ReadOutcomes(Program& program, const ProbabilityTexts& t, ProbabilitySums& 
     BlankRow(console, 9, 38);
     const std::string valuePrompt =
         std::string(t.valuePrompt) + FormatInteger(i) + std::string(t.afterNumber);
-    const double value = AskReal(program, 1, 9, valuePrompt, kTopic);
+    const double value = AskReal(program, {.row = 9}, valuePrompt, topic::kProbability);
     console.TextColor(LightGray);
     BlankRow(console, 10, 48);
-    const double percent = AskReal(program, 1, 10, t.probabilityPrompt, kTopic);
+    const double percent = AskReal(program, {.row = 10}, t.probabilityPrompt, topic::kProbability);
     sums.Add(value, percent);
     if (sums.OverHundred()) {
       ShowTotalError(console, t.overHundred);
@@ -115,19 +110,15 @@ void RunProbability(Program& program) {
   const ProbabilityTexts& t = TextsFor(program, kProbabilityTexts);
   Console& console = program.console;
   do {
-    console.ShowCursor();
-    console.TextBackground(Blue);
+    CalculatorFrame(console, t.title, {t.description});
     ProbabilitySums sums;
-    console.ClrScr();
-    TitleBox(console, t.title);
-    CentredLine(console, Yellow, 4, t.description);
     if (!ReadOutcomes(program, t, sums)) continue;  // the message stands; on to the prompt
 
     const Moments moments = MomentsOf(sums);
-    WriteResult(program, 13, t.meanLabel, moments.mean);
-    WriteResult(program, 14, t.varianceLabel, moments.variance);
+    WriteResult(program, 13, t.meanLabel, moments.mean, kResultNotation);
+    WriteResult(program, 14, t.varianceLabel, moments.variance, kResultNotation);
     if (moments.dispersion) {
-      WriteResult(program, 15, t.dispersionLabel, *moments.dispersion);
+      WriteResult(program, 15, t.dispersionLabel, *moments.dispersion, kResultNotation);
     } else {
       WriteResultMessage(program, 15, t.dispersionLabel, t.negativeVariance);
     }

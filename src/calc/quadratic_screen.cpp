@@ -2,12 +2,11 @@
 
 #include <string_view>
 
+#include "calc/calc_screen.h"
 #include "calc/quadratic.h"
 #include "input/help_topics.h"
-#include "input/key_reading.h"
 #include "input/prompts.h"
 #include "shell/heading.h"
-#include "shell/number_format.h"
 #include "shell/screen_frame.h"
 
 namespace zyrak {
@@ -44,21 +43,12 @@ constexpr QuadraticTexts kQuadraticTexts[2] = {
 // A prompt in LightGray at the start of `row`, then a real read in LightGreen
 // from column 10.
 double AskCoefficient(Program& program, int row, std::string_view prompt) {
-  Console& console = program.console;
-  console.GotoXY(1, row);
-  console.TextColor(LightGray);
-  console.Write(prompt);
-  console.GotoXY(10, row);
-  console.TextColor(LightGreen);
-  return ReadReal(program, topic::kQuadratic);
+  return AskReal(program, {.row = row, .fieldColumn = 10}, prompt, topic::kQuadratic);
 }
 
-void WriteSolution(Console& console, int row, std::string_view label, long double value) {
-  console.GotoXY(1, row);
-  console.TextColor(LightBlue);
-  console.Write(label);
-  console.TextColor(LightGreen);
-  console.Write(FormatFixed(value, 10, 7));
+// A solution's label in LightBlue at the start of `row`, then the root.
+void WriteSolution(Program& program, int row, std::string_view label, long double value) {
+  WriteResult(program, row, label, value, kResultNotation, LightBlue);
 }
 
 }  // namespace
@@ -82,8 +72,8 @@ void RunQuadraticEquation(Program& program) {
 
     const QuadraticSolution solution = SolveQuadratic(a, b, c);
     if (solution.roots) {
-      WriteSolution(console, 15, t.firstLabel, solution.roots->first);
-      WriteSolution(console, 16, t.secondLabel, solution.roots->second);
+      WriteSolution(program, 15, t.firstLabel, solution.roots->first);
+      WriteSolution(program, 16, t.secondLabel, solution.roots->second);
     } else {
       CentredLine(console, LightRed, 15, solution.overflow ? t.overflow : t.noSolution);
     }
