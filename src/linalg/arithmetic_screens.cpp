@@ -7,8 +7,8 @@
 #include "input/key_reading.h"
 #include "input/prompts.h"
 #include "linalg/matrix_arithmetic.h"
-#include "linalg/matrix_display.h"
 #include "linalg/matrix_store.h"
+#include "linalg/one_matrix_screen.h"
 #include "linalg/slot_dialogs.h"
 #include "linalg/slot_list.h"
 #include "shell/heading.h"
@@ -107,13 +107,6 @@ int AskSlot(Program& program, std::string_view prompt, int topic) {
   return ReadStoredSlot(program, topic, false);
 }
 
-// The result in the ResultSlot is shown and may be saved.
-void ShowResult(Program& program, const std::string& title) {
-  program.console.HideCursor();
-  MatrixDisplay(program, kResultSlot, title);
-  SaveResultDialog(program);
-}
-
 // One pass of a screen that combines two stored matrices.
 using Combine = ArithmeticOutcome (*)(const Matrix&, const Matrix&, Matrix&);
 
@@ -128,7 +121,8 @@ void TwoMatrixPass(Program& program, const OperationTexts& t, int topic, Combine
   console.NewLine();
   switch (combine(store.slot(a), store.slot(b), store.result())) {
     case ArithmeticOutcome::Done:
-      ShowResult(program, std::string(t.resultOf) + SlotLetter(a) + std::string(sign) + SlotLetter(b));
+      ShowResultAndOfferSave(program,
+                             std::string(t.resultOf) + SlotLetter(a) + std::string(sign) + SlotLetter(b));
       break;
     case ArithmeticOutcome::SizeMismatch:
       CentredLine(console, LightRed, t.sizeMessageRow, t.sizeMessage);
@@ -173,7 +167,7 @@ void RunScaleMatrix(Program& program) {
     console.TextColor(LightGreen);
     const double k = ReadReal(program, topic::kMatrixTimesNumber);
     if (ScaledMatrix(store.slot(a), k, store.result()) == ArithmeticOutcome::Done) {
-      ShowResult(program, std::string(t.resultOf) + FormatFixed(k, 8, 2) + " * " + SlotLetter(a));
+      ShowResultAndOfferSave(program, std::string(t.resultOf) + FormatFixed(k, 8, 2) + " * " + SlotLetter(a));
     } else {
       WriteResultRangeMessage(program);
     }

@@ -3,10 +3,9 @@
 #include <string_view>
 
 #include "input/help_topics.h"
-#include "input/prompts.h"
 #include "linalg/determinant.h"
 #include "linalg/matrix_store.h"
-#include "linalg/slot_list.h"
+#include "linalg/one_matrix_screen.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
 
@@ -18,23 +17,24 @@ constexpr int kNotSquareMilliseconds = 2000;
 constexpr int kQuickOrder = 6;
 
 struct DeterminantTexts {
-  std::string_view title, intro, slotPrompt, notSquare, notice;
+  OneMatrixTexts screen;
+  std::string_view notSquare, notice;
   int noticeColumn, noticeWidth;  // the blanks that wipe the notice
   std::string_view resultLabel;
 };
 
 constexpr DeterminantTexts kDeterminantTexts[2] = {
-    {.title = "DETERMINANT",
-     .intro = "The matrix must be square (n=m).",
-     .slotPrompt = "State memory field of matrix (0 cancels): ",
+    {.screen = {.title = "DETERMINANT",
+                .intro = "The matrix must be square (n=m).",
+                .slotPrompt = "State memory field of matrix (0 cancels): "},
      .notSquare = "The matrix is not square",
      .notice = "Calculating determinant",
      .noticeColumn = 28,
      .noticeWidth = 24,
      .resultLabel = "Determinant: "},
-    {.title = "DETERMINANT",
-     .intro = "Matricen skal være kvadratisk.",
-     .slotPrompt = "Angiv lagerfelt for matricen (0 afbryder): ",
+    {.screen = {.title = "DETERMINANT",
+                .intro = "Matricen skal være kvadratisk.",
+                .slotPrompt = "Angiv lagerfelt for matricen (0 afbryder): "},
      .notSquare = "Matricen er ikke kvadratisk.",
      .notice = "Udregner determinant",
      .noticeColumn = 30,
@@ -48,19 +48,13 @@ void RunDeterminantScreen(Program& program) {
   const DeterminantTexts& t = TextsFor(program, kDeterminantTexts);
   Console& console = program.console;
   const MatrixStore& store = program.State<MatrixStore>();
-  for (;;) {
-    MatrixScreenFrame(program, t.title, {t.intro}, SlotListKind::Occupied);
-    console.TextColor(LightGray);
-    console.Write(t.slotPrompt);
-    const int slot = ReadStoredSlot(program, topic::kDeterminant, true);
-    if (slot == 0) return;
-
+  RunOneMatrixScreen(program, t.screen, topic::kDeterminant, [&](int slot) {
     const Matrix& matrix = store.slot(slot);
     if (matrix.columns != matrix.rows) {
       console.HideCursor();
       CentredLine(console, LightRed, 12, t.notSquare);
       console.Delay(kNotSquareMilliseconds);
-      continue;
+      return PassEnd::Again;
     }
     const bool slow = matrix.columns > kQuickOrder;
     if (slow) {
@@ -80,8 +74,8 @@ void RunDeterminantScreen(Program& program) {
     console.Write(t.resultLabel);
     console.TextColor(LightGreen);
     console.Write(FormatFixed(value, 8, 2));
-    if (!AfterResultPrompt(program, PromptVariant::Submenu)) return;
-  }
+    return PassEnd::Written;
+  });
 }
 
 }  // namespace zyrak

@@ -1,40 +1,36 @@
 #include "linalg/inverse_screen.h"
 
-#include <string>
 #include <string_view>
 
-#include "input/prompts.h"
-#include "linalg/matrix_display.h"
+#include "input/help_topics.h"
 #include "linalg/matrix_store.h"
+#include "linalg/one_matrix_screen.h"
 #include "linalg/row_reduce.h"
-#include "linalg/slot_dialogs.h"
-#include "linalg/slot_list.h"
 #include "shell/heading.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kInverseTopic = 41;
 constexpr int kNotSquareMilliseconds = 2000;
 
 struct InverseTexts {
-  std::string_view title, intro, slotPrompt, notSquare, notInvertible,
-      resultTitle;  // the title follows the letter
+  OneMatrixTexts screen;
+  std::string_view notSquare, notInvertible;
 };
 
 constexpr InverseTexts kInverseTexts[2] = {
-    {.title = "INVERSE MATRIX",
-     .intro = "The matrix must be square (m=n) and invertible.",
-     .slotPrompt = "State memory field of matrix (0 cancels): ",
+    {.screen = {.title = "INVERSE MATRIX",
+                .intro = "The matrix must be square (m=n) and invertible.",
+                .slotPrompt = "State memory field of matrix (0 cancels): ",
+                .resultAfter = " inverted"},
      .notSquare = "The matrix is not square",
-     .notInvertible = "The matrix is not invertible.",
-     .resultTitle = " inverted"},
-    {.title = "INVERS MATRIX",
-     .intro = "Matricen skal være kvadratisk og invertibel.",
-     .slotPrompt = "Angiv lagerfelt for matricen (0 afbryder): ",
+     .notInvertible = "The matrix is not invertible."},
+    {.screen = {.title = "INVERS MATRIX",
+                .intro = "Matricen skal være kvadratisk og invertibel.",
+                .slotPrompt = "Angiv lagerfelt for matricen (0 afbryder): ",
+                .resultAfter = " inverteret"},
      .notSquare = "Matricen er ikke kvadratisk",
-     .notInvertible = "Matricen er ikke invertibel.",
-     .resultTitle = " inverteret"},
+     .notInvertible = "Matricen er ikke invertibel."},
 };
 
 // The leading order x order block is exactly the identity.
@@ -72,38 +68,18 @@ void RunInverseScreen(Program& program) {
   const InverseTexts& t = TextsFor(program, kInverseTexts);
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();
-  for (;;) {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
-    CentredLine(console, Yellow, 4, t.intro);
-    console.NewLine();
-    console.NewLine();
-    SlotList(program, SlotListKind::Occupied);
-    console.NewLine();
-    console.NewLine();
-    console.TextColor(LightGray);
-    console.Write(t.slotPrompt);
-    const int slot = ReadStoredSlot(program, kInverseTopic, true);
-    if (slot == 0) return;
-
+  RunOneMatrixScreen(program, t.screen, topic::kInverse, [&](int slot) {
     const Matrix& a = store.slot(slot);
     if (a.columns != a.rows) {
       console.HideCursor();
       CentredLine(console, LightRed, 11, t.notSquare);
       console.Delay(kNotSquareMilliseconds);
-      continue;
+      return PassEnd::Again;
     }
-    if (Invert(store, slot)) {
-      console.HideCursor();
-      MatrixDisplay(program, kResultSlot, SlotLetter(slot) + std::string(t.resultTitle));
-      SaveResultDialog(program);
-    } else {
-      CentredLine(console, LightRed, 11, t.notInvertible);
-    }
-    if (!AfterResultPrompt(program, PromptVariant::Submenu)) return;
-  }
+    if (Invert(store, slot)) return PassEnd::ShowResult;
+    CentredLine(console, LightRed, 11, t.notInvertible);
+    return PassEnd::Written;
+  });
 }
 
 }  // namespace zyrak

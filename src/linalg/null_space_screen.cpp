@@ -3,36 +3,30 @@
 #include <string>
 #include <string_view>
 
-#include "input/prompts.h"
-#include "linalg/matrix_display.h"
+#include "input/help_topics.h"
 #include "linalg/matrix_store.h"
 #include "linalg/null_space.h"
-#include "linalg/slot_dialogs.h"
-#include "linalg/slot_list.h"
-#include "shell/heading.h"
+#include "linalg/one_matrix_screen.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kNullSpaceTopic = 42;
-
 struct NullSpaceTexts {
-  std::string_view title, slotPrompt;
+  OneMatrixTexts screen;
   std::string_view emptyBefore, emptyAfter;  // around the letter
-  std::string_view resultTitle;              // before the letter
 };
 
 constexpr NullSpaceTexts kNullSpaceTexts[2] = {
-    {.title = "THE MATRIX'S CORE",
-     .slotPrompt = "State memory fiels of matrix (0 cancels): ",
+    {.screen = {.title = "THE MATRIX'S CORE",
+                .slotPrompt = "State memory fiels of matrix (0 cancels): ",
+                .resultBefore = "Core of "},
      .emptyBefore = "The core of the matrix ",
-     .emptyAfter = " is the empty matrix.",
-     .resultTitle = "Core of "},
-    {.title = "NULRUM FOR MATRIX",
-     .slotPrompt = "Angiv lagerfelt for matricen (0 afbryder): ",
+     .emptyAfter = " is the empty matrix."},
+    {.screen = {.title = "NULRUM FOR MATRIX",
+                .slotPrompt = "Angiv lagerfelt for matricen (0 afbryder): ",
+                .resultBefore = "Nulrum for "},
      .emptyBefore = "Nulrummet for matricen ",
-     .emptyAfter = " er den tomme matrix.",
-     .resultTitle = "Nulrum for "},
+     .emptyAfter = " er den tomme matrix."},
 };
 
 }  // namespace
@@ -41,33 +35,14 @@ void RunNullSpaceBasis(Program& program) {
   const NullSpaceTexts& t = TextsFor(program, kNullSpaceTexts);
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();
-  for (;;) {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
+  RunOneMatrixScreen(program, t.screen, topic::kNullSpace, [&](int slot) {
+    if (NullSpaceBasis(store.slot(slot), store.result()) != 0) return PassEnd::ShowResult;
+    console.GotoXY(17, 11);
+    console.TextColor(LightRed);
+    console.Write(std::string(t.emptyBefore) + SlotLetter(slot) + std::string(t.emptyAfter));
     console.NewLine();
-    SlotList(program, SlotListKind::Occupied);
-    console.NewLine();
-    console.NewLine();
-    console.TextColor(LightGray);
-    console.Write(t.slotPrompt);
-    const int slot = ReadStoredSlot(program, kNullSpaceTopic, true);
-    if (slot == 0) return;
-
-    const std::string letter(1, SlotLetter(slot));
-    if (NullSpaceBasis(store.slot(slot), store.result()) == 0) {
-      console.GotoXY(17, 11);
-      console.TextColor(LightRed);
-      console.Write(std::string(t.emptyBefore) + letter + std::string(t.emptyAfter));
-      console.NewLine();
-    } else {
-      console.HideCursor();
-      MatrixDisplay(program, kResultSlot, std::string(t.resultTitle) + letter);
-      SaveResultDialog(program);
-    }
-    if (!AfterResultPrompt(program, PromptVariant::Submenu)) return;
-  }
+    return PassEnd::Written;
+  });
 }
 
 }  // namespace zyrak

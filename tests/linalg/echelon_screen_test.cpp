@@ -16,38 +16,18 @@ using test::ScreenTest;
 using test::ScreenWith;
 
 TEST(EchelonScreen, DrawsTheScreenInBothLanguages) {
-  struct Case {
-    Language language;
-    std::string title, list, prompt;
-  };
-  const Case cases[] = {
-      {Language::English, "CONVERT TO ECHELON", "Saved matrixes: A,C ",
+  const test::FrameTexts cases[] = {
+      {Language::English, "CONVERT TO ECHELON", "", "Saved matrixes: A,C ",
        "State memory field of matrix (0 cancels): "},
-      {Language::Danish, "OMFORM TIL ECHELONFORM", "Lagrede matricer: A,C ",
+      {Language::Danish, "OMFORM TIL ECHELONFORM", "", "Lagrede matricer: A,C ",
        "Angiv lagerfelt for matricen (0 afbryder): "},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
-    ScreenTest t(ScreenWith(RunEchelonScreen, {{1, FromRows({{7}})}, {3, FromRows({{1}})}}), c.language);
-    EXPECT_EQ(t.text(test::CentredColumn(c.title), 2, test::Cells(c.title)), c.title);
-    EXPECT_EQ(t.text(1, 6, test::Cells(c.list)), c.list);
-    const int prompt = test::Cells(c.prompt);
-    EXPECT_EQ(t.text(1, 8, prompt), c.prompt);
-    EXPECT_EQ(t.fg(1, 8), LightGray);
-    EXPECT_EQ(t.cursorColumn(), prompt + 1);
-    EXPECT_EQ(t.cursorRow(), 8);
-    t.keys("b0");  // B is free; 0 leaves
-    EXPECT_TRUE(t.finished());
-  }
+  for (const test::FrameTexts& c : cases)
+    test::ExpectFrame(RunEchelonScreen, {{1, FromRows({{7}})}, {3, FromRows({{1}})}}, c);  // B is free
 }
 
 TEST(EchelonScreen, ShowsTheReducedForm) {
-  struct Case {
-    const char* name;
-    Matrix matrix;
-    std::vector<std::string> rows;  // screen rows 2.. from column 1
-  };
-  const Case cases[] = {
+  const test::ResultCase cases[] = {
       // Dividing the row [0, -2] by -2 leaves a negative zero, printed as such.
       {"[2, 4; 1, 3]",
        FromRows({{2, 4}, {1, 3}}),
@@ -69,13 +49,12 @@ TEST(EchelonScreen, ShowsTheReducedForm) {
        {test::Shown({"1.00", "0.00", "0.00"}), test::Shown({"0.00", "1.00", "5.00"}),
         test::Shown({"0.00", "0.00", "0.00"})}},
   };
-  for (const Case& c : cases) {
+  for (const test::ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenTest t(ScreenWith(RunEchelonScreen, {{2, c.matrix}}));
     t.keys("b");
     EXPECT_EQ(t.row(1), test::TitleRow("B converted to echelon"));
-    for (size_t i = 0; i < c.rows.size(); ++i)
-      EXPECT_EQ(t.text(1, static_cast<int>(i) + 2, static_cast<int>(c.rows[i].size())), c.rows[i]);
+    test::ExpectRows(t, c.rows);
     EXPECT_FALSE(t.cursorVisible());
     t.keys("x");
     EXPECT_EQ(t.text(31, 23, 18), "Save matrix (Y/N)?");
@@ -98,11 +77,8 @@ TEST(EchelonScreen, AlreadyReducedMatrixGetsTheMessage) {
     t.keys("a");
     const std::string message = language == Language::English ? "The matrix is already an echelon matrix."
                                                               : "Matricen er allerede på echelonform";
-    const int column = test::CentredColumn(message);
-    EXPECT_EQ(t.text(column, 10, test::Cells(message)), message);
-    EXPECT_EQ(t.fg(column, 10), LightRed);
+    test::ExpectRefusal(t, test::CentredColumn(message), 10, message);
     EXPECT_FALSE(test::EverShown(t, 1, 1, "A converted") || test::EverShown(t, 1, 1, "A omformet"));
-    EXPECT_EQ(t.text(27, 22, 4), language == Language::English ? "Do y" : "Vil ");
   }
 }
 

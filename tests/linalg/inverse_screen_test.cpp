@@ -17,38 +17,17 @@ using test::ScreenWith;
 using test::StoreOf;
 
 TEST(InverseScreen, DrawsTheScreenInBothLanguages) {
-  struct Case {
-    Language language;
-    std::string title, intro, list, prompt;
-  };
-  const Case cases[] = {
+  const test::FrameTexts cases[] = {
       {Language::English, "INVERSE MATRIX", "The matrix must be square (m=n) and invertible.",
        "Saved matrixes: D ", "State memory field of matrix (0 cancels): "},
       {Language::Danish, "INVERS MATRIX", "Matricen skal være kvadratisk og invertibel.",
        "Lagrede matricer: D ", "Angiv lagerfelt for matricen (0 afbryder): "},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
-    ScreenTest t(ScreenWith(RunInverseScreen, {{4, FromRows({{7}})}}), c.language);
-    EXPECT_EQ(t.text(test::CentredColumn(c.title), 2, test::Cells(c.title)), c.title);
-    const int intro = test::CentredColumn(c.intro);
-    EXPECT_EQ(t.text(intro, 4, test::Cells(c.intro)), c.intro);
-    EXPECT_EQ(t.fg(intro, 4), Yellow);
-    EXPECT_EQ(t.text(1, 7, test::Cells(c.list)), c.list);
-    EXPECT_EQ(t.text(1, 9, test::Cells(c.prompt)), c.prompt);
-    EXPECT_EQ(t.cursorRow(), 9);
-    t.keys("0");
-    EXPECT_TRUE(t.finished());
-  }
+  for (const test::FrameTexts& c : cases) test::ExpectFrame(RunInverseScreen, {{4, FromRows({{7}})}}, c);
 }
 
 TEST(InverseScreen, ShowsTheInverseAndLeavesTheMatrixAsItWas) {
-  struct Case {
-    const char* name;
-    Matrix matrix;
-    std::vector<std::string> rows;  // screen rows 2.. from column 1
-  };
-  const Case cases[] = {
+  const test::ResultCase cases[] = {
       {"[4, 7; 2, 6]",
        FromRows({{4, 7}, {2, 6}}),
        {test::Shown({"0.60", "-0.70"}), test::Shown({"-0.20", "0.40"})}},
@@ -64,13 +43,12 @@ TEST(InverseScreen, ShowsTheInverseAndLeavesTheMatrixAsItWas) {
         test::Shown({"0.00", "1.00", "0.00"})}},
       {"[5]", FromRows({{5}}), {test::Shown({"0.20"})}},
   };
-  for (const Case& c : cases) {
+  for (const test::ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
     ScreenTest t(ScreenWith(RunInverseScreen, {{1, c.matrix}}));
     t.keys("a");
     EXPECT_EQ(t.row(1), test::TitleRow("A inverted"));
-    for (size_t i = 0; i < c.rows.size(); ++i)
-      EXPECT_EQ(t.text(1, static_cast<int>(i) + 2, static_cast<int>(c.rows[i].size())), c.rows[i]);
+    test::ExpectRows(t, c.rows);
     EXPECT_TRUE(test::SameBits(StoreOf(t).slot(1), c.matrix));
     t.keys("xyb");  // saved into B
     EXPECT_TRUE(test::SameBits(StoreOf(t).slot(2), StoreOf(t).slot(20)));
@@ -90,12 +68,8 @@ TEST(InverseScreen, SingularMatrixIsRefused) {
       t.keys("a");
       const std::string message =
           language == Language::English ? "The matrix is not invertible." : "Matricen er ikke invertibel.";
-      const int column = test::CentredColumn(message);
-      EXPECT_EQ(t.text(column, 11, test::Cells(message)), message);
-      EXPECT_EQ(t.fg(column, 11), LightRed);
+      test::ExpectRefusal(t, test::CentredColumn(message), 11, message);
       EXPECT_FALSE(test::EverShown(t, 36, 1, "A inver"));
-      EXPECT_FALSE(test::EverShown(t, 31, 23, "Save matrix") || test::EverShown(t, 32, 23, "Gem matrix"));
-      EXPECT_EQ(t.text(27, 22, 4), language == Language::English ? "Do y" : "Vil ");
       EXPECT_TRUE(test::SameBits(StoreOf(t).slot(1), a));
       EXPECT_TRUE(t.delays().empty());
     }
