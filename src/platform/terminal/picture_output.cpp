@@ -6,6 +6,7 @@
 #include <array>
 
 #include "platform/terminal/kitty_sender.h"
+#include "platform/terminal/sixel_encoder.h"
 
 extern char** environ;
 
@@ -130,7 +131,7 @@ struct PictureOutput::Chafa {
 
 PictureOutput::PictureOutput(PictureMode mode, ColourDepth depth)
     : mode_(mode), depth_(depth), chafa_(std::make_unique<Chafa>()) {
-  if (mode_ == PictureMode::kKitty) return;  // our own sender
+  if (mode_ == PictureMode::kKitty || mode_ == PictureMode::kSixel) return;  // our own encoders
   chafa_set_n_threads(1);
   ChafaTermDb* db = chafa_term_db_get_default();
   chafa_->termInfo = chafa_term_db_detect(db, environ);
@@ -153,7 +154,13 @@ PictureOutput::~PictureOutput() = default;
 void PictureOutput::Append(const Picture& picture, const TerminalGeometry& terminal,
                            const std::optional<PictureText>& text, std::string& out) {
   out += "\x1b[0m\x1b[?25l\x1b[2J";
-  const CellArea area = FitPicture(picture.width, picture.height, terminal);
+  // A sixel image that reaches into the last row is cut short there (xterm
+  // drew 462 of 475 pixel rows) or scrolls the screen: it keeps off that row.
+  TerminalGeometry room = terminal;
+  if (mode_ == PictureMode::kSixel && room.rows > 1) --room.rows;
+  CellArea area = FitPicture(picture.width, picture.height, room);
+  area.top = (terminal.rows - area.rows) / 2;
+  if (mode_ == PictureMode::kSixel) area.top = std::min(area.top, room.rows - area.rows);
   if (area.columns == 0) return;
   switch (mode_) {
     case PictureMode::kKitty:
@@ -161,6 +168,8 @@ void PictureOutput::Append(const Picture& picture, const TerminalGeometry& termi
       AppendKittyPicture(picture, area.columns, area.rows, out);
       return;
     case PictureMode::kSixel:
+      AppendSixel(picture, terminal, area, out);
+      return;
     case PictureMode::kIterm2:
       AppendChafaImage(picture, terminal, area, out);
       return;
@@ -184,38 +193,40 @@ void PictureOutput::AppendLeave(std::string& out) {
   out += "\x1b[0m\x1b[2J";
 }
 
+void PictureOutput::AppendSixel(const Picture& picture, const TerminalGeometry& terminal,
+                                const CellArea& area, std::string& out) {
+  const int cw = std::max(terminal.cellWidth, 1), ch = std::max(terminal.cellHeight, 1);
+  // While sixel display mode keeps an image from scrolling the screen, the
+  // image starts at the top left corner: it covers the whole terminal, the
+  // picture in its middle on black.
+  const Picture scaled = ScaleKeepingBrightest(picture, area.columns * cw, area.rows * ch);
+  Picture framed(terminal.columns * cw, terminal.rows * ch);
+  for (int y = 0; y < scaled.height; ++y)
+    std::copy_n(&scaled.pixels[static_cast<size_t>(y) * scaled.width], scaled.width,
+                &framed.pixels[static_cast<size_t>(area.top * ch + y) * framed.width + area.left * cw]);
+  out += "\x1b[?80h\x1b[H";
+  AppendSixelPicture(framed, out);
+}
+
 void PictureOutput::AppendChafaImage(const Picture& picture, const TerminalGeometry& terminal,
                                      const CellArea& area, std::string& out) {
   const int cw = std::max(terminal.cellWidth, 1), ch = std::max(terminal.cellHeight, 1);
-  // A sixel image starts at the top left corner while sixel display mode
-  // keeps it from scrolling the screen: it covers the whole terminal, the
-  // picture in its middle on black.
-  const bool sixel = mode_ == PictureMode::kSixel;
-  const CellArea canvasArea = sixel ? CellArea{0, 0, terminal.columns, terminal.rows} : area;
-  Picture full = ScaleKeepingBrightest(picture, area.columns * cw, area.rows * ch);
-  if (sixel) {
-    Picture framed(terminal.columns * cw, terminal.rows * ch);
-    for (int y = 0; y < full.height; ++y)
-      std::copy_n(&full.pixels[static_cast<size_t>(y) * full.width], full.width,
-                  &framed.pixels[static_cast<size_t>(area.top * ch + y) * framed.width + area.left * cw]);
-    full = std::move(framed);
-  }
-
+  const Picture full = ScaleKeepingBrightest(picture, area.columns * cw, area.rows * ch);
   Chafa& c = *chafa_;
-  if (!c.canvas || c.columns != canvasArea.columns || c.rows != canvasArea.rows || c.cellWidth != cw ||
+  if (!c.canvas || c.columns != area.columns || c.rows != area.rows || c.cellWidth != cw ||
       c.cellHeight != ch) {
     if (c.canvas) chafa_canvas_unref(c.canvas);
     ChafaCanvasConfig* config = chafa_canvas_config_new();
-    chafa_canvas_config_set_geometry(config, canvasArea.columns, canvasArea.rows);
+    chafa_canvas_config_set_geometry(config, area.columns, area.rows);
     chafa_canvas_config_set_cell_geometry(config, cw, ch);
-    chafa_canvas_config_set_pixel_mode(config, sixel ? CHAFA_PIXEL_MODE_SIXELS : CHAFA_PIXEL_MODE_ITERM2);
+    chafa_canvas_config_set_pixel_mode(config, CHAFA_PIXEL_MODE_ITERM2);
     chafa_canvas_config_set_canvas_mode(config, CHAFA_CANVAS_MODE_TRUECOLOR);
     chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
     chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
     c.canvas = chafa_canvas_new(config);
     chafa_canvas_config_unref(config);
-    c.columns = canvasArea.columns;
-    c.rows = canvasArea.rows;
+    c.columns = area.columns;
+    c.rows = area.rows;
     c.cellWidth = cw;
     c.cellHeight = ch;
   }
@@ -224,8 +235,7 @@ void PictureOutput::AppendChafaImage(const Picture& picture, const TerminalGeome
                                reinterpret_cast<const guint8*>(rgba_.data()), full.width, full.height,
                                full.width * 4);
   GString* printed = chafa_canvas_print(c.canvas, c.termInfo);
-  if (sixel) out += "\x1b[?80h";
-  AppendCursorTo(canvasArea.left, canvasArea.top, out);
+  AppendCursorTo(area.left, area.top, out);
   out.append(printed->str, printed->len);
   g_string_free(printed, TRUE);
 }
@@ -245,7 +255,11 @@ void PictureOutput::AppendSymbols(const Picture& picture, const TerminalGeometry
     chafa_canvas_config_set_symbol_map(config, c.symbols);
     chafa_canvas_config_set_dither_mode(config, CHAFA_DITHER_MODE_NONE);
     chafa_canvas_config_set_preprocessing_enabled(config, FALSE);
+    // A low work factor and the median colour: each cell keeps two of the
+    // picture's own colours (averages turn a yellow line on blue grey), and
+    // 200 x 60 cells stay under 15 ms. More work blends colours, no better.
     chafa_canvas_config_set_work_factor(config, 0.2f);
+    chafa_canvas_config_set_color_extractor(config, CHAFA_COLOR_EXTRACTOR_MEDIAN);
     chafa_canvas_config_set_optimizations(config, CHAFA_OPTIMIZATION_REUSE_ATTRIBUTES);
     c.canvas = chafa_canvas_new(config);
     chafa_canvas_config_unref(config);

@@ -1,6 +1,7 @@
 // Turns a picture of palette indexes into terminal output: a sixel, kitty or
 // iTerm2 image where the terminal draws images, or Unicode symbol art where
-// it draws only characters. The picture is scaled to fit the terminal with
+// it draws only characters (libchafa makes the iTerm2 images and the symbol
+// art; sixel and kitty have small encoders of their own). The picture is scaled to fit the terminal with
 // its shape kept, and placed in its middle.
 #pragma once
 
@@ -62,6 +63,8 @@ class PictureOutput {
   void AppendSymbols(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
                      const std::optional<PictureText>& text, std::string& out);
   void AppendText(const Picture& picture, const CellArea& area, const PictureText& text, std::string& out);
+  void AppendSixel(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
+                   std::string& out);
   void AppendChafaImage(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
                         std::string& out);
 
