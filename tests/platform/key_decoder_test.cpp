@@ -114,22 +114,22 @@ TEST(KeyDecoder, DecodesTheTerminalsKeys) {
 
 // What the program has no key for is dropped whole, and what follows is read.
 constexpr Case kDropped[] = {
-    {"\x1b[23~x", "x"},         // F11
-    {"\x1b[24;5~x", "x"},       // Ctrl-F12
-    {"\x1b[Zx", "x"},           // Shift-Tab
-    {"\x1b[Ex\x1bOE", "x"},     // keypad 5
-    {"\x1b[?1;2cx", "x"},       // a device attributes reply
-    {"\x1b[200~x", "x"},        // bracketed paste start
-    {"\x1b[27;5;13~x", "x"},    // modifyOtherKeys
-    {"\x1b[1;5xy", "y"},        // unknown final
+    {"\x1b[23~x", "x"},                    // F11
+    {"\x1b[24;5~x", "x"},                  // Ctrl-F12
+    {"\x1b[Zx", "x"},                      // Shift-Tab
+    {"\x1b[Ex\x1bOE", "x"},                // keypad 5
+    {"\x1b[?1;2cx", "x"},                  // a device attributes reply
+    {"\x1b[200~x", "x"},                   // bracketed paste start
+    {"\x1b[27;5;13~x", "x"},               // modifyOtherKeys
+    {"\x1b[1;5xy", "y"},                   // unknown final
     {"\x1b[99999999999999999999~x", "x"},  // a number too long for any key
-    {"\x1b[[Zx", "x"},          // unknown Linux console key
-    {"\x1b[1\rx", "<enter>x"},  // a control byte cuts the sequence and is read
-    {"€x", "x"},                // no code page 865 code
-    {"\xffx", "x"},             // not UTF-8
-    {"\xc3x", "x"},             // a broken character
-    {"\xc0\xaf", ""},           // overlong
-    {"\xed\xa0\x80x", "x"},     // a surrogate
+    {"\x1b[[Zx", "x"},                     // unknown Linux console key
+    {"\x1b[1\rx", "<enter>x"},             // a control byte cuts the sequence and is read
+    {"€x", "x"},                           // no code page 865 code
+    {"\xffx", "x"},                        // not UTF-8
+    {"\xc3x", "x"},                        // a broken character
+    {"\xc0\xaf", ""},                      // overlong
+    {"\xed\xa0\x80x", "x"},                // a surrogate
     {std::string_view("\0x", 2), "x"},
 };
 
@@ -195,6 +195,46 @@ TEST(KeyDecoder, WhatIsHeldWhenTheWaitRunsOut) {
     EXPECT_EQ(Drain(decoder), ParseKeyScript(std::string(c.keys) + "z"))
         << "held: " << testing::PrintToString(std::string(c.held));
   }
+}
+
+// What terminals answer to the start-up queries, arriving late or among
+// keys, never becomes a key.
+TEST(KeyDecoder, TerminalRepliesAreSwallowed) {
+  const std::string_view replies[] = {
+      "\x1b[?63;1;2;4;6;9;15;16;22;28c",              // DA1 (xterm -ti vt340)
+      "\x1b[?65;1;2;3;4;6;7;8;9;15;18;21;22;28;29c",  // a long DA1
+      "\x1b[>41;379;0c",                              // DA2
+      "\x1b[6;19;9t",                                 // cell size
+      "\x1bP>|XTerm(379)\x1b\\",                      // XTVERSION
+      "\x1bP1$r0;38:2::1:2:3m\x1b\\",                 // DECRQSS
+      "\x1b_Gi=4117;OK\x1b\\",                        // kitty graphics
+      "\x1b]11;rgb:0000/0000/0000\x07",               // OSC, ended by BEL
+  };
+  for (std::string_view reply : replies) {
+    std::string among = "a";
+    among.append(reply);
+    among += 'b';
+    EXPECT_EQ(Decode(among), ParseKeyScript("ab")) << reply.substr(1);
+    // In two reads, the second after a pause shorter than the Esc wait.
+    KeyDecoder decoder;
+    decoder.Feed(reply.substr(0, 5), 0);
+    decoder.Expire(KeyDecoder::kEscWaitMilliseconds - 1);
+    std::string rest(reply.substr(5));
+    rest += 'x';
+    decoder.Feed(rest, KeyDecoder::kEscWaitMilliseconds - 1);
+    EXPECT_EQ(Drain(decoder), ParseKeyScript("x")) << reply.substr(1);
+  }
+}
+
+TEST(KeyDecoder, AnUnendedStringIsDroppedWhenItsWaitRunsOut) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1bP>|XTer", 0);  // cut off, or Alt-P and typing
+  EXPECT_FALSE(decoder.HasKey());
+  decoder.Expire(KeyDecoder::kEscWaitMilliseconds);
+  EXPECT_FALSE(decoder.HasKey());
+  EXPECT_FALSE(decoder.Deadline().has_value());
+  decoder.Feed("q", 100);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("q"));
 }
 
 TEST(KeyDecoder, EndlessSequenceIsNotHeldForever) {
