@@ -23,29 +23,35 @@ fullest_column() {
                END { for (k in seen) if (seen[k] > m) m = seen[k]; print m + 0 }'
 }
 
+# Runs the check "$@" until it holds, for at most 8 seconds.
+eventually() {
+  local deadline=$((SECONDS + 8))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
+    sleep 0.05
+  done
+}
+at_least() { [ "$("$1")" -ge "$2" ]; }
+
 tm send-keys g
 wait_for "Press a key!"
 row 25 | grep -qF "Press a key!" || fail "Press a key! not on the bottom row"
 screen_text | grep -qF "Plot demo" && fail "the text screen shows through the picture"
 # The X axis spans most of the picture's 67 columns, the Y axis its 25 rows.
-[ "$(fullest_row)" -ge 55 ] || fail "no X axis"
-[ "$(fullest_column)" -ge 22 ] || fail "no Y axis"
+eventually at_least fullest_row 55 || fail "no X axis"
+eventually at_least fullest_column 22 || fail "no Y axis"
 screen_text | grep -qF "│" || fail "the Y axis is not a line"
 
 tm resize-window -x 120 -y 40
-deadline=$((SECONDS + 8))
-until row 40 | grep -qF "Press a key!"; do
-  [ $SECONDS -lt $deadline ] || fail "the picture was not drawn anew at 120 x 40"
-  sleep 0.05
-done
-[ "$(fullest_row)" -ge 90 ] || fail "no X axis at 120 x 40"
-[ "$(fullest_column)" -ge 36 ] || fail "no Y axis at 120 x 40"
+text_on_row_40() { row 40 | grep -qF "Press a key!"; }
+eventually text_on_row_40 || fail "the picture was not drawn anew at 120 x 40"
+eventually at_least fullest_row 90 || fail "no X axis at 120 x 40"
+eventually at_least fullest_column 36 || fail "no Y axis at 120 x 40"
 tm resize-window -x 80 -y 25
 
 tm send-keys x
-wait_for "g shows the plot"
-sleep 0.2
-[ "$(screen_colours)" = "$before" ] || fail "the text screen did not come back as it was"
+same_as_before() { [ "$(screen_colours)" = "$before" ]; }
+eventually same_as_before || fail "the text screen did not come back as it was"
 tm send-keys q
 wait_for_format '#{alternate_on}' 0
 echo "PASS"

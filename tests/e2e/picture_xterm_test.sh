@@ -2,7 +2,7 @@
 # The sample plot in a real xterm started as a VT340 (sixel graphics) under
 # Xvfb: the plot appears as an image (its White Y axis and Yellow vectors
 # are on the screenshot's pixels), and a key brings the text screen back
-# pixel for pixel. Skips when Xvfb, xterm, xdotool or ImageMagick cannot run.
+# pixel for pixel; the text screen has the exact VGA colours. Skips when Xvfb, xterm, xdotool or ImageMagick cannot run.
 DEMO="$(dirname "$(readlink -f "$1")")/zyrak_plot_demo"
 [ -x "$DEMO" ] || { echo "FAIL: no zyrak_plot_demo beside $1"; exit 1; }
 source "$(dirname "$0")/xterm_lib.sh"
@@ -24,6 +24,9 @@ at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 start_xterm sixel "$DEMO"
 wait_for_title_shot "$WORK/before.png" || fail "the text screen did not appear"
 at_least "$(column_share "$WORK/before.png" '#FFFFFF')" 0.2 && fail "a White column before the plot"
+# xterm sets no COLORTERM; its answers tell 24-bit colour: VGA's Blue, not
+# xterm's own (0,0,238).
+at_least "$(pixels_of "$WORK/before.png" '#0000AA')" 100000 || fail "the text screen is not in VGA Blue"
 
 press g
 wait_for_change "$WORK/before.png" "$WORK/plot.png" || fail "no picture after g"
