@@ -204,6 +204,7 @@ TEST(KeyDecoder, TerminalRepliesAreSwallowed) {
       "\x1b[?63;1;2;4;6;9;15;16;22;28c",              // DA1 (xterm -ti vt340)
       "\x1b[?65;1;2;3;4;6;7;8;9;15;18;21;22;28;29c",  // a long DA1
       "\x1b[>41;379;0c",                              // DA2
+      "\x1b[?80;2$y",                                 // DECRQM
       "\x1b[6;19;9t",                                 // cell size
       "\x1bP>|XTerm(379)\x1b\\",                      // XTVERSION
       "\x1bP1$r0;38:2::1:2:3m\x1b\\",                 // DECRQSS

@@ -284,6 +284,12 @@ TEST(PictureOutput, SixelKeepsOffTheLastRowAndLeavesItsDisplayMode) {
   output.AppendLeave(leave);
   EXPECT_NE(leave.find("\x1b[?80l"), std::string::npos);
   EXPECT_NE(leave.find("\x1b[2J"), std::string::npos);
+  // A terminal that had the mode set gets it back.
+  output.SetSixelDisplayModeAfter(true);
+  leave.clear();
+  output.AppendLeave(leave);
+  EXPECT_NE(leave.find("\x1b[?80h"), std::string::npos);
+  EXPECT_EQ(leave.find("\x1b[?80l"), std::string::npos);
 }
 
 TEST(ChoosePictureMode, KittyThenItermThenSixelAndNeverThroughAMultiplexer) {

@@ -31,6 +31,7 @@ TEST(ParseTerminalReplies, WhatEachTerminalTells) {
       {"a DA1 whose 4 is the class", "\x1b[?4;6c", true, false, false, false, 0, 0},
       {"nothing yet", "\x1bP>|XTerm(379)\x1b\\", false, false, true, false, 0, 0},
       {"silly cell size", "\x1b[6;0;99999t\x1b[?6c", true, false, false, false, 0, 0},
+      {"sixel display mode reported", "\x1b[?80;2$y\x1b[?6c", true, false, false, false, 0, 0},
   };
   for (const Case& c : cases) {
     std::string keys;
@@ -42,6 +43,16 @@ TEST(ParseTerminalReplies, WhatEachTerminalTells) {
     EXPECT_EQ(r.cellWidth, c.cellWidth) << c.name;
     EXPECT_EQ(r.cellHeight, c.cellHeight) << c.name;
     EXPECT_EQ(keys, "") << c.name;
+  }
+}
+
+TEST(ParseTerminalReplies, SixelDisplayModeAsTheTerminalHadIt) {
+  const std::pair<std::string_view, std::optional<bool>> cases[] = {
+      {"\x1b[?80;1$y", true}, {"\x1b[?80;2$y", false}, {"\x1b[?80;0$y", std::nullopt}, {"", std::nullopt}};
+  for (const auto& [reply, want] : cases) {
+    std::string keys;
+    EXPECT_EQ(ParseTerminalReplies(reply, keys).sixelDisplayMode, want) << reply.substr(1);
+    EXPECT_EQ(keys, "");
   }
 }
 

@@ -209,7 +209,8 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   if (introducer == '[') {
     while (i < size) {
       const auto c = static_cast<uint8_t>(pending_[i]);
-      if (c == '$' && i > 2 && IsDigit(pending_[i - 1])) {
+      // (A reply such as DECRQM's ESC [ ? 80 ; 2 $ y is no key of rxvt's.)
+      if (c == '$' && i > 2 && IsDigit(pending_[i - 1]) && pending_[2] != '?') {
         rxvtDollar = true;
         break;
       }

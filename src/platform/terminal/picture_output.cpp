@@ -168,7 +168,7 @@ void PictureOutput::Append(const Picture& picture, const TerminalGeometry& termi
       AppendKittyPicture(picture, area.columns, area.rows, out);
       return;
     case PictureMode::kSixel:
-      AppendSixel(picture, terminal, area, out);
+      AppendSixel(picture, room, area, out);
       return;
     case PictureMode::kIterm2:
       AppendChafaImage(picture, terminal, area, out);
@@ -185,7 +185,7 @@ void PictureOutput::AppendLeave(std::string& out) {
       AppendKittyDelete(out);
       break;
     case PictureMode::kSixel:
-      out += "\x1b[?80l";
+      out += sixelDisplayModeAfter_ ? "\x1b[?80h" : "\x1b[?80l";
       break;
     default:
       break;

@@ -50,6 +50,9 @@ class PictureOutput {
   PictureOutput& operator=(const PictureOutput&) = delete;
 
   PictureMode mode() const { return mode_; }
+  // Whether leaving a sixel picture sets sixel display mode again (the
+  // terminal had it set) rather than resetting it.
+  void SetSixelDisplayModeAfter(bool set) { sixelDisplayModeAfter_ = set; }
 
   // Appends what replaces the terminal's screen by the picture, the cursor
   // hidden.
@@ -70,6 +73,7 @@ class PictureOutput {
 
   PictureMode mode_;
   ColourDepth depth_;
+  bool sixelDisplayModeAfter_ = false;
   std::unique_ptr<Chafa> chafa_;
   std::string rgba_;
 };

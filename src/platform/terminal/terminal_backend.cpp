@@ -58,6 +58,7 @@ void TerminalBackend::AskTerminal(int outFd) {
   if (replies.directColour && !environment.multiplexer) depth_ = ColourDepth::kTrueColour;
   painter_ = ScreenPainter(depth_);
   pictures_ = std::make_unique<PictureOutput>(ChoosePictureMode(environment, replies), depth_);
+  if (replies.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*replies.sixelDisplayMode);
   Layout();
 }
 

@@ -72,7 +72,7 @@ void OnString(char introducer, std::string_view body, TerminalReplies& replies) 
 }  // namespace
 
 std::string ProbeQueries(bool withStringQuery) {
-  std::string q = "\x1b[>q\x1b[>c\x1b[16t";
+  std::string q = "\x1b[>q\x1b[>c\x1b[16t\x1b[?80$p";
   if (withStringQuery) q += "\x1b[38;2;1;2;3m\x1bP$qm\x1b\\\x1b[0m";
   q += "\x1b[c";
   return q;
@@ -103,6 +103,10 @@ TerminalReplies ParseTerminalReplies(std::string_view bytes, std::string& keys) 
         OnDa1(params.substr(1), replies);
       } else if (final == 'c' && StartsWith(params, ">")) {
         OnDa2(params.substr(1), replies);
+      } else if (final == 'y' && StartsWith(params, "?80;") && params.ends_with("$")) {
+        const std::vector<int> n = Numbers(params);
+        if (n.size() == 2 && (n[1] == 1 || n[1] == 3)) replies.sixelDisplayMode = true;
+        if (n.size() == 2 && (n[1] == 2 || n[1] == 4)) replies.sixelDisplayMode = false;
       } else if (final == 't' && StartsWith(params, "6;")) {
         const std::vector<int> n = Numbers(params);
         if (n.size() == 3 && n[1] > 0 && n[2] > 0 && n[1] < 1000 && n[2] < 1000) {

@@ -5,6 +5,7 @@
 // wait, and a short timeout ends it for one that answers nothing.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,9 +19,13 @@ struct TerminalReplies {
   std::string name;           // XTVERSION, e.g. "XTerm(379)"
   int cellWidth = 0;          // pixels of a character cell; 0 when not told
   int cellHeight = 0;
+  // Sixel display mode (DEC private mode 80) as the terminal had it, when it
+  // says; it is put back after a picture.
+  std::optional<bool> sixelDisplayMode;
 };
 
-// The queries: XTVERSION, DA2, cell size in pixels, a DECRQSS read-back of a
+// The queries: XTVERSION, DA2, cell size in pixels, the state of sixel
+// display mode (DECRQM), a DECRQSS read-back of a
 // 24-bit SGR (left out where `withStringQuery` is false: the Linux console
 // would print it), then DA1.
 std::string ProbeQueries(bool withStringQuery);
