@@ -15,7 +15,7 @@ trap xterm_cleanup EXIT
 # The packages this needs; prints the missing ones.
 xterm_missing() {
   local tool missing=""
-  for tool in Xvfb xterm xdotool convert compare; do
+  for tool in Xvfb xterm xdotool convert compare import identify; do
     command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
   done
   echo "$missing"
@@ -32,7 +32,6 @@ start_display() {
     local deadline=$((SECONDS + 10))
     while [ $SECONDS -lt $deadline ]; do
       kill -0 "$XVFB_PID" 2>/dev/null || break
-      xdpyinfo >/dev/null 2>&1 && return 0
       [ -e "/tmp/.X11-unix/X$n" ] && xdotool getmouselocation >/dev/null 2>&1 && return 0
       sleep 0.1
     done
