@@ -292,6 +292,34 @@ TEST(PictureOutput, SixelKeepsOffTheLastRowAndLeavesItsDisplayMode) {
   EXPECT_EQ(leave.find("\x1b[?80l"), std::string::npos);
 }
 
+// Whatever the environment says of the terminal, a chosen mode prints its
+// kind of output (chafa prints nothing for sequences its terminal entry lacks).
+TEST(PictureOutput, EveryModeAndDepthPrintsItsKind) {
+  struct Case {
+    PictureMode mode;
+    ColourDepth depth;
+    std::string_view marker;
+  };
+  const Case cases[] = {
+      {PictureMode::kIterm2, ColourDepth::kTrueColour, "\x1b]1337;File="},
+      {PictureMode::kSixel, ColourDepth::kAnsi16, "\x1bP0;1;0q"},
+      {PictureMode::kKitty, ColourDepth::kIndexed256, "\x1b_Ga=T"},
+      {PictureMode::kSymbols, ColourDepth::kTrueColour, "\x1b[38;2;255;255;255"},
+      {PictureMode::kSymbols, ColourDepth::kIndexed256, "\x1b[38;5;"},
+      {PictureMode::kSymbols, ColourDepth::kAnsi16, "\x1b[9"},  // bright White, or bright Blue
+  };
+  Picture p = Filled(640, 480, kBlue);
+  for (int x = 10; x <= 630; ++x) p.at(x, 240) = kWhite;
+  for (const Case& c : cases) {
+    PictureOutput output(c.mode, c.depth);
+    std::string out;
+    output.Append(p, {80, 25, 8, 16}, std::nullopt, out);
+    EXPECT_NE(out.find(c.marker), std::string::npos)
+        << PictureModeName(c.mode) << " " << static_cast<int>(c.depth) << ": "
+        << testing::PrintToString(out.substr(0, 200));
+  }
+}
+
 TEST(ChoosePictureMode, KittyThenItermThenSixelAndNeverThroughAMultiplexer) {
   struct Case {
     EnvironmentPictures environment;
