@@ -1,5 +1,7 @@
 #include "input/prompts.h"
 
+#include <cctype>
+#include <string>
 #include <string_view>
 
 #include "input/help_topics.h"
@@ -62,8 +64,9 @@ constexpr std::string_view kPressAKeyTexts[2] = {"Press a key!", "Tryk en tast!"
 void PressAKey(Program& program) {
   GraphicsSurface& surface = program.State<GraphicsSurface>();
   surface.SetColor(LightBlue);
-  surface.OutTextXY(274, 470, TextsFor(program, kPressAKeyTexts));
-  program.console.backend().ShowPicture(surface.picture());
+  const std::string_view text = TextsFor(program, kPressAKeyTexts);
+  surface.OutTextXY(274, 470, text);
+  program.console.backend().ShowPictureWithText(surface.picture(), {274, 470, LightBlue, std::string(text)});
   program.console.ReadKeyWhole();
 }
 

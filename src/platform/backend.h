@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zyrak {
@@ -43,6 +44,13 @@ struct Picture {
   uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 };
 
+// A line of text drawn on a picture, its top left corner at pixel (x, y).
+struct PictureText {
+  int x = 0, y = 0;
+  int colour = 15;
+  std::string utf8;
+};
+
 // A key as the console sees it: an ordinary key has its code-page-865 code
 // (8 Backspace, 13 Enter, 27 Esc); an extended key has code 0 and a scan code
 // (59 F1 .. 68 F10, 71 Home, 72 Up, 73 PgUp, 75 Left, 77 Right, 79 End,
@@ -70,6 +78,9 @@ class Display {
   virtual void Show(const TextScreen& screen) = 0;
   // Shows a picture in place of the text screen until LeavePicture.
   virtual void ShowPicture(const Picture& picture) = 0;
+  // The same for a picture that carries a line of text in its pixels; a
+  // display that shows pictures coarsely (in characters) writes it as text.
+  virtual void ShowPictureWithText(const Picture& picture, const PictureText&) { ShowPicture(picture); }
   virtual void LeavePicture() = 0;
 };
 

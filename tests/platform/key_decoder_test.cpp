@@ -231,19 +231,60 @@ TEST(KeyDecoder, WhatIsHeldWhenTheWaitRunsOut) {
   }
 }
 
+// What terminals answer to the start-up queries, arriving late or among
+// keys, never becomes a key.
+TEST(KeyDecoder, TerminalRepliesAreSwallowed) {
+  const std::string_view replies[] = {
+      "\x1b[?63;1;2;4;6;9;15;16;22;28c",              // DA1 (xterm -ti vt340)
+      "\x1b[?65;1;2;3;4;6;7;8;9;15;18;21;22;28;29c",  // a long DA1
+      "\x1b[>41;379;0c",                              // DA2
+      "\x1b[?80;2$y",                                 // DECRQM
+      "\x1b[6;19;9t",                                 // cell size
+      "\x1bP>|XTerm(379)\x1b\\",                      // XTVERSION
+      "\x1bP1$r0;38:2::1:2:3m\x1b\\",                 // DECRQSS
+      "\x1b_Gi=4117;OK\x1b\\",                        // kitty graphics
+      "\x1b]11;rgb:0000/0000/0000\x07",               // OSC, ended by BEL
+  };
+  for (std::string_view reply : replies) {
+    std::string among = "a";
+    among.append(reply);
+    among += 'b';
+    EXPECT_EQ(Decode(among), ParseKeyScript("ab")) << reply.substr(1);
+    // In two reads, the second after a pause shorter than the Esc wait.
+    KeyDecoder decoder;
+    decoder.Feed(reply.substr(0, 5), 0);
+    decoder.Expire(KeyDecoder::kEscWaitMilliseconds - 1);
+    std::string rest(reply.substr(5));
+    rest += 'x';
+    decoder.Feed(rest, KeyDecoder::kEscWaitMilliseconds - 1);
+    EXPECT_EQ(Drain(decoder), ParseKeyScript("x")) << reply.substr(1);
+  }
+}
+
+TEST(KeyDecoder, AnUnendedStringIsDroppedWhenItsWaitRunsOut) {
+  KeyDecoder decoder;
+  decoder.Feed("\x1bP>|XTer", 0);  // cut off, or Alt-P and typing
+  EXPECT_FALSE(decoder.HasKey());
+  decoder.Expire(KeyDecoder::kEscWaitMilliseconds);
+  EXPECT_FALSE(decoder.HasKey());
+  EXPECT_FALSE(decoder.Deadline().has_value());
+  decoder.Feed("q", 100);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("q"));
+}
+
 TEST(KeyDecoder, EndlessSequenceIsNotHeldForever) {
   KeyDecoder decoder;
   decoder.Feed("\x1b[" + std::string(100, '1') + "Ax", 0);
   EXPECT_EQ(Drain(decoder), ParseKeyScript("x"));  // dropped up to its final byte, the rest read
 
   // In pieces, as a terminal may send it: nothing of it is typed.
-  decoder.Feed("\x1b[" + std::string(30, '2'), 10);
-  decoder.Feed(std::string(30, '3'), 12);
+  decoder.Feed("\x1b[" + std::string(40, '2'), 10);
+  decoder.Feed(std::string(40, '3'), 12);
   decoder.Feed(";5~y", 14);
   EXPECT_EQ(Drain(decoder), ParseKeyScript("y"));
 
   // One that stops without a final byte: a key typed after the wait is read.
-  decoder.Feed("\x1b[" + std::string(40, '4'), 20);
+  decoder.Feed("\x1b[" + std::string(80, '4'), 20);
   decoder.Feed("5", 30);
   EXPECT_EQ(decoder.Deadline(), 30 + KeyDecoder::kEscWaitMilliseconds);
   decoder.Expire(30 + KeyDecoder::kEscWaitMilliseconds);

@@ -10,10 +10,14 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstring>
+#include <regex>
 #include <string>
+#include <thread>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/terminal/terminal_probe.h"
 
 namespace zyrak {
 namespace {
@@ -39,6 +43,7 @@ class Pty {
     size.ws_row = static_cast<unsigned short>(rows);
     ioctl(master_, TIOCSWINSZ, &size);
   }
+  int master() const { return master_; }
   void Type(std::string_view bytes) {
     ASSERT_EQ(write(master_, bytes.data(), bytes.size()), ssize_t(bytes.size()));
   }
@@ -184,6 +189,118 @@ TEST(TerminalBackend, DelayWaitsTheTimeAsked) {
   const uint64_t before = terminal.Milliseconds();
   terminal.Delay(30);
   EXPECT_GE(terminal.Milliseconds(), before + 30);
+}
+
+Picture PlotLike() {
+  Picture p(640, 480);
+  std::fill(p.pixels.begin(), p.pixels.end(), uint8_t{1});
+  for (int x = 10; x <= 630; ++x) p.at(x, 240) = 15;
+  return p;
+}
+
+const PictureText kPressAKey{274, 470, 9, "Press a key!"};
+
+TEST(TerminalBackend, APictureStaysUntilLeftFollowsResizesAndGivesTheScreenBack) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour, PictureMode::kSymbols);
+  TextScreen screen = Screen();
+  terminal.Show(screen);
+  pty.Output();
+
+  terminal.ShowPictureWithText(PlotLike(), kPressAKey);
+  const std::string shown = pty.Output();
+  EXPECT_TRUE(Has(shown, "\x1b[2J"));
+  EXPECT_TRUE(Has(shown, "\x1b[?25l"));
+  EXPECT_TRUE(Has(shown, "\x1b[25;35HPress a key!"));  // the picture's bottom row
+  EXPECT_FALSE(Has(shown, "Zyrak"));
+
+  // The console flushes before every wait: nothing of it may cover the picture.
+  screen.at(1, 1).ch = 'X';
+  terminal.Show(screen);
+  EXPECT_EQ(pty.Output(), "");
+
+  pty.Resize(120, 40);
+  raise(SIGWINCH);
+  EXPECT_FALSE(terminal.KeyWaiting());
+  const std::string resized = pty.Output();
+  EXPECT_TRUE(Has(resized, "\x1b[40;52HPress a key!"));  // 107 x 40 cells from column 7
+  EXPECT_FALSE(Has(resized, "Zyrak"));
+
+  terminal.LeavePicture();
+  const std::string back = pty.Output();
+  EXPECT_TRUE(Has(back, "\x1b[2J"));
+  EXPECT_TRUE(Has(back, "Zyrak V4.1"));  // the latest text screen, centred anew
+  EXPECT_TRUE(std::regex_search(
+      back, std::regex("\x1b\\[8;21H(\x1b\\[[0-9;]*m)?X")));  // at (1,1) of the centred screen
+  EXPECT_FALSE(Has(back, "Press a key!"));
+  terminal.LeavePicture();  // once is enough
+  EXPECT_EQ(pty.Output(), "");
+}
+
+TEST(TerminalBackend, EachImageKindIsTakenDownOnLeavingAndAtTheEnd) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  {
+    TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour, PictureMode::kSixel);
+    terminal.Show(Screen());
+    terminal.ShowPicture(PlotLike());
+    const std::string shown = pty.Output();
+    EXPECT_TRUE(Has(shown, "\x1b[?80h"));
+    EXPECT_TRUE(Has(shown, "\x1bP0;1;0q"));
+    terminal.LeavePicture();
+    EXPECT_TRUE(Has(pty.Output(), "\x1b[?80l"));
+  }
+  pty.Output();
+  {
+    TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour, PictureMode::kKitty);
+    terminal.ShowPicture(PlotLike());
+    EXPECT_TRUE(Has(pty.Output(), "\x1b_Ga=T"));
+  }  // ends with the picture shown
+  EXPECT_TRUE(Has(pty.Output(), "\x1b_Ga=d"));
+}
+
+TEST(TerminalProbe, StopsAtTheDa1ReplyAndKeepsTheKeys) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  termios raw{};
+  tcgetattr(pty.slave(), &raw);
+  cfmakeraw(&raw);
+  tcsetattr(pty.slave(), TCSANOW, &raw);
+  // A terminal that answers what it is asked, with a key typed in between.
+  std::thread answer([&] {
+    std::string asked;
+    while (!Has(asked, "\x1b[c")) asked += pty.Output();
+    pty.Type("q\x1bP>|XTerm(379)\x1b\\\x1b[?63;1;2;4c");
+  });
+  std::string keys;
+  const auto start = std::chrono::steady_clock::now();
+  const TerminalReplies replies = ProbeTerminal(pty.slave(), pty.slave(), true, 5000, keys);
+  answer.join();
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+  EXPECT_TRUE(replies.answered);
+  EXPECT_TRUE(replies.sixel);
+  EXPECT_TRUE(replies.directColour);
+  EXPECT_EQ(keys, "q");
+}
+
+TEST(TerminalProbe, ATerminalThatAnswersNothingCostsOnlyTheTimeout) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  termios raw{};
+  tcgetattr(pty.slave(), &raw);
+  cfmakeraw(&raw);
+  tcsetattr(pty.slave(), TCSANOW, &raw);
+  pty.Type("k");
+  std::string keys;
+  const auto start = std::chrono::steady_clock::now();
+  const TerminalReplies replies = ProbeTerminal(pty.slave(), pty.slave(), false, 60, keys);
+  const auto spent = std::chrono::steady_clock::now() - start;
+  EXPECT_GE(spent, std::chrono::milliseconds(55));  // poll counts whole milliseconds
+  EXPECT_LT(spent, std::chrono::milliseconds(1000));
+  EXPECT_FALSE(replies.answered);
+  EXPECT_FALSE(replies.sixel);
+  EXPECT_EQ(keys, "k");
 }
 
 TEST(TerminalBackend, RefusesWhatIsNotATerminal) {

@@ -6,8 +6,11 @@
 namespace zyrak {
 namespace {
 
-// Longer "sequences" are noise; they are dropped rather than held.
-constexpr size_t kMaxSequence = 32;
+// Longer "sequences" are noise; they are dropped rather than held. A
+// terminal's reply to a query (DA1 lists many attributes) fits.
+constexpr size_t kMaxSequence = 64;
+// The same for string replies (DCS, OSC, APC), e.g. a terminal's version.
+constexpr size_t kMaxString = 512;
 
 constexpr Key Extended(uint8_t scanCode) { return Key{0, scanCode}; }
 constexpr Key Ordinary(uint8_t code) { return Key{code, 0}; }
@@ -245,6 +248,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     return Step::kDone;
   }
   const auto introducer = static_cast<uint8_t>(pending_[1]);
+  if (introducer == 'P' || introducer == ']' || introducer == '_') return DecodeString(expired);
   if (introducer != '[' && introducer != 'O') {
     // Esc followed by anything else: Esc was a key of its own (or Alt, which
     // the program has no use for); the next byte is read anew.
@@ -284,7 +288,8 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   if (introducer == '[') {
     while (i < size) {
       const auto c = static_cast<uint8_t>(pending_[i]);
-      if (c == '$' && i > 2 && IsDigit(pending_[i - 1])) {
+      // (A reply such as DECRQM's ESC [ ? 80 ; 2 $ y is no key of rxvt's.)
+      if (c == '$' && i > 2 && IsDigit(pending_[i - 1]) && pending_[2] != '?') {
         rxvtDollar = true;
         break;
       }
@@ -316,6 +321,27 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   Drop(i + 1);
   if (key) Push(*key);
   return Step::kDone;
+}
+
+// A terminal's string reply (DCS ESC P, OSC ESC ], APC ESC _), up to its
+// ST (ESC \) or, for OSC, BEL: no key, swallowed whole.
+KeyDecoder::Step KeyDecoder::DecodeString(bool expired) {
+  const char introducer = pending_[1];
+  for (size_t i = 2; i < pending_.size(); ++i) {
+    if (introducer == ']' && pending_[i] == '\a') {
+      Drop(i + 1);
+      return Step::kDone;
+    }
+    if (pending_[i] == '\x1b' && i + 1 < pending_.size() && pending_[i + 1] == '\\') {
+      Drop(i + 2);
+      return Step::kDone;
+    }
+  }
+  if (expired || pending_.size() > kMaxString) {
+    Drop(pending_.size());  // cut off, or Alt with a letter: the program has no use for either
+    return Step::kDone;
+  }
+  return Step::kWait;
 }
 
 KeyDecoder::Step KeyDecoder::DecodeUtf8(bool expired) {

@@ -48,6 +48,7 @@ class KeyDecoder {
   void Decode(bool expired);
   Step DecodeOne(bool expired);
   Step DecodeEscape(bool expired);
+  Step DecodeString(bool expired);
   Step DecodeUtf8(bool expired);
   void Drop(size_t count) { pending_.erase(0, count); }
   void Push(Key key) { keys_.push_back(key); }

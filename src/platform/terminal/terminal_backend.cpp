@@ -2,16 +2,37 @@
 
 #include <errno.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+#include "platform/terminal/picture_support.h"
+#include "platform/terminal/terminal_probe.h"
 
 namespace zyrak {
 
-TerminalBackend::TerminalBackend() : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, DetectColourDepth()) {}
+namespace {
 
-TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth)
-    : session_(inFd, outFd), painter_(depth), start_(std::chrono::steady_clock::now()) {
+// Long enough for a terminal across a slow link; a terminal that answers
+// nothing costs this once at start-up.
+constexpr int kProbeTimeoutMs = 150;
+
+}  // namespace
+
+TerminalBackend::TerminalBackend()
+    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, DetectColourDepth(), PictureMode::kSymbols) {
+  AskTerminal(STDOUT_FILENO);
+}
+
+TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode)
+    : session_(inFd, outFd),
+      depth_(depth),
+      painter_(depth),
+      pictures_(std::make_unique<PictureOutput>(pictureMode, depth)),
+      start_(std::chrono::steady_clock::now()) {
   const TerminalSize size = session_.Size();
   if (size.columns > 0 && size.rows > 0 && (size.columns < kScreenColumns || size.rows < kScreenRows)) {
     // Ask once to grow (urxvt, xterm with allowWindowOps do); never shrink.
@@ -21,15 +42,53 @@ TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth)
   Layout();
 }
 
+TerminalBackend::~TerminalBackend() {
+  if (picture_) LeavePicture();
+}
+
+void TerminalBackend::AskTerminal(int outFd) {
+  const char* term = std::getenv("TERM");
+  const bool linuxConsole = term != nullptr && std::string_view(term) == "linux";
+  std::string keys;
+  const TerminalReplies replies = ProbeTerminal(session_.inFd(), outFd, !linuxConsole, kProbeTimeoutMs, keys);
+  decoder_.Feed(keys, Milliseconds());
+  probedCellWidth_ = replies.cellWidth;
+  probedCellHeight_ = replies.cellHeight;
+  const EnvironmentPictures environment = DetectEnvironmentPictures();
+  if (replies.directColour && !environment.multiplexer) depth_ = ColourDepth::kTrueColour;
+  painter_ = ScreenPainter(depth_);
+  pictures_ = std::make_unique<PictureOutput>(ChoosePictureMode(environment, replies), depth_);
+  if (replies.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*replies.sixelDisplayMode);
+  Layout();
+}
+
 void TerminalBackend::Show(const TextScreen& screen) {
   latest_ = screen;
   haveScreen_ = true;
   if (!HandleEvents()) Paint();
 }
 
-void TerminalBackend::ShowPicture(const Picture&) {}
+void TerminalBackend::ShowPicture(const Picture& picture) {
+  picture_ = picture;
+  pictureText_.reset();
+  if (!HandleEvents()) PaintPicture();
+}
 
-void TerminalBackend::LeavePicture() {}
+void TerminalBackend::ShowPictureWithText(const Picture& picture, const PictureText& text) {
+  picture_ = picture;
+  pictureText_ = text;
+  if (!HandleEvents()) PaintPicture();
+}
+
+void TerminalBackend::LeavePicture() {
+  if (!picture_) return;
+  picture_.reset();
+  pictureText_.reset();
+  frame_.clear();
+  pictures_->AppendLeave(frame_);
+  session_.Write(frame_);
+  Layout();
+}
 
 Key TerminalBackend::WaitKey() {
   for (;;) {
@@ -85,6 +144,10 @@ void TerminalBackend::Layout() {
     size = {kScreenColumns, kScreenRows};  // it does not say: assume it fits
   tooSmall_ = size.columns < kScreenColumns || size.rows < kScreenRows;
   painter_.Invalidate();
+  if (picture_) {
+    PaintPicture();  // the text screen is drawn when the picture is left
+    return;
+  }
   if (tooSmall_) {
     session_.Write(TooSmallNotice(size.columns, size.rows));
     return;
@@ -93,8 +156,36 @@ void TerminalBackend::Layout() {
   Paint();
 }
 
+TerminalGeometry TerminalBackend::Geometry() const {
+  TerminalGeometry geometry;
+  const TerminalSize size = session_.Size();
+  if (size.columns > 0 && size.rows > 0) {
+    geometry.columns = size.columns;
+    geometry.rows = size.rows;
+  }
+  // The pixels of a cell: the terminal's own count where it keeps one,
+  // else its answer at start-up, else the usual 8 x 16.
+  winsize pixels{};
+  if (ioctl(session_.inFd(), TIOCGWINSZ, &pixels) == 0 && pixels.ws_xpixel > 0 && pixels.ws_ypixel > 0 &&
+      pixels.ws_col > 0 && pixels.ws_row > 0) {
+    geometry.cellWidth = std::max(1, pixels.ws_xpixel / pixels.ws_col);
+    geometry.cellHeight = std::max(1, pixels.ws_ypixel / pixels.ws_row);
+  } else if (probedCellWidth_ > 0 && probedCellHeight_ > 0) {
+    geometry.cellWidth = probedCellWidth_;
+    geometry.cellHeight = probedCellHeight_;
+  }
+  return geometry;
+}
+
+void TerminalBackend::PaintPicture() {
+  if (!picture_) return;
+  frame_.clear();
+  pictures_->Append(*picture_, Geometry(), pictureText_, frame_);
+  session_.Write(frame_);
+}
+
 void TerminalBackend::Paint() {
-  if (tooSmall_ || !haveScreen_) return;
+  if (tooSmall_ || !haveScreen_ || picture_) return;
   frame_.clear();
   painter_.Paint(latest_, frame_);
   if (!frame_.empty()) session_.Write(frame_);

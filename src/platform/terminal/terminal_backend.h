@@ -6,11 +6,14 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/terminal/colour_depth.h"
 #include "platform/terminal/key_decoder.h"
+#include "platform/terminal/picture_output.h"
 #include "platform/terminal/screen_painter.h"
 #include "platform/terminal/terminal_session.h"
 
@@ -18,15 +21,19 @@ namespace zyrak {
 
 class TerminalBackend : public Backend {
  public:
-  // Standard input and output, colours as the environment says. Throws
-  // TerminalUnavailable when they are not a terminal.
+  // Standard input and output, colours and pictures as the environment and
+  // the terminal's answers say. Throws TerminalUnavailable when they are not
+  // a terminal.
   TerminalBackend();
-  TerminalBackend(int inFd, int outFd, ColourDepth depth);
-  ~TerminalBackend() override = default;
+  // Asks the terminal nothing.
+  TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode = PictureMode::kSymbols);
+  ~TerminalBackend() override;
 
   void Show(const TextScreen& screen) override;
-  // Pictures are not drawn yet: the text screen stays.
+  // The picture fills the terminal (its shape kept) until LeavePicture, which
+  // draws the text screen again; a resize draws it anew at the new size.
   void ShowPicture(const Picture& picture) override;
+  void ShowPictureWithText(const Picture& picture, const PictureText& text) override;
   void LeavePicture() override;
   Key WaitKey() override;
   bool KeyWaiting() override;
@@ -37,6 +44,8 @@ class TerminalBackend : public Backend {
   uint64_t bytesWritten() const { return session_.bytesWritten(); }
   // True while the notice about the terminal's size is shown.
   bool tooSmall() const { return tooSmall_; }
+  PictureMode pictureMode() const { return pictures_->mode(); }
+  ColourDepth colourDepth() const { return depth_; }
 
  private:
   // Acts on resizes and resumes; true when something happened.
@@ -44,11 +53,21 @@ class TerminalBackend : public Backend {
   // Fits the screen into the terminal's current size and draws it whole.
   void Layout();
   void Paint();
+  void PaintPicture();
+  // Asks the terminal what it draws and follows its answers.
+  void AskTerminal(int outFd);
+  TerminalGeometry Geometry() const;
   // Reads what the terminal has sent; `wait` milliseconds at most (-1: no limit).
   void ReadInput(int wait);
 
   TerminalSession session_;
+  ColourDepth depth_;
   ScreenPainter painter_;
+  std::unique_ptr<PictureOutput> pictures_;
+  std::optional<Picture> picture_;  // while one is shown
+  std::optional<PictureText> pictureText_;
+  int probedCellWidth_ = 0;  // from the terminal's answer, 0 when none
+  int probedCellHeight_ = 0;
   KeyDecoder decoder_;
   std::chrono::steady_clock::time_point start_;
   TextScreen latest_;

@@ -1,0 +1,90 @@
+// What turning one picture into terminal output costs in each picture mode:
+// the 640 x 480 plot and a 320 x 200 wire frame, as sixel and kitty images
+// and as symbol art at 80 x 25 and 200 x 60 cells. A turning wire frame
+// needs well under its 50 ms step: the goal is 15 ms a frame.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <string>
+
+#include "graphics/plane_plot.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/terminal/picture_output.h"
+#include "shell/colours.h"
+#include "shell/graphics_surface.h"
+
+namespace zyrak {
+namespace {
+
+Picture PlanePlot() {
+  HeadlessBackend backend;
+  Program program(backend);
+  VectorPlot2D plot;
+  OpenVectorPlot(program, plot);
+  IncludePlotVector(3, 4, plot);
+  IncludePlotVector(-2, -1, plot);
+  DrawPlotVector(program, 3, 4, Yellow, plot);
+  DrawPlotVector(program, -2, -1, LightCyan, plot);
+  return program.State<GraphicsSurface>().picture();
+}
+
+void Line(Picture& p, double x1, double y1, double x2, double y2, uint8_t colour) {
+  const int steps = static_cast<int>(std::fmax(std::fabs(x2 - x1), std::fabs(y2 - y1))) + 1;
+  for (int i = 0; i <= steps; ++i) {
+    const int x = static_cast<int>(std::lround(x1 + (x2 - x1) * i / steps));
+    const int y = static_cast<int>(std::lround(y1 + (y2 - y1) * i / steps));
+    if (x >= 0 && x < p.width && y >= 0 && y < p.height) p.at(x, y) = colour;
+  }
+}
+
+// A turned cube in the 320 x 200 picture.
+Picture WireFrame() {
+  Picture p(320, 200);
+  const double a = 0.6, b = 0.4;
+  double sx[8], sy[8];
+  for (int i = 0; i < 8; ++i) {
+    const double x = (i & 1) ? 1 : -1, y = (i & 2) ? 1 : -1, z = (i & 4) ? 1 : -1;
+    const double x1 = x * std::cos(a) - z * std::sin(a), z1 = x * std::sin(a) + z * std::cos(a);
+    const double y1 = y * std::cos(b) - z1 * std::sin(b);
+    sx[i] = 160 + 60 * x1;
+    sy[i] = 100 - 60 * y1;
+  }
+  for (int i = 0; i < 8; ++i)
+    for (int bit = 1; bit < 8; bit <<= 1)
+      if (!(i & bit)) Line(p, sx[i], sy[i], sx[i | bit], sy[i | bit], static_cast<uint8_t>(9 + (bit % 6)));
+  return p;
+}
+
+// Arguments: picture (0 the plot, 1 the wire frame), mode, columns, rows.
+void BM_Picture(benchmark::State& state) {
+  const Picture picture = state.range(0) == 0 ? PlanePlot() : WireFrame();
+  const auto mode = static_cast<PictureMode>(state.range(1));
+  PictureOutput output(mode, ColourDepth::kTrueColour);
+  const TerminalGeometry terminal{static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), 8, 16};
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    output.Append(picture, terminal, std::nullopt, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(out.size());
+  state.SetLabel(std::string(state.range(0) == 0 ? "640x480 " : "320x200 ") +
+                 std::string(PictureModeName(mode)));
+}
+
+void Cases(benchmark::internal::Benchmark* b) {
+  for (int picture : {0, 1}) {
+    b->Args({picture, static_cast<int>(PictureMode::kSixel), 80, 25});
+    b->Args({picture, static_cast<int>(PictureMode::kKitty), 80, 25});
+    b->Args({picture, static_cast<int>(PictureMode::kSymbols), 80, 25});
+    b->Args({picture, static_cast<int>(PictureMode::kSymbols), 200, 60});
+  }
+}
+BENCHMARK(BM_Picture)
+    ->Apply(Cases)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+}  // namespace
+}  // namespace zyrak

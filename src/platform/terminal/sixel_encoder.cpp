@@ -1,0 +1,84 @@
+#include "platform/terminal/sixel_encoder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/terminal/colour_depth.h"
+
+namespace zyrak {
+namespace {
+
+void AppendNumber(int n, std::string& out) { out += std::to_string(n); }
+
+void AppendRun(int count, char sixel, std::string& out) {
+  if (count <= 0) return;
+  if (count > 3) {
+    out += '!';
+    AppendNumber(count, out);
+    out += sixel;
+  } else {
+    out.append(static_cast<size_t>(count), sixel);
+  }
+}
+
+}  // namespace
+
+void AppendSixelPicture(const Picture& picture, std::string& out) {
+  // Aspect 1:1, pixels not drawn keep the background (there are none).
+  out += "\x1bP0;1;0q\"1;1;";
+  AppendNumber(picture.width, out);
+  out += ';';
+  AppendNumber(picture.height, out);
+  for (int c = 0; c < 16; ++c) {
+    const Rgb rgb = VgaColour(c);
+    out += '#';
+    AppendNumber(c, out);
+    out += ";2;";
+    AppendNumber((rgb.r * 100 + 127) / 255, out);
+    out += ';';
+    AppendNumber((rgb.g * 100 + 127) / 255, out);
+    out += ';';
+    AppendNumber((rgb.b * 100 + 127) / 255, out);
+  }
+  std::string bits(static_cast<size_t>(picture.width), '\0');
+  for (int top = 0; top < picture.height; top += 6) {
+    const int rows = std::min(6, picture.height - top);
+    // Which colours the band has, and where each one's last pixel is.
+    std::array<int, 16> last{};
+    last.fill(-1);
+    for (int k = 0; k < rows; ++k) {
+      const uint8_t* row = &picture.pixels[static_cast<size_t>(top + k) * picture.width];
+      for (int x = 0; x < picture.width; ++x) last[row[x] & 15] = std::max(last[row[x] & 15], x);
+    }
+    bool first = true;
+    for (int c = 0; c < 16; ++c) {
+      if (last[c] < 0) continue;
+      std::fill(bits.begin(), bits.begin() + last[c] + 1, '\0');
+      for (int k = 0; k < rows; ++k) {
+        const uint8_t* row = &picture.pixels[static_cast<size_t>(top + k) * picture.width];
+        for (int x = 0; x <= last[c]; ++x)
+          if ((row[x] & 15) == c) bits[x] = static_cast<char>(bits[x] | (1 << k));
+      }
+      if (!first) out += '$';  // back to the band's start for the next colour
+      first = false;
+      out += '#';
+      AppendNumber(c, out);
+      char run = static_cast<char>(63 + bits[0]);
+      int count = 0;
+      for (int x = 0; x <= last[c]; ++x) {
+        const char sixel = static_cast<char>(63 + bits[x]);
+        if (sixel != run) {
+          AppendRun(count, run, out);
+          run = sixel;
+          count = 0;
+        }
+        ++count;
+      }
+      AppendRun(count, run, out);
+    }
+    if (top + 6 < picture.height) out += '-';
+  }
+  out += "\x1b\\";
+}
+
+}  // namespace zyrak

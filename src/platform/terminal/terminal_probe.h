@@ -1,0 +1,41 @@
+// Asking the terminal what it is: the environment says little (xterm sets no
+// COLORTERM and names no sixel), so a few queries go out at start-up and the
+// answers tell sixel graphics, direct colour, kitty and the size of a cell.
+// The last query is DA1, which every terminal answers: its reply ends the
+// wait, and a short timeout ends it for one that answers nothing.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace zyrak {
+
+struct TerminalReplies {
+  bool answered = false;      // the DA1 reply came
+  bool sixel = false;         // DA1 lists attribute 4
+  bool directColour = false;  // the terminal named itself, or kept a 24-bit SGR
+  bool kitty = false;         // it named itself kitty
+  std::string name;           // XTVERSION, e.g. "XTerm(379)"
+  int cellWidth = 0;          // pixels of a character cell; 0 when not told
+  int cellHeight = 0;
+  // Sixel display mode (DEC private mode 80) as the terminal had it, when it
+  // says; it is put back after a picture.
+  std::optional<bool> sixelDisplayMode;
+};
+
+// The queries: XTVERSION, DA2, cell size in pixels, the state of sixel
+// display mode (DECRQM), a DECRQSS read-back of a
+// 24-bit SGR (left out where `withStringQuery` is false: the Linux console
+// would print it), then DA1.
+std::string ProbeQueries(bool withStringQuery);
+
+// Reads the replies out of what the terminal sent; `keys` gets the bytes that
+// are not replies (keys typed meanwhile), in order.
+TerminalReplies ParseTerminalReplies(std::string_view bytes, std::string& keys);
+
+// Sends the queries to `outFd` and reads `inFd` until the DA1 reply or
+// `timeoutMs` have passed. The terminal must be in raw mode.
+TerminalReplies ProbeTerminal(int inFd, int outFd, bool withStringQuery, int timeoutMs, std::string& keys);
+
+}  // namespace zyrak

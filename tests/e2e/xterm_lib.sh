@@ -1,0 +1,92 @@
+# Helpers for running a program in a real xterm under Xvfb and looking at
+# the screen: a display of its own, keys through xdotool, screenshots with
+# ImageMagick. Sourced by scripts/plot-screenshot.sh and the xterm tests.
+
+WORK=$(mktemp -d)
+XVFB_PID=""
+XTERM_PID=""
+xterm_cleanup() {
+  [ -n "$XTERM_PID" ] && kill "$XTERM_PID" 2>/dev/null
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
+  rm -rf "$WORK"
+}
+trap xterm_cleanup EXIT
+
+# The packages this needs; prints the missing ones.
+xterm_missing() {
+  local tool missing=""
+  for tool in Xvfb xterm xdotool convert compare import identify; do
+    command -v "$tool" >/dev/null 2>&1 || missing="$missing $tool"
+  done
+  echo "$missing"
+}
+
+# An X server on a free display number; sets DISPLAY.
+start_display() {
+  local n
+  for n in $(seq $((100 + RANDOM % 300)) 500); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    local deadline=$((SECONDS + 10))
+    while [ $SECONDS -lt $deadline ]; do
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      [ -e "/tmp/.X11-unix/X$n" ] && xdotool getmouselocation >/dev/null 2>&1 && return 0
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null
+    XVFB_PID=""
+  done
+  return 1
+}
+
+# xterm at 80 x 25 running $2 in the top left corner; $1 sixel makes it a VT340.
+start_xterm() {
+  local mode=$1 program=$2
+  local options=(-geometry 80x25+0+0 -fa "DejaVu Sans Mono" -fs 11 -bg black -fg gray -xrm "XTerm*cursorBlink: false")
+  [ "$mode" = sixel ] && options+=(-ti vt340 -xrm "XTerm*numColorRegisters: 256")
+  env -u COLORTERM -u TMUX TERM=xterm xterm "${options[@]}" -e "$program" &
+  XTERM_PID=$!
+}
+
+# Sends a key to the xterm.
+press() {
+  local window
+  window=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | head -1)
+  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key "$1"
+}
+
+shot() { import -window root "$1" 2>/dev/null; }
+
+# Waits until the screen shows something (the program's first screen) and
+# keeps a screenshot of it in $1.
+wait_for_title_shot() {
+  local deadline=$((SECONDS + ${2:-15})) previous=""
+  while [ $SECONDS -lt $deadline ]; do
+    sleep 0.5
+    shot "$1" || continue
+    # Steady and not blank: the same shot twice.
+    if [ -n "$previous" ] && compare -metric AE "$1" "$previous" null: 2>/dev/null; then
+      [ "$(convert "$1" -format '%[fx:maxima.b]' info:)" != 0 ] && return 0
+    fi
+    cp "$1" "$WORK/previous.png"
+    previous="$WORK/previous.png"
+  done
+  return 1
+}
+
+# Waits until the screen differs from the shot $1 and stays so; the new shot in $2.
+wait_for_change() {
+  local deadline=$((SECONDS + ${3:-15}))
+  while [ $SECONDS -lt $deadline ]; do
+    sleep 0.5
+    shot "$2" || continue
+    compare -metric AE "$1" "$2" null: 2>/dev/null && continue
+    sleep 0.5
+    shot "$2"
+    return 0
+  done
+  return 1
+}

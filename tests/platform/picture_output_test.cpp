@@ -1,0 +1,348 @@
+// Pictures turned into terminal output: where a picture goes in the
+// terminal, the shrink that keeps thin lines, and the sixel and kitty images
+// read back pixel for pixel.
+#include "platform/terminal/picture_output.h"
+
+#include <gtest/gtest.h>
+#include <zlib.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/terminal/kitty_sender.h"
+#include "platform/terminal/picture_support.h"
+#include "platform/terminal/sixel_encoder.h"
+
+namespace zyrak {
+namespace {
+
+constexpr uint8_t kBlue = 1, kLightBlue = 9, kLightCyan = 11, kYellow = 14, kWhite = 15;
+
+Picture Filled(int width, int height, uint8_t colour) {
+  Picture p(width, height);
+  std::fill(p.pixels.begin(), p.pixels.end(), colour);
+  return p;
+}
+
+TEST(FitPicture, KeepsTheShapeAndCentres) {
+  struct Case {
+    int width, height;
+    TerminalGeometry terminal;
+    CellArea want;
+  };
+  const Case cases[] = {
+      {640, 480, {80, 25, 8, 16}, {6, 0, 67, 25}},     // height decides: 536 x 400 pixels
+      {640, 480, {200, 60, 8, 16}, {20, 0, 160, 60}},  // exactly 4:3
+      {640, 480, {80, 25, 9, 19}, {5, 0, 70, 25}},     // xterm's cells
+      {640, 480, {40, 50, 8, 16}, {0, 17, 40, 15}},    // width decides: tall and narrow
+      {320, 200, {80, 25, 8, 16}, {0, 0, 80, 25}},     // 16:10 on 640 x 400
+      {640, 480, {0, 0, 8, 16}, {0, 0, 0, 0}},         // nothing to fit into
+  };
+  for (const Case& c : cases) {
+    const CellArea area = FitPicture(c.width, c.height, c.terminal);
+    EXPECT_EQ(area, c.want) << c.width << "x" << c.height << " in " << c.terminal.columns << "x"
+                            << c.terminal.rows << ": " << area.left << "," << area.top << " " << area.columns
+                            << "x" << area.rows;
+  }
+}
+
+TEST(ScaleKeepingBrightest, OnePixelLinesSurviveAShrink) {
+  Picture p = Filled(640, 480, kBlue);
+  for (int x = 0; x < 640; ++x) p.at(x, 241) = kWhite;  // a line no sample grid would hit twice
+  for (int y = 0; y < 480; ++y) p.at(323, y) = kYellow;
+  p.at(600, 17) = kLightCyan;  // a single dot
+  const Picture s = ScaleKeepingBrightest(p, 67, 50);
+  int whiteRows = 0, yellowColumns = 0;
+  for (int y = 0; y < s.height; ++y) whiteRows += s.at(10, y) == kWhite;
+  for (int x = 0; x < s.width; ++x) yellowColumns += s.at(x, 10) == kYellow;
+  EXPECT_EQ(whiteRows, 1);
+  EXPECT_EQ(yellowColumns, 1);
+  EXPECT_EQ(s.at(600 * 67 / 640, 17 * 50 / 480), kLightCyan);
+  EXPECT_EQ(s.at(0, 0), kBlue);
+  // Where the lines cross, the brighter (White) wins.
+  EXPECT_EQ(s.at(323 * 67 / 640, 241 * 50 / 480), kWhite);
+}
+
+TEST(ScaleKeepingBrightest, ABlowUpRepeatsPixels) {
+  Picture p(3, 2);
+  p.pixels = {1, 14, 15, 2, 3, 4};
+  const Picture s = ScaleKeepingBrightest(p, 6, 4);
+  const std::vector<uint8_t> want = {1, 1, 14, 14, 15, 15, 1, 1, 14, 14, 15, 15,
+                                     2, 2, 3,  3,  4,  4,  2, 2, 3,  3,  4,  4};
+  EXPECT_EQ(s.pixels, want);
+}
+
+// Reads a sixel image back: the pixels each colour register painted and the
+// registers' definitions (percentages).
+struct Sixel {
+  int width = 0, height = 0;
+  std::map<std::pair<int, int>, int> pixels;
+  std::map<int, std::vector<int>> registers;
+};
+
+Sixel ReadSixel(std::string_view s) {
+  Sixel image;
+  const size_t q = s.find('q');
+  const size_t end = s.find("\x1b\\");
+  EXPECT_EQ(s.substr(0, 2), "\x1bP");
+  EXPECT_NE(q, std::string_view::npos);
+  EXPECT_EQ(end, s.size() - 2);
+  size_t i = q + 1;
+  auto number = [&] {
+    int n = 0;
+    while (i < end && s[i] >= '0' && s[i] <= '9') n = n * 10 + (s[i++] - '0');
+    return n;
+  };
+  int x = 0, band = 0, colour = 0;
+  while (i < end) {
+    const char c = s[i];
+    if (c == '"') {
+      ++i;
+      number();
+      ++i;
+      number();
+      ++i;
+      image.width = number();
+      ++i;
+      image.height = number();
+    } else if (c == '#') {
+      ++i;
+      colour = number();
+      if (i < end && s[i] == ';') {
+        std::vector<int> definition;
+        while (i < end && s[i] == ';') {
+          ++i;
+          definition.push_back(number());
+        }
+        image.registers[colour] = definition;
+      }
+    } else if (c == '$') {
+      x = 0;
+      ++i;
+    } else if (c == '-') {
+      x = 0;
+      ++band;
+      ++i;
+    } else {
+      int repeat = 1;
+      if (c == '!') {
+        ++i;
+        repeat = number();
+      }
+      const int bits = s[i++] - 63;
+      EXPECT_GE(bits, 0);
+      EXPECT_LT(bits, 64);
+      for (int r = 0; r < repeat; ++r, ++x)
+        for (int k = 0; k < 6; ++k)
+          if (bits & (1 << k)) image.pixels[{x, band * 6 + k}] = colour;
+    }
+  }
+  return image;
+}
+
+TEST(SixelEncoder, ReadsBackPixelForPixel) {
+  // Bands where a colour's last pixel sits in an earlier row than another
+  // row's, lines in several colours, and a height that is not a whole band.
+  Picture p = Filled(97, 23, kBlue);
+  for (int x = 0; x < 97; ++x) p.at(x, x * 22 / 96) = kYellow;
+  for (int x = 0; x < 97; ++x) p.at(96 - x, x * 22 / 96) = kLightCyan;
+  for (int y = 0; y < 23; ++y) p.at(48, y) = kWhite;
+  p.at(0, 22) = 0;
+  for (int x = 10; x < 60; ++x) p.at(x, 12) = kLightBlue;
+  std::string out;
+  AppendSixelPicture(p, out);
+  const Sixel image = ReadSixel(out);
+  EXPECT_EQ(image.width, 97);
+  EXPECT_EQ(image.height, 23);
+  for (int y = 0; y < 23; ++y)
+    for (int x = 0; x < 97; ++x) {
+      const auto at = image.pixels.find({x, y});
+      ASSERT_NE(at, image.pixels.end()) << x << "," << y;
+      EXPECT_EQ(at->second, p.at(x, y)) << x << "," << y;
+    }
+  EXPECT_EQ(image.pixels.size(), 97u * 23u);  // nothing outside the picture
+  // The 16 registers hold the palette in percent (VGA's 0xAA is 67 %).
+  ASSERT_EQ(image.registers.size(), 16u);
+  EXPECT_EQ(image.registers.at(1), (std::vector<int>{2, 0, 0, 67}));
+  EXPECT_EQ(image.registers.at(14), (std::vector<int>{2, 100, 100, 33}));
+  EXPECT_LT(out.size(), 2000u);  // runs are counted, not repeated
+}
+
+// The RGB pixels and the commands of a kitty picture.
+struct Kitty {
+  std::vector<std::string> commands;  // the control part of each
+  std::string rgb;
+};
+
+Kitty ReadKitty(std::string_view out) {
+  Kitty k;
+  std::string base64;
+  size_t at = 0;
+  while ((at = out.find("\x1b_G", at)) != std::string_view::npos) {
+    const size_t end = out.find("\x1b\\", at);
+    const size_t semicolon = out.find(';', at);
+    EXPECT_LT(semicolon, end);
+    k.commands.emplace_back(out.substr(at + 3, semicolon - at - 3));
+    EXPECT_LE(end - semicolon - 1, 4096u);
+    base64.append(out.substr(semicolon + 1, end - semicolon - 1));
+    at = end;
+  }
+  std::string packed;
+  uint32_t value = 0;
+  int bits = 0;
+  for (char c : base64) {
+    if (c == '=') break;
+    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    value = (value << 6) | static_cast<uint32_t>(std::string_view(digits).find(c));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      packed += static_cast<char>((value >> bits) & 0xff);
+    }
+  }
+  k.rgb.resize(10 * 1000 * 1000);
+  uLongf size = k.rgb.size();
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(k.rgb.data()), &size,
+                       reinterpret_cast<const Bytef*>(packed.data()), packed.size()),
+            Z_OK);
+  k.rgb.resize(size);
+  return k;
+}
+
+TEST(KittySender, DeflatedRgbInChunksUnderOneImageId) {
+  Picture p = Filled(320, 200, kBlue);
+  uint32_t noise = 865;  // hard to deflate: several chunks
+  for (uint8_t& pixel : p.pixels) pixel = static_cast<uint8_t>((noise = noise * 1103515245u + 12345u) >> 28);
+  std::string out;
+  AppendKittyPicture(p, 53, 20, out);
+  const Kitty k = ReadKitty(out);
+  ASSERT_GE(k.commands.size(), 2u);
+  const std::string id = "i=" + std::to_string(kKittyImageId);
+  const std::string& first = k.commands.front();
+  for (std::string_view key : {"a=T", "f=24", "o=z", "s=320", "v=200", "c=53", "r=20", "q=2", "C=1", "m=1"})
+    EXPECT_NE(first.find(key), std::string::npos) << key << " in " << first;
+  EXPECT_NE(first.find(id), std::string::npos);
+  for (size_t i = 1; i + 1 < k.commands.size(); ++i) EXPECT_EQ(k.commands[i], "m=1");
+  EXPECT_EQ(k.commands.back(), "m=0");
+  ASSERT_EQ(k.rgb.size(), 320u * 200u * 3u);
+  for (const auto& [x, y] : {std::pair{0, 0}, {5, 35}, {100, 100}, {319, 199}, {15, 105}}) {
+    const Rgb want = VgaColour(p.at(x, y));
+    const size_t i = (static_cast<size_t>(y) * 320 + x) * 3;
+    EXPECT_EQ(static_cast<uint8_t>(k.rgb[i]), want.r) << x << "," << y;
+    EXPECT_EQ(static_cast<uint8_t>(k.rgb[i + 1]), want.g);
+    EXPECT_EQ(static_cast<uint8_t>(k.rgb[i + 2]), want.b);
+  }
+  // The next frame replaces this one; leaving deletes it and frees its data.
+  std::string leave;
+  AppendKittyDelete(leave);
+  EXPECT_EQ(leave, "\x1b_Ga=d,d=I,q=2," + id + "\x1b\\");
+}
+
+TEST(Base64, PaddingAndAllDigits) {
+  const std::pair<std::string_view, std::string_view> cases[] = {
+      {"", ""}, {"f", "Zg=="}, {"fo", "Zm8="}, {"foo", "Zm9v"}, {"\xfb\xff\xbf", "+/+/"}};
+  for (const auto& [in, want] : cases) {
+    std::string out;
+    AppendBase64(in, out);
+    EXPECT_EQ(out, want) << in;
+  }
+}
+
+TEST(PictureOutput, SymbolArtIsPlacedRowByRowWithItsTextAsText) {
+  PictureOutput output(PictureMode::kSymbols, ColourDepth::kTrueColour);
+  Picture p = Filled(640, 480, kBlue);
+  for (int x = 10; x <= 630; ++x) p.at(x, 240) = kWhite;
+  std::string out;
+  output.Append(p, {80, 25, 8, 16}, PictureText{274, 470, kLightBlue, "Press a key!"}, out);
+  EXPECT_EQ(out.find('\n'), std::string::npos) << "rows must be placed, not fed";
+  EXPECT_NE(out.find("\x1b[?25l"), std::string::npos);
+  for (int row = 1; row <= 25; ++row)
+    EXPECT_NE(out.find("\x1b[" + std::to_string(row) + ";7H"), std::string::npos) << row;
+  // Column 6 + 274 * 67 / 640 of the picture's 67, on its bottom row, in
+  // LightBlue on Blue.
+  EXPECT_NE(out.find("\x1b[38;2;85;85;255;48;2;0;0;170m"), std::string::npos);
+  EXPECT_NE(out.find("\x1b[25;35HPress a key!"), std::string::npos);
+}
+
+TEST(PictureOutput, SixelKeepsOffTheLastRowAndLeavesItsDisplayMode) {
+  PictureOutput output(PictureMode::kSixel, ColourDepth::kTrueColour);
+  std::string out;
+  output.Append(Filled(640, 480, kBlue), {80, 25, 8, 16}, std::nullopt, out);
+  const size_t start = out.find("\x1bP");
+  ASSERT_NE(start, std::string::npos);
+  EXPECT_NE(out.find("\x1b[?80h"), std::string::npos);
+  const Sixel image = ReadSixel(std::string_view(out).substr(start));
+  // The whole terminal but its last row: 640 x 384, the picture 512 x 384 in its middle.
+  EXPECT_EQ(image.width, 640);
+  EXPECT_EQ(image.height, 24 * 16);
+  EXPECT_EQ(image.pixels.at({63, 100}), 0);
+  EXPECT_EQ(image.pixels.at({64, 100}), kBlue);
+  EXPECT_EQ(image.pixels.at({575, 383}), kBlue);
+  EXPECT_EQ(image.pixels.at({576, 100}), 0);
+  std::string leave;
+  output.AppendLeave(leave);
+  EXPECT_NE(leave.find("\x1b[?80l"), std::string::npos);
+  EXPECT_NE(leave.find("\x1b[2J"), std::string::npos);
+  // A terminal that had the mode set gets it back.
+  output.SetSixelDisplayModeAfter(true);
+  leave.clear();
+  output.AppendLeave(leave);
+  EXPECT_NE(leave.find("\x1b[?80h"), std::string::npos);
+  EXPECT_EQ(leave.find("\x1b[?80l"), std::string::npos);
+}
+
+// Whatever the environment says of the terminal, a chosen mode prints its
+// kind of output (chafa prints nothing for sequences its terminal entry lacks).
+TEST(PictureOutput, EveryModeAndDepthPrintsItsKind) {
+  struct Case {
+    PictureMode mode;
+    ColourDepth depth;
+    std::string_view marker;
+  };
+  const Case cases[] = {
+      {PictureMode::kIterm2, ColourDepth::kTrueColour, "\x1b]1337;File="},
+      {PictureMode::kSixel, ColourDepth::kAnsi16, "\x1bP0;1;0q"},
+      {PictureMode::kKitty, ColourDepth::kIndexed256, "\x1b_Ga=T"},
+      {PictureMode::kSymbols, ColourDepth::kTrueColour, "\x1b[38;2;255;255;255"},
+      {PictureMode::kSymbols, ColourDepth::kIndexed256, "\x1b[38;5;"},
+      {PictureMode::kSymbols, ColourDepth::kAnsi16, "\x1b[9"},  // bright White, or bright Blue
+  };
+  Picture p = Filled(640, 480, kBlue);
+  for (int x = 10; x <= 630; ++x) p.at(x, 240) = kWhite;
+  for (const Case& c : cases) {
+    PictureOutput output(c.mode, c.depth);
+    std::string out;
+    output.Append(p, {80, 25, 8, 16}, std::nullopt, out);
+    EXPECT_NE(out.find(c.marker), std::string::npos)
+        << PictureModeName(c.mode) << " " << static_cast<int>(c.depth) << ": "
+        << testing::PrintToString(out.substr(0, 200));
+  }
+}
+
+TEST(ChoosePictureMode, KittyThenItermThenSixelAndNeverThroughAMultiplexer) {
+  struct Case {
+    EnvironmentPictures environment;
+    bool sixelReply, kittyReply;
+    PictureMode want;
+  };
+  const Case cases[] = {
+      {{}, false, false, PictureMode::kSymbols},
+      {{}, true, false, PictureMode::kSixel},  // xterm -ti vt340: only its DA1 tells
+      {{.kitty = true}, false, false, PictureMode::kKitty},
+      {{}, false, true, PictureMode::kKitty},  // kitty under another TERM names itself
+      {{.iterm2 = true, .sixel = true}, false, false, PictureMode::kIterm2},
+      {{.kitty = true, .sixel = true}, true, false, PictureMode::kKitty},
+      {{.sixel = true, .multiplexer = true}, true, true, PictureMode::kSymbols},
+  };
+  for (const Case& c : cases) {
+    TerminalReplies replies;
+    replies.sixel = c.sixelReply;
+    replies.kitty = c.kittyReply;
+    EXPECT_EQ(ChoosePictureMode(c.environment, replies), c.want)
+        << PictureModeName(c.want) << " " << c.sixelReply << c.kittyReply;
+  }
+}
+
+}  // namespace
+}  // namespace zyrak
