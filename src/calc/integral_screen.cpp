@@ -1,23 +1,26 @@
 #include "calc/integral_screen.h"
 
+#include <cmath>
 #include <string>
 #include <string_view>
 
 #include "calc/integral.h"
 #include "calc/polynomial_graph.h"
-#include "input/key_reading.h"
+#include "calc/polynomial_screen_parts.h"
+#include "input/help_topics.h"
 #include "input/prompts.h"
-#include "platform/cp865.h"
+#include "input/screen_lines.h"
 #include "shell/graphics_surface.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
+#include "shell/screen_frame.h"
 #include "shell/window.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kIntegralDerivativeTopic = 30;
-constexpr int kMessageMilliseconds = 2000;
+constexpr int kTopic = topic::kPolynomialCalculus;
+constexpr FixedNotation kTermNotation{1, 3}, kDefiniteNotation{1, 4};
 
 struct IntegralTexts {
   std::string_view title, note, degreePrompt;
@@ -65,35 +68,38 @@ constexpr IntegralTexts kIntegralTexts[2] = {
 };
 
 Polynomial ReadPolynomial(Program& program, const IntegralTexts& t) {
-  Console& console = program.console;
   Polynomial polynomial;
-  do {
-    console.GotoXY(1, 7);
-    console.TextColor(LightGray);
-    console.Write(t.degreePrompt);
-    console.GotoXY(t.degreeColumn, 7);
-    console.TextColor(LightGreen);
-    polynomial.degree = ReadByte(program, kIntegralDerivativeTopic);
-  } while (polynomial.degree < 2 || polynomial.degree > kMaxCalculusDegree);
-  console.GotoXY(1, 9);
-  console.TextColor(White);
-  console.Write(t.zeroHint);
+  polynomial.degree = AskDegree(program, t.degreePrompt, t.degreeColumn, 2, kMaxCalculusDegree, kTopic);
+  WriteZeroHint(program.console, t.zeroHint);
 
   int row = 10;
   for (int k = polynomial.degree; k >= 0; --k, ++row) {
-    console.GotoXY(1, row);
-    console.TextColor(LightGray);
-    if (k > 0) {
-      console.Write(t.coefficientPrompt);
-      console.Write(FormatInteger(k));
-      console.Write(t.powerSuffix);
-    } else {
-      console.Write(t.constantPrompt);
-    }
-    console.TextColor(LightGreen);
-    polynomial.coefficients[k] = ReadReal(program, kIntegralDerivativeTopic);
+    const std::string prompt =
+        k > 0 ? std::string(t.coefficientPrompt) + FormatInteger(k) + std::string(t.powerSuffix)
+              : std::string(t.constantPrompt);
+    polynomial.coefficients[k] = AskReal(program, {.row = row}, prompt, kTopic);
   }
   return polynomial;
+}
+
+// At the cursor: the label in LightGray, then the terms from `highest` down to
+// `lowest` in LightGreen, or the message for a number too large when one of
+// the coefficients is not finite; then the line ends.
+bool WriteTermLine(Program& program, std::string_view label, const double* coefficients, int highest,
+                   int lowest) {
+  Console& console = program.console;
+  console.TextColor(LightGray);
+  console.Write(label);
+  for (int p = highest; p >= lowest; --p) {
+    if (!std::isfinite(coefficients[p])) {
+      WriteNumber(program, coefficients[p], kTermNotation);
+      console.WriteLine("");
+      return false;
+    }
+  }
+  console.TextColor(LightGreen);
+  console.WriteLine(TermList(coefficients, highest, lowest));
+  return true;
 }
 
 void ShowGraph(Program& program, const std::array<GraphSample, kGraphSamples>& samples) {
@@ -117,11 +123,7 @@ void RunIntegralDerivative(Program& program) {
   const IntegralTexts& t = TextsFor(program, kIntegralTexts);
   Console& console = program.console;
   do {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
-    CentredLine(console, Yellow, 4, t.note);
+    CalculatorFrame(console, t.title, {t.note});
 
     const Polynomial polynomial = ReadPolynomial(program, t);
     for (int row = 6; row <= 23; ++row) {
@@ -129,44 +131,28 @@ void RunIntegralDerivative(Program& program) {
       console.Write(std::string(kScreenColumns, ' '));
     }
 
-    console.GotoXY(1, 7);
-    console.TextColor(LightGray);
-    console.Write(t.startPrompt);
-    console.TextColor(LightGreen);
-    const double start = ReadReal(program, kIntegralDerivativeTopic);
+    const double start = AskReal(program, {.row = 7}, t.startPrompt, kTopic);
     double end = 0;
     for (;;) {
-      console.GotoXY(1, 7);
-      console.TextColor(LightGray);
-      console.Write(t.endPrompt);
-      console.GotoXY(t.endColumn, 7);
-      console.TextColor(LightGreen);
-      end = ReadReal(program, kIntegralDerivativeTopic);
+      end = AskReal(program, {.row = 7, .fieldColumn = t.endColumn}, t.endPrompt, kTopic);
       if (start < end) break;
-      console.HideCursor();
-      CentredLine(console, LightRed, 9, t.intervalError);
-      console.Delay(kMessageMilliseconds);
-      CentredLine(console, LightRed, 9, std::string(Utf8ToCp865(t.intervalError).size(), ' '));
-      console.ShowCursor();
+      FlashMessage(console, 9, t.intervalError);
     }
 
     const auto derivative = DerivativeCoefficients(polynomial);
     const auto integral = IntegralCoefficients(polynomial);
+    const double definite = DefiniteIntegral(polynomial, start, end);
     console.GotoXY(1, 9);
-    console.TextColor(LightGray);
-    console.Write(t.derivativeLabel);
-    console.TextColor(LightGreen);
-    console.WriteLine(TermList(derivative.data(), polynomial.degree - 1, 0));
-    console.TextColor(LightGray);
-    console.Write(t.integralLabel);
-    console.TextColor(LightGreen);
-    console.WriteLine(TermList(integral.data(), polynomial.degree + 1, 1));
+    bool finite = WriteTermLine(program, t.derivativeLabel, derivative.data(), polynomial.degree - 1, 0);
+    finite = WriteTermLine(program, t.integralLabel, integral.data(), polynomial.degree + 1, 1) && finite;
     console.TextColor(LightGray);
     console.Write(t.definiteLabel);
-    console.TextColor(LightGreen);
-    console.WriteLine(FormatFixed(DefiniteIntegral(polynomial, start, end), 1, 4));
+    WriteNumber(program, definite, kDefiniteNotation);
+    console.WriteLine("");
 
-    if (GraphicPrompt(program)) ShowGraph(program, GraphSamples(polynomial, start, end));
+    // Numbers beyond the double range leave nothing to draw.
+    if (finite && std::isfinite(definite) && GraphicPrompt(program))
+      ShowGraph(program, GraphSamples(polynomial, start, end));
   } while (AfterResultPrompt(program, PromptVariant::MainMenu));
 }
 

@@ -4,17 +4,19 @@
 #include <string_view>
 
 #include "calc/polynomial.h"
-#include "input/key_reading.h"
+#include "calc/polynomial_screen_parts.h"
+#include "input/help_topics.h"
 #include "input/prompts.h"
-#include "platform/cp865.h"
+#include "input/screen_lines.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
+#include "shell/screen_frame.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kPolynomialRootsTopic = 20;
-constexpr int kMessageMilliseconds = 2000;
+constexpr int kTopic = topic::kPolynomialRoots;
+constexpr FixedNotation kRootNotation{7, 4};
 constexpr int kMessageRow = 16;
 constexpr int kPromptRow = 10;
 
@@ -75,25 +77,8 @@ constexpr PolynomialRootsTexts kPolynomialRootsTexts[2] = {
     },
 };
 
-// The prompt in LightGray at (1, row), then a field in LightGreen at `column`.
-void Prompt(Console& console, int row, std::string_view prompt, int column) {
-  console.GotoXY(1, row);
-  console.TextColor(LightGray);
-  console.Write(prompt);
-  console.GotoXY(column, row);
-  console.TextColor(LightGreen);
-}
-
-// A message in LightRed on the message row for two seconds, then wiped.
-void ShowMessage(Console& console, std::string_view message) {
-  console.HideCursor();
-  CentredLine(console, LightRed, kMessageRow, message);
-  console.Delay(kMessageMilliseconds);
-  CentredLine(console, LightRed, kMessageRow, std::string(Utf8ToCp865(message).size(), ' '));
-  console.ShowCursor();
-}
-
-void ShowRoots(Console& console, const PolynomialRootsTexts& t, const RootSearch& search) {
+void ShowRoots(Program& program, const PolynomialRootsTexts& t, const RootSearch& search) {
+  Console& console = program.console;
   if (search.rootCount == 0) {
     CentredLine(console, LightGreen, kMessageRow, t.noRoots);
     return;
@@ -106,8 +91,7 @@ void ShowRoots(Console& console, const PolynomialRootsTexts& t, const RootSearch
     console.TextColor(LightGray);
     console.Write(FormatInteger(i + 1, 2));
     console.Write(t.rootLabel);
-    console.TextColor(LightGreen);
-    console.Write(FormatFixed(search.roots[i], 7, 4));
+    WriteNumber(program, search.roots[i], kRootNotation);
   }
 }
 
@@ -117,43 +101,29 @@ void RunPolynomialRoots(Program& program) {
   const PolynomialRootsTexts& t = TextsFor(program, kPolynomialRootsTexts);
   Console& console = program.console;
   do {
-    console.ShowCursor();
-    console.TextBackground(Blue);
-    console.ClrScr();
-    TitleBox(console, t.title);
-    CentredLine(console, Yellow, 4, t.note);
+    CalculatorFrame(console, t.title, {t.note});
 
     Polynomial polynomial;
-    do {
-      Prompt(console, 7, t.degreePrompt, t.degreeColumn);
-      polynomial.degree = ReadByte(program, kPolynomialRootsTopic);
-    } while (polynomial.degree < 3 || polynomial.degree > kMaxPolynomialDegree);
-    console.GotoXY(1, 9);
-    console.TextColor(White);
-    console.Write(t.zeroHint);
+    polynomial.degree = AskDegree(program, t.degreePrompt, t.degreeColumn, 3, kMaxPolynomialDegree, kTopic);
+    WriteZeroHint(console, t.zeroHint);
 
     for (int k = polynomial.degree; k >= 1; --k) {
       const std::string prompt =
           std::string(t.coefficientPrompt) + FormatInteger(k) + std::string(t.powerSuffix);
-      Prompt(console, kPromptRow, prompt, t.coefficientColumn);
-      polynomial.coefficients[k] = ReadReal(program, kPolynomialRootsTopic);
+      polynomial.coefficients[k] =
+          AskReal(program, {.row = kPromptRow, .fieldColumn = t.coefficientColumn}, prompt, kTopic);
     }
-    Prompt(console, kPromptRow, t.constantPrompt, t.constantColumn);
-    polynomial.coefficients[0] = ReadReal(program, kPolynomialRootsTopic);
+    polynomial.coefficients[0] =
+        AskReal(program, {.row = kPromptRow, .fieldColumn = t.constantColumn}, t.constantPrompt, kTopic);
 
-    console.GotoXY(1, 12);
-    console.TextColor(LightGray);
-    console.Write(t.startPrompt);
-    console.TextColor(LightGreen);
-    const double start = ReadReal(program, kPolynomialRootsTopic);
+    const double start = AskReal(program, {.row = 12}, t.startPrompt, kTopic);
     double end = 0;
     for (;;) {
-      Prompt(console, 13, t.endPrompt, t.endColumn);
-      end = ReadReal(program, kPolynomialRootsTopic);
+      end = AskReal(program, {.row = 13, .fieldColumn = t.endColumn}, t.endPrompt, kTopic);
       if (!(start < end)) {
-        ShowMessage(console, t.orderMessage);
+        FlashMessage(console, kMessageRow, t.orderMessage);
       } else if (static_cast<long double>(end) - 1 < start) {
-        ShowMessage(console, t.tooCloseMessage);
+        FlashMessage(console, kMessageRow, t.tooCloseMessage);
       } else {
         break;
       }
@@ -162,7 +132,7 @@ void RunPolynomialRoots(Program& program) {
     console.HideCursor();
     CentredLine(console, LightRed + kBlink, kMessageRow, t.examining);
     console.Flush();  // on the screen while the search runs
-    ShowRoots(console, t, SearchRoots(polynomial, start, end));
+    ShowRoots(program, t, SearchRoots(polynomial, start, end));
   } while (AfterResultPrompt(program, PromptVariant::MainMenu));
 }
 

@@ -1,15 +1,16 @@
 // The vector (cross) product of two space vectors.
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/space_vector.h"
 #include "vectors/space_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 26;
 
 struct CrossProductTexts {
   std::string_view title, description1, description2, vector1, vector2;
@@ -38,11 +39,8 @@ void RunCrossProduct(Program& program) {
   const auto description = {t.description1, t.description2};
   const int top = FirstInputRow(description);
   do {
-    DrawVectorScreenFrame(program, t.title, description);
-    WriteBlockHeading(program, top, t.vector1);
-    const Vec3 a = AskSpaceVector(program, top + 1, kCoordinatePrompts, kTopic);
-    WriteBlockHeading(program, top + 5, t.vector2);
-    const Vec3 b = AskSpaceVector(program, top + 6, kCoordinatePrompts, kTopic);
+    CalculatorFrame(program.console, t.title, description);
+    const auto [a, b] = AskSpaceVectorPair(program, top, t.vector1, t.vector2, topic::kSpaceVectorProduct);
 
     const Vec3 c = CrossProduct(a, b);
     WriteVectorResult(program, top + 10, t.resultLabels, c);

@@ -1,15 +1,17 @@
 // The signed area of the parallelogram two plane vectors span.
+#include <cmath>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/plane_vector.h"
 #include "vectors/plane_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 23;
 
 struct ParallelogramAreaTexts {
   std::string_view title, description, vector1, vector2, areaLabel;
@@ -33,14 +35,12 @@ constexpr ParallelogramAreaTexts kParallelogramAreaTexts[2] = {
 void RunParallelogramArea(Program& program) {
   const ParallelogramAreaTexts& t = TextsFor(program, kParallelogramAreaTexts);
   do {
-    DrawVectorScreenFrame(program, t.title, {t.description});
-    WriteBlockHeading(program, 7, t.vector1);
-    const Vec2 a = AskPlaneVector(program, 8, kTopic);
-    WriteBlockHeading(program, 11, t.vector2);
-    const Vec2 b = AskPlaneVector(program, 12, kTopic);
+    CalculatorFrame(program.console, t.title, {t.description});
+    const auto [a, b] = AskPlaneVectorPair(program, 7, t.vector1, t.vector2, topic::kPlaneParallelogramArea);
 
-    WriteResultRow(program, 15, t.areaLabel, ParallelogramArea(a, b));
-    OfferPlaneDrawing(program, {{a, Yellow}, {b, Yellow}});
+    const double area = ParallelogramArea(a, b);
+    WriteResult(program, 15, t.areaLabel, area, kVectorNotation);
+    if (std::isfinite(area)) OfferPlaneDrawing(program, {{a, Yellow}, {b, Yellow}});
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
 }
 

@@ -1,16 +1,18 @@
 // The angle between two plane vectors.
+#include <cmath>
 #include <optional>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/plane_vector.h"
 #include "vectors/plane_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 21;
 
 struct PlaneAngleTexts {
   std::string_view title, description, vector1, vector2, angleLabel;
@@ -34,18 +36,16 @@ constexpr PlaneAngleTexts kPlaneAngleTexts[2] = {
 void RunPlaneAngle(Program& program) {
   const PlaneAngleTexts& t = TextsFor(program, kPlaneAngleTexts);
   do {
-    DrawVectorScreenFrame(program, t.title, {t.description});
-    WriteBlockHeading(program, 7, t.vector1);
-    const Vec2 a = AskPlaneVector(program, 8, kTopic);
-    WriteBlockHeading(program, 11, t.vector2);
-    const Vec2 b = AskPlaneVector(program, 12, kTopic);
+    CalculatorFrame(program.console, t.title, {t.description});
+    const auto [a, b] = AskPlaneVectorPair(program, 7, t.vector1, t.vector2, topic::kPlaneAngle);
 
     const std::optional<double> angle = PlaneAngle(a, b);
     if (!angle) {
       WriteZeroVectorError(program, 16);
       continue;
     }
-    WriteResultRow(program, 15, t.angleLabel, *angle, "°");
+    WriteResult(program, 15, t.angleLabel, *angle, kVectorNotation);
+    if (std::isfinite(*angle)) program.console.Write("°");
     OfferPlaneDrawing(program, {{a, Yellow}, {b, Yellow}});
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
 }

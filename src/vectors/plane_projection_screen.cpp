@@ -2,15 +2,16 @@
 #include <optional>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/plane_vector.h"
 #include "vectors/plane_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 22;
 
 struct PlaneProjectionTexts {
   std::string_view title, description, projected, onto, xLabel, yLabel;
@@ -36,19 +37,16 @@ constexpr PlaneProjectionTexts kPlaneProjectionTexts[2] = {
 void RunPlaneProjection(Program& program) {
   const PlaneProjectionTexts& t = TextsFor(program, kPlaneProjectionTexts);
   do {
-    DrawVectorScreenFrame(program, t.title, {t.description});
-    WriteBlockHeading(program, 7, t.projected);
-    const Vec2 a = AskPlaneVector(program, 8, kTopic);
-    WriteBlockHeading(program, 11, t.onto);
-    const Vec2 b = AskPlaneVector(program, 12, kTopic);
+    CalculatorFrame(program.console, t.title, {t.description});
+    const auto [a, b] = AskPlaneVectorPair(program, 7, t.projected, t.onto, topic::kPlaneProjection);
 
     const std::optional<Vec2> p = PlaneProjection(a, b);
     if (!p) {
       WriteZeroVectorError(program, 16);
       continue;
     }
-    WriteResultRow(program, 15, t.xLabel, p->x);
-    WriteResultRow(program, 16, t.yLabel, p->y);
+    WriteResult(program, 15, t.xLabel, p->x, kVectorNotation);
+    WriteResult(program, 16, t.yLabel, p->y, kVectorNotation);
     OfferPlaneDrawing(program, {{a, Yellow}, {b, Yellow}, {*p, LightCyan}});
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
 }

@@ -2,15 +2,16 @@
 #include <optional>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/space_vector.h"
 #include "vectors/space_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 27;
 
 struct PointPlaneDistanceTexts {
   std::string_view title, description, point, plane, distanceLabel;
@@ -35,11 +36,12 @@ constexpr std::string_view kPlanePrompts[4] = {" a = ", " b = ", " c = ", " d = 
 
 void RunPointPlaneDistance(Program& program) {
   const PointPlaneDistanceTexts& t = TextsFor(program, kPointPlaneDistanceTexts);
+  constexpr int kTopic = topic::kSpacePointToPlane;
   do {
-    DrawVectorScreenFrame(program, t.title, {t.description});
-    WriteBlockHeading(program, 7, t.point);
+    CalculatorFrame(program.console, t.title, {t.description});
+    WriteBlockHeading(program.console, 7, t.point);
     const Vec3 point = AskSpaceVector(program, 8, kPointPrompts, kTopic);
-    WriteBlockHeading(program, 12, t.plane);
+    WriteBlockHeading(program.console, 12, t.plane);
     Plane plane;
     plane.a = AskCoordinate(program, 13, kPlanePrompts[0], kTopic);
     plane.b = AskCoordinate(program, 14, kPlanePrompts[1], kTopic);
@@ -48,7 +50,7 @@ void RunPointPlaneDistance(Program& program) {
 
     const std::optional<double> distance = PointPlaneDistance(point, plane);
     if (distance) {
-      WriteResultRow(program, 18, t.distanceLabel, *distance);
+      WriteResult(program, 18, t.distanceLabel, *distance, kVectorNotation);
     } else {
       WriteZeroVectorError(program, 19);
     }

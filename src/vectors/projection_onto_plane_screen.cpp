@@ -2,15 +2,16 @@
 #include <optional>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/space_vector.h"
 #include "vectors/space_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 28;
 
 struct ProjectionOntoPlaneTexts {
   std::string_view title, description, vector, normal;
@@ -38,11 +39,8 @@ void RunProjectionOntoPlane(Program& program) {
   const ProjectionOntoPlaneTexts& t = TextsFor(program, kProjectionOntoPlaneTexts);
   const int top = FirstInputRow({t.description});
   do {
-    DrawVectorScreenFrame(program, t.title, {t.description});
-    WriteBlockHeading(program, top, t.vector);
-    const Vec3 v = AskSpaceVector(program, top + 1, kCoordinatePrompts, kTopic);
-    WriteBlockHeading(program, top + 5, t.normal);
-    const Vec3 n = AskSpaceVector(program, top + 6, kCoordinatePrompts, kTopic);
+    CalculatorFrame(program.console, t.title, {t.description});
+    const auto [v, n] = AskSpaceVectorPair(program, top, t.vector, t.normal, topic::kSpaceProjectionOnPlane);
     const int last = top + 8;
 
     const std::optional<Vec3> p = ProjectionOntoPlane(v, n);

@@ -5,15 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/space_vector.h"
 #include "vectors/space_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 29;
 
 struct SkewLinesTexts {
   std::string_view title, description, point1, point2, direction1, direction2, distanceLabel;
@@ -39,16 +40,6 @@ constexpr SkewLinesTexts kSkewLinesTexts[2] = {
 constexpr int kFirstBlankRow = 6;
 constexpr int kLastBlankRow = 23;
 
-// Two blocks of three numbers: a heading on row 7, numbers on rows 8-10, a
-// heading on row 12, numbers on rows 13-15.
-void AskPair(Program& program, std::string_view heading1, std::string_view heading2,
-             const std::string_view (&prompts)[3], Vec3& first, Vec3& second) {
-  WriteBlockHeading(program, 7, heading1);
-  first = AskSpaceVector(program, 8, prompts, kTopic);
-  WriteBlockHeading(program, 12, heading2);
-  second = AskSpaceVector(program, 13, prompts, kTopic);
-}
-
 }  // namespace
 
 void RunSkewLinesDistance(Program& program) {
@@ -56,18 +47,24 @@ void RunSkewLinesDistance(Program& program) {
   Console& console = program.console;
   const std::string blanks(kScreenColumns, ' ');
   do {
-    DrawVectorScreenFrame(program, t.title, {t.description});
+    CalculatorFrame(console, t.title, {t.description});
     Line3 line1, line2;
-    AskPair(program, t.point1, t.point2, kPointPrompts, line1.point, line2.point);
+    const SpaceVectorPair points =
+        AskSpaceVectorPair(program, 7, t.point1, t.point2, topic::kSpaceSkewLines, kPointPrompts);
+    line1.point = points.first;
+    line2.point = points.second;
     for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
       console.GotoXY(1, row);
       console.Write(blanks);
     }
-    AskPair(program, t.direction1, t.direction2, kCoordinatePrompts, line1.direction, line2.direction);
+    const SpaceVectorPair directions =
+        AskSpaceVectorPair(program, 7, t.direction1, t.direction2, topic::kSpaceSkewLines);
+    line1.direction = directions.first;
+    line2.direction = directions.second;
 
     const std::optional<double> distance = SkewLinesDistance(line1, line2);
     if (distance) {
-      WriteResultRow(program, 17, t.distanceLabel, *distance);
+      WriteResult(program, 17, t.distanceLabel, *distance, kVectorNotation);
     } else {
       WriteZeroVectorError(program, 18);
     }

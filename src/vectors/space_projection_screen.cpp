@@ -2,15 +2,16 @@
 #include <optional>
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/space_vector.h"
 #include "vectors/space_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 25;
 
 struct SpaceProjectionTexts {
   std::string_view title, description1, description2, projected, onto;
@@ -39,11 +40,9 @@ void RunSpaceProjection(Program& program) {
   const auto description = {t.description1, t.description2};
   const int top = FirstInputRow(description);
   do {
-    DrawVectorScreenFrame(program, t.title, description);
-    WriteBlockHeading(program, top, t.projected);
-    const Vec3 a = AskSpaceVector(program, top + 1, kCoordinatePrompts, kTopic);
-    WriteBlockHeading(program, top + 5, t.onto);
-    const Vec3 b = AskSpaceVector(program, top + 6, kCoordinatePrompts, kTopic);
+    CalculatorFrame(program.console, t.title, description);
+    const auto [a, b] =
+        AskSpaceVectorPair(program, top, t.projected, t.onto, topic::kSpaceProjectionOnVector);
     const int last = top + 8;
 
     const std::optional<Vec3> p = SpaceProjection(a, b);

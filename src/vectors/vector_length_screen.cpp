@@ -1,15 +1,16 @@
 // The length of a space vector.
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
+#include "input/screen_lines.h"
+#include "shell/screen_frame.h"
 #include "vectors/space_vector.h"
 #include "vectors/space_vector_screens.h"
 #include "vectors/vector_screen_parts.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kTopic = 24;
 
 struct VectorLengthTexts {
   std::string_view title, description, lengthLabel;
@@ -32,9 +33,9 @@ constexpr std::string_view kLengthPrompts[3] = {"X = ", "Y = ", "Z = "};
 void RunVectorLength(Program& program) {
   const VectorLengthTexts& t = TextsFor(program, kVectorLengthTexts);
   do {
-    DrawVectorScreenFrame(program, t.title, {t.description});
-    const Vec3 v = AskSpaceVector(program, 7, kLengthPrompts, kTopic);
-    WriteResultRow(program, 11, t.lengthLabel, VectorLength(v));
+    CalculatorFrame(program.console, t.title, {t.description});
+    const Vec3 v = AskSpaceVector(program, 7, kLengthPrompts, topic::kSpaceLength);
+    WriteResult(program, 11, t.lengthLabel, VectorLength(v), kVectorNotation);
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
 }
 

@@ -2,11 +2,8 @@
 
 #include <cmath>
 
-#include "input/key_reading.h"
 #include "input/prompts.h"
 #include "platform/cp865.h"
-#include "shell/heading.h"
-#include "shell/number_format.h"
 #include "shell/window.h"
 
 namespace zyrak {
@@ -21,8 +18,6 @@ constexpr ZeroVectorTexts kZeroVectorTexts[2] = {
     {.message = "Error: Division with zero vector.", .column = 24},
     {.message = "Fejl: Division med nulvektor.", .column = 25},
 };
-
-constexpr int kDescriptionRow = 4;
 
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 bool Finite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
@@ -41,36 +36,13 @@ void OfferDrawing(Program& program, const std::vector<Item>& items, const Hook& 
 
 }  // namespace
 
-void DrawVectorScreenFrame(Program& program, std::string_view title,
-                           std::initializer_list<std::string_view> description) {
-  Console& console = program.console;
-  console.ShowCursor();
-  console.TextBackground(Blue);
-  console.ClrScr();
-  TitleBox(console, title);
-  int row = kDescriptionRow;
-  for (std::string_view line : description) CentredLine(console, Yellow, row++, line);
-}
-
 int FirstInputRow(std::initializer_list<std::string_view> description) {
   const bool fillsRow = description.size() == 1 && Utf8ToCp865(*description.begin()).size() >= kScreenColumns;
   return description.size() > 1 || fillsRow ? 8 : 7;
 }
 
-void WriteBlockHeading(Program& program, int row, std::string_view heading) {
-  Console& console = program.console;
-  console.GotoXY(1, row);
-  console.TextColor(LightCyan);
-  console.Write(heading);
-}
-
 double AskCoordinate(Program& program, int row, std::string_view prompt, int topic) {
-  Console& console = program.console;
-  console.GotoXY(1, row);
-  console.TextColor(LightGray);
-  console.Write(prompt);
-  console.TextColor(LightGreen);
-  return ReadReal(program, topic);
+  return AskReal(program, {.row = row}, prompt, topic);
 }
 
 Vec2 AskPlaneVector(Program& program, int row, int topic) {
@@ -86,20 +58,29 @@ Vec3 AskSpaceVector(Program& program, int row, const std::string_view (&prompts)
   return {x, y, z};
 }
 
-void WriteResultRow(Program& program, int row, std::string_view label, double value, std::string_view unit) {
-  Console& console = program.console;
-  console.GotoXY(1, row);
-  console.TextColor(LightGray);
-  console.Write(label);
-  console.TextColor(LightGreen);
-  console.Write(FormatFixed(value, 1, 8));
-  console.Write(unit);
+PlaneVectorPair AskPlaneVectorPair(Program& program, int top, std::string_view heading1,
+                                   std::string_view heading2, int topic) {
+  WriteBlockHeading(program.console, top, heading1);
+  const Vec2 first = AskPlaneVector(program, top + 1, topic);
+  WriteBlockHeading(program.console, top + 4, heading2);
+  const Vec2 second = AskPlaneVector(program, top + 5, topic);
+  return {first, second};
+}
+
+SpaceVectorPair AskSpaceVectorPair(Program& program, int top, std::string_view heading1,
+                                   std::string_view heading2, int topic,
+                                   const std::string_view (&prompts)[3]) {
+  WriteBlockHeading(program.console, top, heading1);
+  const Vec3 first = AskSpaceVector(program, top + 1, prompts, topic);
+  WriteBlockHeading(program.console, top + 5, heading2);
+  const Vec3 second = AskSpaceVector(program, top + 6, prompts, topic);
+  return {first, second};
 }
 
 void WriteVectorResult(Program& program, int row, const std::string_view (&labels)[3], Vec3 v) {
-  WriteResultRow(program, row, labels[0], v.x);
-  WriteResultRow(program, row + 1, labels[1], v.y);
-  WriteResultRow(program, row + 2, labels[2], v.z);
+  WriteResult(program, row, labels[0], v.x, kVectorNotation);
+  WriteResult(program, row + 1, labels[1], v.y, kVectorNotation);
+  WriteResult(program, row + 2, labels[2], v.z, kVectorNotation);
 }
 
 void WriteZeroVectorError(Program& program, int row) {

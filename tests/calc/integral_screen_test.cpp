@@ -129,6 +129,35 @@ TEST(IntegralScreen, ResultsWithTheirColours) {
   }
 }
 
+TEST(IntegralScreen, NumbersBeyondTheDoubleRangeSayTooLargeAndOfferNoGraph) {
+  // 1e308·x^10 on [1e30, 1e31]: the derivative's top coefficient and the
+  // definite integral overflow; the integral's coefficients stay in range.
+  std::string keys = "10<enter>1e308<enter>";
+  for (int k = 9; k >= 0; --k) keys += "0<enter>";
+  keys += "1e30<enter>1e31<enter>";
+  for (Language language : {Language::English, Language::Danish}) {
+    Calculus c(language);
+    ScreenTest& t = c.t;
+    t.keys(keys);
+    const bool english = language == Language::English;
+    const std::string derivative =
+        english ? "Differential quotient: number too large" : "Differentialkvotient: tallet er for stort";
+    const std::string definite =
+        english ? "Determinate integral: number too large" : "Bestemt integral: tallet er for stort";
+    EXPECT_EQ(t.row(9), derivative + Blanks(80 - test::Cells(derivative)));
+    EXPECT_EQ(t.fg(test::Cells(derivative), 9), LightRed);
+    EXPECT_EQ(t.text(1, 10, 19), english ? "Indeterminate integ" : "Ubestemt integral: ");
+    EXPECT_NE(t.row(10).find("x^11"), std::string::npos);
+    EXPECT_EQ(t.row(11), definite + Blanks(80 - test::Cells(definite)));
+    EXPECT_EQ(t.fg(test::Cells(definite), 11), LightRed);
+    // The after-result prompt follows at once.
+    const std::string prompt = english ? "Do you want to stay (H)ere" : "Vil du (B)live her eller";
+    EXPECT_NE(t.row(22).find(prompt), std::string::npos);
+    t.keys("yj");
+    EXPECT_FALSE(t.backend().pictureShown());
+  }
+}
+
 TEST(IntegralScreen, LongTermListsPushTheLinesBelowDown) {
   Calculus c;
   std::string keys = "10<enter>";

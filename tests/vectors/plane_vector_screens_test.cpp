@@ -161,6 +161,32 @@ TEST(PlaneVectorScreens, ZeroVectorErrorInsteadOfResultAndQuestion) {
   }
 }
 
+TEST(PlaneVectorScreens, ResultsBeyondTheDoubleRangeSayTooLargeAndAreNotDrawn) {
+  struct Case {
+    Screen screen;
+    Language language;
+    std::string inputs, line, prompt;
+  };
+  const Case cases[] = {
+      {RunParallelogramArea, kEnglish, Numbers({"1e200", "0", "0", "1e200"}), "Area: number too large",
+       "Do you want to stay (H)ere"},
+      {RunParallelogramArea, kDanish, Numbers({"1e200", "0", "0", "1e200"}), "Areal: tallet er for stort",
+       "Vil du (B)live her eller"},
+      {RunPlaneProjection, kEnglish, Numbers({"1.7e308", "1.7e308", "2", "1"}),
+       "Projection:  X = number too large", "Do you want to stay (H)ere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inputs);
+    VectorScreen s(c.screen, c.language);
+    s.t.keys(c.inputs);
+    EXPECT_EQ(s.t.text(1, 15, test::Cells(c.line) + 1), c.line + " ");
+    EXPECT_EQ(s.t.fg(test::Cells(c.line), 15), LightRed);
+    EXPECT_EQ(s.t.text(27, 22, test::Cells(c.prompt)), c.prompt);
+    s.t.keys("yj");
+    EXPECT_TRUE(s.drawings.plane.empty());
+  }
+}
+
 TEST(PlaneVectorScreens, DrawingGetsTheVectorsAndTheTextScreenComesBack) {
   struct Case {
     Screen screen;

@@ -329,13 +329,33 @@ TEST(SpaceVectorScreens, ViewerGetsTheVectorsAndTheTextScreenComesBack) {
   }
 }
 
-TEST(SpaceVectorScreens, AResultBeyondTheDoubleRangeIsPrintedButNotDrawn) {
-  VectorScreen s(RunCrossProduct);
-  s.t.keys(Numbers({"1e200", "0", "0", "0", "1e200", "0"}));
-  EXPECT_EQ(s.t.text(1, 20, 25), "                 Z = Inf ");
-  EXPECT_EQ(s.t.text(27, 22, 26), "Do you want to stay (H)ere");
-  s.t.keys("y");
-  EXPECT_TRUE(s.drawings.space.empty());
+TEST(SpaceVectorScreens, ResultsBeyondTheDoubleRangeSayTooLargeAndAreNotDrawn) {
+  struct Case {
+    Screen screen;
+    Language language;
+    std::string inputs;
+    int row;
+    std::string line, prompt;
+  };
+  const Case cases[] = {
+      {RunCrossProduct, kEnglish, Numbers({"1e200", "0", "0", "0", "1e200", "0"}), 20,
+       "                 Z = number too large", "Do you want to stay (H)ere"},
+      {RunCrossProduct, kDanish, Numbers({"1e200", "0", "0", "0", "1e200", "0"}), 20,
+       "                Z = tallet er for stort", "Vil du (B)live her eller"},
+      {RunVectorLength, kEnglish, Numbers({"1.7e308", "1.7e308", "0"}), 11, "Length: number too large",
+       "Do you want to stay (H)ere"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.inputs);
+    VectorScreen s(c.screen, c.language);
+    s.t.keys(c.inputs);
+    EXPECT_EQ(s.t.text(1, c.row, test::Cells(c.line) + 1), c.line + " ");
+    EXPECT_EQ(s.t.fg(test::Cells(c.line), c.row), LightRed);
+    // The after-result prompt is up at once: no graphic question came first.
+    EXPECT_EQ(s.t.text(27, 22, test::Cells(c.prompt)), c.prompt);
+    s.t.keys("yj");
+    EXPECT_TRUE(s.drawings.space.empty());
+  }
 }
 
 TEST(SpaceVectorScreens, StayStartsAFreshPassAndTheSubmenuKeyLeaves) {

@@ -1,0 +1,25 @@
+// What the two polynomial screens share: the degree read until it lies in
+// range, the hint below it and the interval messages that stand for two
+// seconds.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "input/screen_lines.h"
+#include "shell/program.h"
+
+namespace zyrak {
+
+// The degree prompt on row 7 with its field at `column`, asked again until the
+// degree lies from `lowest` to `highest`.
+uint8_t AskDegree(Program& program, std::string_view prompt, int column, int lowest, int highest, int topic);
+
+// The hint on the coefficients in White at (1, 9).
+void WriteZeroHint(Console& console, std::string_view hint);
+
+// A message centred in LightRed on `row` for two seconds with the cursor
+// hidden, then wiped.
+void FlashMessage(Console& console, int row, std::string_view message);
+
+}  // namespace zyrak
