@@ -8,10 +8,8 @@
 #include "input/key_reading.h"
 #include "input/prompts.h"
 #include "platform/cp865.h"
-#include "shell/graphics_surface.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
-#include "shell/window.h"
 
 namespace zyrak {
 namespace {
@@ -96,21 +94,6 @@ Polynomial ReadPolynomial(Program& program, const IntegralTexts& t) {
   return polynomial;
 }
 
-void ShowGraph(Program& program, const std::array<GraphSample, kGraphSamples>& samples) {
-  PopupWindow screen(program.console);
-  screen.SetWindowBounds(1, 1, 80, 25);
-  screen.SaveWindowArea();
-  GraphicsSurface& surface = program.State<GraphicsSurface>();
-  // Without a graphics screen there is nothing to draw or to wait for.
-  if (OpenPolynomialGraphScreen(surface) == 0) {
-    DrawPolynomialGraph(surface, samples);
-    PressAKey(program);
-    surface.Close();
-    program.console.backend().LeavePicture();
-  }
-  screen.RestoreWindowArea();
-}
-
 }  // namespace
 
 void RunIntegralDerivative(Program& program) {
@@ -166,7 +149,7 @@ void RunIntegralDerivative(Program& program) {
     console.TextColor(LightGreen);
     console.WriteLine(FormatFixed(DefiniteIntegral(polynomial, start, end), 1, 4));
 
-    if (GraphicPrompt(program)) ShowGraph(program, GraphSamples(polynomial, start, end));
+    if (GraphicPrompt(program)) ShowPolynomialGraph(program, GraphSamples(polynomial, start, end));
   } while (AfterResultPrompt(program, PromptVariant::MainMenu));
 }
 
