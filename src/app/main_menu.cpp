@@ -20,6 +20,7 @@
 #include "shell/menu_screen.h"
 #include "vectors/plane_vector_menu.h"
 #include "vectors/space_vector_menu.h"
+#include "vectors/vector_drawings.h"
 
 namespace zyrak {
 namespace {
@@ -107,6 +108,7 @@ void PrepareProgramState(Program& program) {
   program.State<MatrixStore>();  // all slots free
   program.State<GraphicsSurface>();
   program.State<CalculatorState>().lastExpression.clear();
+  ConnectVectorDrawings(program);
 }
 
 void RunMainMenu(Program& program) { RunMenuScreen(program, kMainMenu); }

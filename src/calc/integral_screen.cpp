@@ -10,11 +10,9 @@
 #include "input/help_topics.h"
 #include "input/prompts.h"
 #include "input/screen_lines.h"
-#include "shell/graphics_surface.h"
 #include "shell/heading.h"
 #include "shell/number_format.h"
 #include "shell/screen_frame.h"
-#include "shell/window.h"
 
 namespace zyrak {
 namespace {
@@ -102,21 +100,6 @@ bool WriteTermLine(Program& program, std::string_view label, const double* coeff
   return true;
 }
 
-void ShowGraph(Program& program, const std::array<GraphSample, kGraphSamples>& samples) {
-  PopupWindow screen(program.console);
-  screen.SetWindowBounds(1, 1, 80, 25);
-  screen.SaveWindowArea();
-  GraphicsSurface& surface = program.State<GraphicsSurface>();
-  // Without a graphics screen there is nothing to draw or to wait for.
-  if (OpenPolynomialGraphScreen(surface) == 0) {
-    DrawPolynomialGraph(surface, samples);
-    PressAKey(program);
-    surface.Close();
-    program.console.backend().LeavePicture();
-  }
-  screen.RestoreWindowArea();
-}
-
 }  // namespace
 
 void RunIntegralDerivative(Program& program) {
@@ -152,7 +135,7 @@ void RunIntegralDerivative(Program& program) {
 
     // Numbers beyond the double range leave nothing to draw.
     if (finite && std::isfinite(definite) && GraphicPrompt(program))
-      ShowGraph(program, GraphSamples(polynomial, start, end));
+      ShowPolynomialGraph(program, GraphSamples(polynomial, start, end));
   } while (AfterResultPrompt(program, PromptVariant::MainMenu));
 }
 

@@ -1,17 +1,11 @@
 #include "calc/polynomial_graph.h"
 
+#include "graphics/plot_screen.h"
+#include "input/prompts.h"
 #include "shell/colours.h"
+#include "shell/window.h"
 
 namespace zyrak {
-
-int OpenPolynomialGraphScreen(GraphicsSurface& surface) {
-  const int result = surface.Open();
-  if (result == 0) {
-    surface.SetBkColor(Blue);
-    surface.ClearDevice();
-  }
-  return result;
-}
 
 void DrawPolynomialGraph(GraphicsSurface& surface, const std::array<GraphSample, kGraphSamples>& samples) {
   surface.SetColor(White);
@@ -29,6 +23,21 @@ void DrawPolynomialGraph(GraphicsSurface& surface, const std::array<GraphSample,
       surface.Line(column - 5, kGraphAxisRow - samples[i - 1].offset, column, row);
     }
   }
+}
+
+void ShowPolynomialGraph(Program& program, const std::array<GraphSample, kGraphSamples>& samples) {
+  PopupWindow whole(program.console);
+  whole.SetWindowBounds(1, 1, kScreenColumns, kScreenRows);
+  whole.SaveWindowArea();
+  OpenPlotScreen(program);
+  GraphicsSurface& surface = program.State<GraphicsSurface>();
+  // Without a graphics screen there is nothing to draw or to wait for.
+  if (surface.IsOpen()) {
+    DrawPolynomialGraph(surface, samples);
+    PressAKey(program);
+    ClosePlotScreen(program);
+  }
+  whole.RestoreWindowArea();
 }
 
 }  // namespace zyrak

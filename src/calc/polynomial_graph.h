@@ -6,16 +6,18 @@
 
 #include "calc/integral.h"
 #include "shell/graphics_surface.h"
+#include "shell/program.h"
 
 namespace zyrak {
 
 inline constexpr int kGraphAxisRow = 240;
 
-// Opens the surface for the graph (background Blue, cleared); 0 on success,
-// as the plane plot opens it.
-int OpenPolynomialGraphScreen(GraphicsSurface& surface);
-
 // Sample i (0-based) stands at column 10 + 5·i.
 void DrawPolynomialGraph(GraphicsSurface& surface, const std::array<GraphSample, kGraphSamples>& samples);
+
+// The whole graph with the text screen kept around it: the screen saved, the
+// plot screen opened, the graph drawn, a key waited for, the plot closed and
+// the text screen put back as it was.
+void ShowPolynomialGraph(Program& program, const std::array<GraphSample, kGraphSamples>& samples);
 
 }  // namespace zyrak

@@ -40,4 +40,12 @@ struct VectorDrawings : ProgramState {
   SpaceDrawing space;
 };
 
+// The plane drawing: the vectors on the plane plot, one scale for all of
+// them, each arrow in its colour over the ones before it; then the key wait
+// and the plot closed.
+void DrawPlaneVectors(Program& program, const std::vector<PlotVector>& vectors);
+
+// Connects the hooks to the program's pictures; start-up calls it once.
+void ConnectVectorDrawings(Program& program);
+
 }  // namespace zyrak

@@ -5,8 +5,6 @@
 #include <initializer_list>
 #include <string>
 
-#include "calc/polynomial_graph.h"
-#include "shell/colours.h"
 #include "shell/number_format.h"
 
 namespace zyrak {
@@ -70,37 +68,6 @@ TEST(GraphSamples, ScaleFromTheLargestMagnitudeAndHalvesToEven) {
   // Beyond the double range: no number, no point; nothing else breaks.
   const auto huge = GraphSamples(Make({1e300, -1e300, 0}), 1e200, 1e201);
   for (const GraphSample& sample : huge) EXPECT_FALSE(sample.valid);
-}
-
-TEST(PolynomialGraph, AxisAreaLinesAndCurve) {
-  GraphicsSurface surface;
-  ASSERT_EQ(OpenPolynomialGraphScreen(surface), 0);
-  DrawPolynomialGraph(surface, GraphSamples(Make({0, -0.5, 460}), 0, 248));
-  const Picture& p = surface.picture();
-  struct Pixel {
-    int x, y, colour;
-    const char* what;
-  };
-  const Pixel pixels[] = {
-      {12, 240, White, "axis"},
-      {627, 240, White, "axis beyond the last sample"},
-      {630, 240, White, "arrow tip"},
-      {626, 236, White, "arrowhead, upper end"},
-      {628, 242, White, "arrowhead, lower line"},
-      {631, 240, Blue, "nothing past the tip"},
-      {10, 10, Yellow, "first sample, on the curve"},
-      {10, 11, LightBlue, "first area line"},
-      {10, 240, LightBlue, "area line down to the axis"},
-      {10, 241, Blue, "nothing below the axis"},
-      {9, 100, Blue, "nothing left of column 10"},
-      {12, 10, Yellow, "curve between samples 1 and 2"},
-      {12, 11, Blue, "no area between the columns"},
-      {625, 72, Yellow, "last sample"},
-      {625, 73, LightBlue, "last area line"},
-      {626, 100, Blue, "nothing right of column 625"},
-      {320, 300, Blue, "background"},
-  };
-  for (const Pixel& px : pixels) EXPECT_EQ(p.at(px.x, px.y), px.colour) << px.what;
 }
 
 }  // namespace

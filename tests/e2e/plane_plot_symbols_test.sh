@@ -1,0 +1,47 @@
+#!/bin/bash
+# The angle between two plane vectors from the English main menu, drawn in
+# tmux: symbol art with both axes and the "Press a key!" line on the bottom
+# row; a key brings the text screen back as it was, then the after-result
+# prompt.
+E2E_NAME=plane_plot_symbols
+source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/symbol_art_lib.sh"
+
+start_tmux
+tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
+wait_for "CHOICE OF LANGUAGE:"
+tm send-keys Down Enter
+wait_for "End program"
+tm send-keys Enter
+wait_for "2D - Angle between vectors"
+tm send-keys Enter
+wait_for "ANGLE BETWEEN VECTORS IN THE PLANE"
+tm send-keys 3 Enter 4 Enter
+tm send-keys -- -2
+tm send-keys Enter
+tm send-keys -- -1
+tm send-keys Enter
+wait_for "Graphic (Y/N)?"
+pane_row 15 | grep -qF "Angle: 153.43494882°" || fail "row 15: '$(pane_row 15)'"
+before=$(top_rows 21)
+
+tm send-keys y
+wait_for "Press a key!"
+pane_row 25 | grep -qF "Press a key!" || fail "Press a key! not on the bottom row"
+screen_text | grep -qF "ANGLE BETWEEN" && fail "the text screen shows through the picture"
+# The X axis spans most of the picture's 67 columns, the Y axis its 25 rows.
+eventually at_least fullest_row 55 || fail "no X axis"
+eventually at_least fullest_column 22 || fail "no Y axis"
+screen_text | grep -qF "│" || fail "the Y axis is not a line"
+
+tm send-keys x
+wait_for "or return to the (S)ubmenu"
+[ "$(top_rows 21)" = "$before" ] || fail "the text screen did not come back as it was"
+screen_text | grep -qF "Press a key!" && fail "the picture's text stayed"
+tm send-keys s
+wait_for "2D - Angle between vectors"
+tm send-keys Up Enter
+wait_for "End program"
+tm send-keys Up Enter
+wait_for_exit
+echo "PASS"

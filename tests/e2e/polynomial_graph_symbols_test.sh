@@ -1,0 +1,41 @@
+#!/bin/bash
+# The graph of x^3 - 4x on [-2, 2.5] from the English main menu, in tmux:
+# symbol art with the x-axis across the picture and "Press a key!" on the
+# bottom row; a key brings the results back as they were.
+E2E_NAME=polynomial_graph_symbols
+source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/symbol_art_lib.sh"
+
+start_tmux
+tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
+wait_for "CHOICE OF LANGUAGE:"
+tm send-keys Down Enter
+wait_for "End program"
+tm send-keys Up Up Up Enter
+wait_for "INTEGRAL OG DIFFERENTIAL QUOTIENT TO A POLYNOMIAL"
+tm send-keys 3 Enter 1 Enter 0 Enter
+tm send-keys -- -4
+tm send-keys Enter 0 Enter
+wait_for "Start x-value"
+tm send-keys -- -2
+tm send-keys Enter
+wait_for "End x-value"
+tm send-keys 2.5 Enter
+wait_for "Graphic (Y/N)?"
+pane_row 11 | grep -qF "Determinate integral: 1.2656" || fail "row 11: '$(pane_row 11)'"
+before=$(top_rows 21)
+
+tm send-keys y
+wait_for "Press a key!"
+pane_row 25 | grep -qF "Press a key!" || fail "Press a key! not on the bottom row"
+screen_text | grep -qF "Determinate integral" && fail "the text screen shows through the picture"
+eventually at_least fullest_row 55 || fail "no x-axis"
+
+tm send-keys x
+wait_for "or return to the (M)ain menu"
+[ "$(top_rows 21)" = "$before" ] || fail "the text screen did not come back as it was"
+tm send-keys m
+wait_for "End program"
+tm send-keys Up Enter
+wait_for_exit
+echo "PASS"
