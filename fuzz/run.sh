@@ -8,7 +8,7 @@ build=build-fuzz
 cmake -S . -B $build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZYRAK_FUZZ=ON -DZYRAK_TESTS=OFF -DZYRAK_BENCH=OFF -DZYRAK_WERROR=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
-cmake --build $build -j"$(nproc)"
+cmake --build $build -j"${JOBS:-$(nproc)}"
 shopt -s nullglob
 for target in $build/fuzz/*_fuzz; do
   name=$(basename "$target" _fuzz)

@@ -9,8 +9,8 @@
 // when the picture ends.
 //
 // The environment sets the size of a run:
-//   ZYRAK_MONKEY_SEEDS  seeds, as "1-4" or "3,8,20-25" (default 1-4)
-//   ZYRAK_MONKEY_KEYS   keys per seed (default 2500)
+//   ZYRAK_MONKEY_SEEDS  seeds, as "1-6" or "3,8,20-25" (default 1-6)
+//   ZYRAK_MONKEY_KEYS   keys per seed (default 16000)
 // Each seed prints the command that replays it on its own.
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -35,8 +35,8 @@ namespace {
 using test::ProgramHung;
 using test::StartedProgram;
 
-constexpr std::string_view kDefaultSeeds = "1-4";
-constexpr uint64_t kDefaultKeys = 2500;
+constexpr std::string_view kDefaultSeeds = "1-6";
+constexpr uint64_t kDefaultKeys = 16000;
 
 struct MonkeyPlan {
   std::vector<unsigned> seeds;
