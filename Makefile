@@ -41,7 +41,7 @@ monkey: test-asan
 	ZYRAK_MONKEY_SEEDS=$(MONKEY_SEEDS) ZYRAK_MONKEY_KEYS=$(MONKEY_KEYS) \
 	  build-asan/tests/zyrak_app_tests --gtest_filter='Monkey.*' --gtest_brief=1
 
-# Each fuzz target for a short, bounded time.
+# The fuzz targets side by side, each for a short, bounded time.
 fuzz: deps
 	fuzz/run.sh 20
 
