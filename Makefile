@@ -5,7 +5,7 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 
-.PHONY: deps build run test format-check test-release test-asan fuzz bench install clean
+.PHONY: deps build run test format-check test-release test-asan monkey fuzz bench install clean
 
 deps:
 	@scripts/install-deps.sh
@@ -17,7 +17,7 @@ build: deps
 run: build
 	cd $(BUILD) && ./zyrak
 
-test: format-check test-release test-asan fuzz
+test: format-check test-release test-asan monkey fuzz
 
 # Every tracked C++ file as the root .clang-format has it.
 format-check: deps
@@ -33,7 +33,15 @@ test-asan: deps
 	cmake --build --preset asan -j$(JOBS)
 	ctest --preset asan -j$(JOBS)
 
-# Each fuzz target for a short, bounded time.
+# Random typing through the whole program under the sanitizers, on seeds of
+# its own (ctest types on 1-6), for a bounded number of keys (about 15 s).
+MONKEY_SEEDS ?= 101-106
+MONKEY_KEYS ?= 20000
+monkey: test-asan
+	ZYRAK_MONKEY_SEEDS=$(MONKEY_SEEDS) ZYRAK_MONKEY_KEYS=$(MONKEY_KEYS) \
+	  build-asan/tests/zyrak_app_tests --gtest_filter='Monkey.*' --gtest_brief=1
+
+# The fuzz targets side by side, each for a short, bounded time.
 fuzz: deps
 	fuzz/run.sh 20
 

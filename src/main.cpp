@@ -1,14 +1,21 @@
 #include <cstdio>
+#include <iostream>
+#include <string_view>
+#include <vector>
 
+#include "app/command_line.h"
 #include "app/run.h"
 #include "platform/terminal/terminal_backend.h"
 
-int main() {
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+  if (const auto status = zyrak::HandleCommandLine(arguments, std::cout, std::cerr)) return *status;
   try {
     zyrak::TerminalBackend terminal;
     zyrak::RunOnBackend(terminal);
   } catch (const zyrak::TerminalUnavailable& error) {
-    std::fprintf(stderr, "zyrak: %s\n", error.what());
+    std::fprintf(stderr, "zyrak: cannot start: %s\n", error.what());
+    return 1;
   }
   return 0;
 }

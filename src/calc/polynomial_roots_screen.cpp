@@ -18,6 +18,10 @@ namespace {
 constexpr int kTopic = topic::kPolynomialRoots;
 constexpr FixedNotation kRootNotation{7, 4};
 constexpr int kMessageRow = 16;
+// The coarse scan steps through the interval by 0.1 and reads no key on the
+// way: an interval longer than this (a million grid points and more) would
+// leave the program deaf for minutes or, far out, for good.
+constexpr long double kLongestInterval = 100000;
 constexpr int kPromptRow = 10;
 
 struct PolynomialRootsTexts {
@@ -29,7 +33,7 @@ struct PolynomialRootsTexts {
   int constantColumn;
   std::string_view startPrompt, endPrompt;
   int endColumn;
-  std::string_view orderMessage, tooCloseMessage, examining, noRoots, rootLabel, tableFull;
+  std::string_view orderMessage, tooCloseMessage, tooFarMessage, examining, noRoots, rootLabel, tableFull;
 };
 
 constexpr PolynomialRootsTexts kPolynomialRootsTexts[2] = {
@@ -49,6 +53,7 @@ constexpr PolynomialRootsTexts kPolynomialRootsTexts[2] = {
         .endColumn = 41,
         .orderMessage = "The start of the interval must be less than the end.",
         .tooCloseMessage = "The start and the end of the interval is too close.",
+        .tooFarMessage = "The start and the end of the interval are too far apart.",
         .examining = "Examining polynomial",
         .noRoots = "        No Roots        ",
         .rootLabel = ". root: ",
@@ -70,6 +75,7 @@ constexpr PolynomialRootsTexts kPolynomialRootsTexts[2] = {
         .endColumn = 37,
         .orderMessage = "Intervalstart skal være mindre end intervalende ",
         .tooCloseMessage = "Intervalstart og intervalende ligger for tæt",
+        .tooFarMessage = "Intervalstart og intervalende ligger for langt fra hinanden",
         .examining = "Undersøger polynomiet",
         .noRoots = "      Ingen rødder      ",
         .rootLabel = ". rod: ",
@@ -124,6 +130,8 @@ void RunPolynomialRoots(Program& program) {
         FlashMessage(console, kMessageRow, t.orderMessage);
       } else if (static_cast<long double>(end) - 1 < start) {
         FlashMessage(console, kMessageRow, t.tooCloseMessage);
+      } else if (static_cast<long double>(end) - start > kLongestInterval) {
+        FlashMessage(console, kMessageRow, t.tooFarMessage);
       } else {
         break;
       }

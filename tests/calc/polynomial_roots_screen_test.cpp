@@ -84,6 +84,9 @@ TEST(PolynomialRootsScreen, IntervalMessagesLastTwoSecondsAndAskOnlyForTheEnd) {
       {"1", "The start of the interval must be less than the end."},
       {"2", "The start of the interval must be less than the end."},
       {"2,5", "The start and the end of the interval is too close."},
+      // A scan of 0.1 steps that would run for minutes without reading a key.
+      {"100002,5", "The start and the end of the interval are too far apart."},
+      {"88E8", "The start and the end of the interval are too far apart."},
   };
   for (const Case& c : cases) {
     Roots r;
@@ -109,6 +112,13 @@ TEST(PolynomialRootsScreen, IntervalMessagesLastTwoSecondsAndAskOnlyForTheEnd) {
     EXPECT_EQ(t.delays().size(), 1u) << "an interval of length 1 is accepted";
     EXPECT_NE(t.row(16).find("No Roots"), std::string::npos) << "x^3 - x has no root in [2, 3]";
   }
+}
+
+TEST(PolynomialRootsScreen, AnIntervalOfAHundredThousandIsStillSearched) {
+  Roots r;
+  r.t.keys(kCubic + "2<enter>100002<enter>");
+  EXPECT_TRUE(r.t.delays().empty());
+  EXPECT_NE(r.t.row(16).find("No Roots"), std::string::npos);
 }
 
 TEST(PolynomialRootsScreen, ListsTheRootsAfterTheBlinkingNotice) {

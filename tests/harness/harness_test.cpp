@@ -119,5 +119,23 @@ TEST(HeadlessBackend, HistoryKeepsAScreenShownAgainUnchangedOnce) {
   EXPECT_EQ(history[2].at(5, 5).ch, 'b');
 }
 
+// A long run keeps no screens once told so, but still shows the latest.
+TEST(HeadlessBackend, KeepRecordsZeroStopsBothRecords) {
+  ScreenTest t([](Program& p) {
+    for (char c = 'a';; ++c) {
+      p.console.Write(std::string(1, c));
+      p.console.Delay(5);
+      p.console.ReadKey();
+    }
+  });
+  ASSERT_EQ(t.backend().history().size(), 1u);
+  t.backend().KeepRecords(0);
+  EXPECT_TRUE(t.backend().history().empty());
+  t.keys("xyz");
+  EXPECT_TRUE(t.backend().history().empty());
+  EXPECT_TRUE(t.backend().delays().empty());
+  EXPECT_EQ(t.text(1, 1, 4), "abcd");
+}
+
 }  // namespace
 }  // namespace zyrak

@@ -1,5 +1,6 @@
 #include "platform/headless/headless_backend.h"
 
+#include <algorithm>
 #include <exception>
 #include <stdexcept>
 #include <string>
@@ -76,7 +77,7 @@ void HeadlessBackend::Show(const TextScreen& screen) {
                     history_.back().cursorColumn == screen.cursorColumn &&
                     history_.back().cursorRow == screen.cursorRow &&
                     history_.back().cursorVisible == screen.cursorVisible;
-  if (!same && history_.size() < kMaxRecords) history_.push_back(screen);
+  if (!same && history_.size() < recordLimit_) history_.push_back(screen);
 }
 
 void HeadlessBackend::ShowPicture(const Picture& picture) {
@@ -121,7 +122,7 @@ uint64_t HeadlessBackend::Milliseconds() {
 void HeadlessBackend::Delay(int milliseconds) {
   std::lock_guard lock(mutex_);
   if (stop_) throw HeadlessStop{};
-  if (delays_.size() < kMaxRecords) delays_.push_back({now_, milliseconds, shown_});
+  if (delays_.size() < recordLimit_) delays_.push_back({now_, milliseconds, shown_});
   if (milliseconds > 0) now_ += static_cast<uint64_t>(milliseconds);
 }
 
@@ -209,6 +210,15 @@ namespace zyrak {
 std::vector<DelayRecord> HeadlessBackend::delays() const {
   std::lock_guard lock(mutex_);
   return delays_;
+}
+
+void HeadlessBackend::KeepRecords(size_t limit) {
+  std::lock_guard lock(mutex_);
+  recordLimit_ = std::min(limit, kMaxRecords);
+  if (history_.size() > recordLimit_) history_.resize(recordLimit_);
+  if (delays_.size() > recordLimit_) delays_.resize(recordLimit_);
+  history_.shrink_to_fit();
+  delays_.shrink_to_fit();
 }
 
 }  // namespace zyrak

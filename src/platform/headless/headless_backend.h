@@ -67,6 +67,9 @@ class HeadlessBackend : public Backend {
   static constexpr size_t kMaxRecords = 20000;
   std::vector<TextScreen> history() const;
   std::vector<DelayRecord> delays() const;
+  // Lowers the cap of both records from now on (0 keeps none): a long run
+  // that reads only the screen shown stays flat in memory.
+  void KeepRecords(size_t limit);
 
  private:
   // Throws HeadlessStop after Stop(), but not while the program's thread is
@@ -84,6 +87,7 @@ class HeadlessBackend : public Backend {
   bool pictureShown_ = false;
   uint64_t now_ = 0;
   std::chrono::steady_clock::time_point lastKeyTaken_ = std::chrono::steady_clock::now();
+  size_t recordLimit_ = kMaxRecords;
   std::vector<TextScreen> history_;
   std::vector<DelayRecord> delays_;
 };

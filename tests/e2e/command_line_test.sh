@@ -1,0 +1,70 @@
+#!/bin/bash
+# The command line: --help and --version print and end with status 0 without
+# touching the terminal, anything else is refused with status 2, and a start
+# without a terminal says why on standard error and fails.
+E2E_NAME=command-line
+source "$(dirname "$0")/tmux_lib.sh"
+
+out="$WORK/out" err="$WORK/err"
+# Runs the binary with the given arguments, stdin and stdout not a terminal;
+# sets rc.
+run() {
+  rc=0
+  "$ZYRAK" "$@" <"$WORK/stdin" >"$out" 2>"$err" || rc=$?
+}
+: >"$WORK/stdin"
+expect_rc() { [ "$rc" = "$1" ] || { echo "FAIL: $2: status $rc, not $1"; cat "$out" "$err"; exit 1; }; }
+expect_in() { grep -qF -- "$2" "$1" || { echo "FAIL: '$2' not in $(basename "$1"):"; cat "$1"; exit 1; }; }
+expect_empty() { [ ! -s "$1" ] || { echo "FAIL: $2:"; cat "$1"; exit 1; }; }
+
+run --help
+expect_rc 0 "--help"
+expect_in "$out" "Usage: zyrak"
+expect_in "$out" "F1"
+expect_in "$out" "ZYRAK.HLP"
+expect_in "$out" "Now it is $ZYRAK_DIR/ZYRAK.HLP."
+expect_empty "$err" "--help wrote to standard error"
+if grep -q $'\e' "$out"; then echo "FAIL: --help wrote terminal sequences"; exit 1; fi
+
+# A usage that cannot be written is no success.
+if [ -w /dev/full ]; then
+  rc=0
+  "$ZYRAK" --help >/dev/full 2>"$err" || rc=$?
+  expect_rc 1 "--help into a full disk"
+  expect_in "$err" "cannot write to standard output"
+fi
+
+run --version
+expect_rc 0 "--version"
+[ "$(cat "$out")" = "Zyrak V4.1" ] || { echo "FAIL: --version printed '$(cat "$out")'"; exit 1; }
+expect_empty "$err" "--version wrote to standard error"
+
+for arguments in "--frobnicate" "-x" "extra" "--help --version" "--version now"; do
+  # shellcheck disable=SC2086
+  run $arguments
+  expect_rc 2 "'$arguments'"
+  expect_empty "$out" "'$arguments' wrote to standard output"
+  expect_in "$err" "Try 'zyrak --help'"
+done
+run --frobnicate
+expect_in "$err" "zyrak: unknown option '--frobnicate'"
+
+# Neither standard input nor standard output a terminal.
+run
+expect_rc 1 "a start without a terminal"
+expect_in "$err" "standard input and output must be a terminal"
+expect_empty "$out" "a start without a terminal wrote to standard output"
+
+# On a real terminal: --help leaves it as it was, and a start with standard
+# output sent to a file fails the same way.
+start_tmux
+tm send-keys "clear; ./zyrak --help" Enter
+wait_for "show the version and end"
+[ "$(last_status)" = "rc=0" ] || fail "--help on a terminal"
+expect_terminal_restored
+tm send-keys "clear; ./zyrak > $WORK/pane.out 2> $WORK/pane.err" Enter
+[ "$(last_status)" = "rc=1" ] || fail "a start with standard output in a file"
+expect_in "$WORK/pane.err" "standard input and output must be a terminal"
+expect_empty "$WORK/pane.out" "the failed start wrote to standard output"
+expect_terminal_restored
+echo PASS
