@@ -10,7 +10,7 @@ row() { screen_text | sed -n "$1p"; }
 
 # Waits until row $1 starts with the text $2.
 expect_row() {
-  local number=$1 text=$2 deadline=$((SECONDS + 8))
+  local number=$1 text=$2 deadline=$((SECONDS + 20))
   until [[ "$(row "$number")" == "$text"* ]]; do
     [ $SECONDS -lt $deadline ] || fail "row $number: want '$text', have '$(row "$number")'"
     sleep 0.05

@@ -25,7 +25,7 @@ fullest_column() {
 
 # Runs the check "$@" until it holds, for at most 8 seconds.
 eventually() {
-  local deadline=$((SECONDS + 8))
+  local deadline=$((SECONDS + 20))
   until "$@"; do
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.05

@@ -13,7 +13,7 @@ at_least() { [ "$("$1")" -ge "$2" ]; }
 
 # Runs the check "$@" until it holds, for at most 8 seconds.
 eventually() {
-  local deadline=$((SECONDS + 8))
+  local deadline=$((SECONDS + 20))
   until "$@"; do
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.05

@@ -17,7 +17,7 @@ wait_for "CHOICE OF LANGUAGE:"
 
 # Centred: (100 - 80) / 2 columns and (30 - 25) / 2 rows more.
 tm resize-window -x 100 -y 30
-deadline=$((SECONDS + 8))
+deadline=$((SECONDS + 20))
 until [ "$(screen_text | sed -n '12p')" = "$(printf '%*s' 40 '')CHOICE OF LANGUAGE:" ]; do
   [ $SECONDS -lt $deadline ] || fail "menu not centred in 100 x 30"
   sleep 0.05

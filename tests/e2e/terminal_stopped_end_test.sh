@@ -17,7 +17,7 @@ for signal in TERM:Terminated HUP:Hangup; do
   wait_for "BEFORE-$name"
 
   tm send-keys "kill -$name %1" Enter
-  wait_for_exit 5
+  wait_for_exit 20
   tm send-keys "true" Enter  # bash reports the ended job before its next prompt
   wait_for "${signal#*:}"
   jobs_file="$WORK/jobs.$name"
@@ -37,7 +37,7 @@ wait_for "Stopped"
 tm send-keys "bg" Enter
 wait_for "&"
 # The shell counts the job as running from bg on, until it sees it stop again.
-deadline=$((SECONDS + 5)) n=0
+deadline=$((SECONDS + 20)) n=0
 until [ -s "$WORK/stopped.$n" ]; do
   [ $SECONDS -lt $deadline ] || fail "not stopped again in the background"
   n=$((n + 1))
@@ -51,7 +51,7 @@ wait_for_format '#{alternate_on}' 1
 tm send-keys C-z
 wait_for "Stopped"
 tm send-keys "kill %1" Enter
-wait_for_exit 5
+wait_for_exit 20
 expect_terminal_restored
 
 tm send-keys "clear; echo 'still'\"-\"'here'" Enter

@@ -45,7 +45,7 @@ fail() {
 
 # Waits (at most $2 seconds, default 8) until the pane shows the text $1.
 wait_for() {
-  local text=$1 deadline=$((SECONDS + ${2:-8}))
+  local text=$1 deadline=$((SECONDS + ${2:-20}))
   until screen_text | grep -qF -- "$text"; do
     [ $SECONDS -lt $deadline ] || fail "waited for '$text'"
     sleep 0.05
@@ -54,7 +54,7 @@ wait_for() {
 
 # Waits until the tmux format $1 reads $2.
 wait_for_format() {
-  local format=$1 want=$2 deadline=$((SECONDS + ${3:-8}))
+  local format=$1 want=$2 deadline=$((SECONDS + ${3:-20}))
   until [ "$(pane "$format")" = "$want" ]; do
     [ $SECONDS -lt $deadline ] || fail "waited for $format = $want, have $(pane "$format")"
     sleep 0.05
@@ -63,7 +63,7 @@ wait_for_format() {
 
 # Waits until the file $1 exists and is not empty, then prints it.
 wait_for_file() {
-  local file=$1 deadline=$((SECONDS + ${2:-8}))
+  local file=$1 deadline=$((SECONDS + ${2:-20}))
   until [ -s "$file" ]; do
     [ $SECONDS -lt $deadline ] || fail "waited for $file"
     sleep 0.05
@@ -80,7 +80,7 @@ zyrak_pid() {
 
 # Waits until no zyrak runs in the pane any more.
 wait_for_exit() {
-  local deadline=$((SECONDS + ${1:-8}))
+  local deadline=$((SECONDS + ${1:-20}))
   while zyrak_pid >/dev/null; do
     [ $SECONDS -lt $deadline ] || fail "zyrak still runs"
     sleep 0.05

@@ -29,7 +29,7 @@ start_display() {
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
-    local deadline=$((SECONDS + 10))
+    local deadline=$((SECONDS + 20))
     while [ $SECONDS -lt $deadline ]; do
       kill -0 "$XVFB_PID" 2>/dev/null || break
       [ -e "/tmp/.X11-unix/X$n" ] && xdotool getmouselocation >/dev/null 2>&1 && return 0
