@@ -19,6 +19,7 @@
 #include "shell/graphics_surface.h"
 #include "shell/menu_screen.h"
 #include "vectors/plane_vector_menu.h"
+#include "vectors/space_drawing.h"
 #include "vectors/space_vector_menu.h"
 
 namespace zyrak {
@@ -107,6 +108,7 @@ void PrepareProgramState(Program& program) {
   program.State<MatrixStore>();  // all slots free
   program.State<GraphicsSurface>();
   program.State<CalculatorState>().lastExpression.clear();
+  ConnectSpaceDrawing(program);
 }
 
 void RunMainMenu(Program& program) { RunMenuScreen(program, kMainMenu); }
