@@ -413,8 +413,15 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     return Step::kDone;
   }
   const std::optional<Key> key = introducer == '[' ? CsiKey(params, final) : Ss3Key(params, final);
+  std::optional<Key> base;
+  if (!key && introducer == '[' && !rxvtDollar) {
+    // A combination the console has no code for (Shift+Right): still the
+    // key itself is down.
+    base = CsiKey(params.substr(0, params.find(';')), final);
+  }
   Drop(i + 1);
   if (key) Push(*key);
+  if (base) Push(KeyEvent{Key{}, *base, KeyAction::kPress});
   return Step::kDone;
 }
 
