@@ -147,7 +147,9 @@ const KeyStateTable& HeadlessBackend::PollKeyStates(int waitMs) {
     bool held = false;
     for (uint8_t down : keyStates_) held = held || down != 0;
     if (!changes_.empty()) {
-      if (!held) now_ = std::min(changes_.front().at, now_ + static_cast<uint64_t>(std::max(waitMs, 1)));
+      // A poll costs a millisecond; with nothing held it waits for the next change.
+      now_ =
+          held ? now_ + 1 : std::min(changes_.front().at, now_ + static_cast<uint64_t>(std::max(waitMs, 1)));
       return keyStates_;
     }
     if (!queue_.empty()) {
@@ -158,10 +160,11 @@ const KeyStateTable& HeadlessBackend::PollKeyStates(int waitMs) {
         keyStates_[scanCode] = 1;
         changes_.push_back({now_ + 1, scanCode, false});
       }
+      ++now_;
       return keyStates_;
     }
     if (held) {
-      now_ += static_cast<uint64_t>(std::max(waitMs, 1));
+      ++now_;
       return keyStates_;
     }
     idle_ = true;

@@ -57,8 +57,8 @@ class HeadlessBackend : public Backend {
   // it, and a key typed by the test is a tap: pressed when the program takes
   // it, released a millisecond later. A poll with nothing held, no change to
   // come and no key typed waits for the test, as a key wait does (the program
-  // counts as idle); otherwise a poll with nothing due lets virtual time run
-  // to the next change, `waitMs` at most.
+  // counts as idle). A poll costs a millisecond of virtual time; with nothing
+  // held it lets virtual time run to the next change, `waitMs` at most.
   void StartKeyStates() override;
   const KeyStateTable& PollKeyStates(int waitMs) override;
   void StopKeyStates() override;
