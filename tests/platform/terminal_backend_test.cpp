@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -313,6 +314,49 @@ TEST(TerminalBackend, KeyEventsWhereTheTerminalReportsThemAndTheKeyboardModeIsPu
   const std::string given = pty.Output();
   ASSERT_TRUE(Has(given, "\x1b[<u"));
   EXPECT_LT(given.find("\x1b[<u"), given.find("\x1b[?1049l"));  // on the screen that pushed them
+}
+
+// The program ended or stopped by a signal while key events are on: the
+// handlers turn them off before the main screen is back, and a resume turns
+// them on again.
+TEST(TerminalBackend, SignalsPutTheKeyboardModeBack) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
+      terminal.SetKeyEventsSupported(true);
+      terminal.StartKeyStates();
+      for (;;) terminal.PollKeyStates(1000);
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  // Everything the child sends until `want` has come, two seconds at most.
+  std::string out;
+  auto readUntil = [&](std::string_view want) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!Has(out, want) && std::chrono::steady_clock::now() < deadline) out += pty.Output();
+    return Has(out, want);
+  };
+  ASSERT_TRUE(readUntil("\x1b[>11u"));
+  out.clear();
+  kill(child, SIGTSTP);
+  EXPECT_TRUE(readUntil("\x1b[?1049l"));
+  EXPECT_LT(out.find("\x1b[<u"), out.find("\x1b[?1049l"));
+  out.clear();
+  kill(child, SIGCONT);
+  EXPECT_TRUE(readUntil("\x1b[>11u"));
+  EXPECT_LT(out.find("\x1b[?1049h"), out.find("\x1b[>11u"));
+  out.clear();
+  kill(child, SIGTERM);
+  EXPECT_TRUE(readUntil("\x1b[?1049l"));
+  EXPECT_LT(out.find("\x1b[<u"), out.find("\x1b[?1049l"));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
 }
 
 TEST(TerminalProbe, StopsAtTheDa1ReplyAndKeepsTheKeys) {
