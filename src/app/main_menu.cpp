@@ -19,6 +19,7 @@
 #include "shell/graphics_surface.h"
 #include "shell/menu_screen.h"
 #include "vectors/plane_vector_menu.h"
+#include "vectors/space_drawing.h"
 #include "vectors/space_vector_menu.h"
 #include "vectors/vector_drawings.h"
 
@@ -109,6 +110,7 @@ void PrepareProgramState(Program& program) {
   program.State<GraphicsSurface>();
   program.State<CalculatorState>().lastExpression.clear();
   ConnectVectorDrawings(program);
+  ConnectSpaceDrawing(program);
 }
 
 void RunMainMenu(Program& program) { RunMenuScreen(program, kMainMenu); }

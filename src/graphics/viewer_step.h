@@ -13,7 +13,7 @@ namespace zyrak {
 
 // Held keys by scan code: entry s is non-zero while the key with scan code s
 // is down.
-using KeyDownTable = std::array<uint8_t, 128>;
+using KeyDownTable = KeyStateTable;
 
 namespace viewer_scan {
 inline constexpr uint8_t kEsc = 1, kEnter = 28, kSpace = 57, kUp = 72, kLeft = 75, kRight = 77, kDown = 80;

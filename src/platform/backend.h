@@ -100,7 +100,55 @@ class Clock {
   virtual void Delay(int milliseconds) = 0;
 };
 
+// Held keys by scan code (1 Esc, 28 Enter, 57 Space, 72 Up, 75 Left, 77 Right,
+// 80 Down, ...): entry s is 1 while the key with scan code s is down.
+using KeyStateTable = std::array<uint8_t, 128>;
+
+// The scan code of a typed key among those the key states are read for
+// (Esc, Enter, Space and the extended keys); 0 for the others.
+inline uint8_t ScanCodeOf(Key key) {
+  if (key.code == 0) return key.scan;
+  if (key.code == keycode::kEsc) return 1;
+  if (key.code == keycode::kEnter) return 28;
+  if (key.code == ' ') return 57;
+  return 0;
+}
+
+// The keyboard read as keys held and released rather than typed, for the
+// one screen that turns a picture for as long as a key is held.
+class KeyStates {
+ public:
+  virtual ~KeyStates() = default;
+  // From here on keys are recorded as held or released instead of typed;
+  // every key starts released.
+  virtual void StartKeyStates() = 0;
+  // The key states now. When nothing is held and nothing is arriving, waits
+  // up to `waitMs` for a change first. A key pressed since the last poll is
+  // down in this one, however briefly it was held.
+  virtual const KeyStateTable& PollKeyStates(int waitMs) = 0;
+  // Typed keys again. Nothing pressed since StartKeyStates is typed
+  // afterwards.
+  virtual void StopKeyStates() = 0;
+};
+
+// Ticks of one millisecond on a clock, counted from the last reset.
+class TickCounter {
+ public:
+  explicit TickCounter(Clock& clock) : clock_(clock), start_(clock.Milliseconds()) {}
+  void ResetTicks() { start_ = clock_.Milliseconds(); }
+  uint64_t Ticks() { return clock_.Milliseconds() - start_; }
+  // Returns once the count has reached `ticks`.
+  void WaitTicks(uint64_t ticks) {
+    const uint64_t now = Ticks();
+    if (now < ticks) clock_.Delay(static_cast<int>(ticks - now));
+  }
+
+ private:
+  Clock& clock_;
+  uint64_t start_;
+};
+
 // What the program runs on: a real terminal or the test harness.
-class Backend : public Display, public Keyboard, public Clock {};
+class Backend : public Display, public Keyboard, public Clock, public KeyStates {};
 
 }  // namespace zyrak

@@ -242,6 +242,9 @@ class RecordingBackend : public Backend {
   bool KeyWaiting() override { return !keys.empty(); }
   uint64_t Milliseconds() override { return 0; }
   void Delay(int) override {}
+  void StartKeyStates() override {}
+  const KeyStateTable& PollKeyStates(int) override { throw HeadlessStop{}; }
+  void StopKeyStates() override {}
 };
 
 std::string TextAt(const TextScreen& s, int column, int row, int length) {

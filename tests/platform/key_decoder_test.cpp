@@ -327,3 +327,52 @@ TEST(KeyDecoder, NoiseGivesOnlyValidKeys) {
 
 }  // namespace
 }  // namespace zyrak
+
+namespace zyrak {
+namespace {
+
+// The kitty keyboard protocol with event types and every key as a sequence.
+TEST(KeyDecoder, KeyEventsWithPressRepeatAndRelease) {
+  constexpr auto kPress = KeyAction::kPress, kRepeat = KeyAction::kRepeat, kRelease = KeyAction::kRelease;
+  const Key up{0, scan::kUp}, right{0, scan::kRight}, esc{keycode::kEsc, 0}, enter{keycode::kEnter, 0},
+      space{' ', 0}, del{0, scan::kDel}, none{};
+  struct EventCase {
+    std::string_view bytes;
+    std::vector<KeyEvent> events;
+  };
+  const EventCase cases[] = {
+      {"\x1b[A", {{up, up, kPress}}},
+      {"\x1b[1;1:2A", {{up, up, kRepeat}}},
+      {"\x1b[1;1:3A", {{up, up, kRelease}}},
+      {"\x1b[1;5:3C", {{Key{0, scan::kCtrlRight}, right, kRelease}}},
+      {"\x1b[1;2C", {{none, right, kPress}}},  // Shift+Right: no key of the console, but Right is down
+      {"\x1b[27u", {{esc, esc, kPress}}},
+      {"\x1b[27;1:3u", {{esc, esc, kRelease}}},
+      {"\x1b[13;1:2u", {{enter, enter, kRepeat}}},
+      {"\x1b[57414u", {{enter, enter, kPress}}},  // keypad Enter
+      {"\x1b[32u\x1b[32;1:3u", {{space, space, kPress}, {space, space, kRelease}}},
+      {"\x1b[57417;1:3u", {{Key{0, scan::kLeft}, Key{0, scan::kLeft}, kRelease}}},  // keypad Left
+      {"\x1b[97;5u", {{none, Key{'a', 0}, kPress}}},                                // Ctrl+a
+      {"\x1b[97:65;2u", {{Key{'a', 0}, Key{'a', 0}, kPress}}},                      // with its alternate
+      {"\x1b[3;1:3~", {{del, del, kRelease}}},
+      {"\x1b[57441u\x1b[57441;2:3u", {}},                     // Shift alone
+      {"\x1b[?11u", {}},                                      // the terminal's flags, a reply
+      {"\x1b[230u", {{Key{0x91, 0}, Key{0x91, 0}, kPress}}},  // æ in code page 865
+  };
+  for (const EventCase& c : cases) {
+    SCOPED_TRACE(std::string(c.bytes.substr(1)));
+    KeyDecoder decoder;
+    decoder.Feed(c.bytes, 0);
+    decoder.Expire(1000);
+    std::vector<KeyEvent> events;
+    while (decoder.HasEvent()) events.push_back(decoder.TakeEvent());
+    EXPECT_EQ(events, c.events);
+  }
+}
+
+TEST(KeyDecoder, TypedKeysLeaveOutReleasesAndKeysWithoutACode) {
+  EXPECT_EQ(Decode("\x1b[27u\x1b[27;1:3u\x1b[1;1:2A\x1b[97;5u\x1b[1;1:3Ab"), ParseKeyScript("<esc><up>b"));
+}
+
+}  // namespace
+}  // namespace zyrak

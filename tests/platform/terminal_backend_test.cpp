@@ -7,6 +7,7 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -17,6 +18,7 @@
 #include <thread>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/terminal/held_keys.h"
 #include "platform/terminal/terminal_probe.h"
 
 namespace zyrak {
@@ -258,6 +260,103 @@ TEST(TerminalBackend, EachImageKindIsTakenDownOnLeavingAndAtTheEnd) {
     EXPECT_TRUE(Has(pty.Output(), "\x1b_Ga=T"));
   }  // ends with the picture shown
   EXPECT_TRUE(Has(pty.Output(), "\x1b_Ga=d"));
+}
+
+TEST(TerminalBackend, KeysHeldAsTheirRepeatsShowAndNothingTypedMeanwhileReachesTheScreens) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
+  terminal.Show(Screen());
+  pty.Output();
+  terminal.StartKeyStates();
+  pty.Type("\x1b[C");
+  EXPECT_EQ(terminal.PollKeyStates(200)[77], 1);
+  EXPECT_EQ(terminal.PollKeyStates(10)[77], 0);  // a tap: down in one reading
+  pty.Type(" \x1b");                             // Space, and a lone Esc once its wait is over
+  EXPECT_EQ(terminal.PollKeyStates(200)[57], 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(KeyDecoder::kEscWaitMilliseconds + 10));
+  EXPECT_EQ(terminal.PollKeyStates(10)[1], 1);
+  pty.Type("x\x1b[A");
+  terminal.StopKeyStates();
+  EXPECT_FALSE(Has(pty.Output(), "u"));  // no keyboard mode to switch
+  pty.Type("y");
+  EXPECT_EQ(terminal.WaitKey(), (Key{'y', 0}));
+}
+
+TEST(TerminalBackend, KeyEventsWhereTheTerminalReportsThemAndTheKeyboardModeIsPutBack) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  {
+    TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
+    terminal.SetKeyEventsSupported(true);
+    terminal.Show(Screen());
+    pty.Output();
+    terminal.StartKeyStates();
+    EXPECT_TRUE(Has(pty.Output(), "\x1b[>11u"));
+    pty.Type("\x1b[C");
+    EXPECT_EQ(terminal.PollKeyStates(200)[77], 1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(HeldKeys::kRepeatGapMs + 20));
+    EXPECT_EQ(terminal.PollKeyStates(10)[77], 1);  // held, with no repeats
+    pty.Type("\x1b[1;1:3C\x1b[27u\x1b[27;1:3u");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const KeyStateTable& table = terminal.PollKeyStates(10);
+    EXPECT_EQ(table[77], 0);
+    EXPECT_EQ(table[1], 1);  // pressed and released since the last reading
+    EXPECT_EQ(terminal.PollKeyStates(10)[1], 0);
+    pty.Type("\x1b[120u\x1b[120;1:3u");
+    terminal.StopKeyStates();
+    EXPECT_TRUE(Has(pty.Output(), "\x1b[<u"));
+    pty.Type("y");
+    EXPECT_EQ(terminal.WaitKey(), (Key{'y', 0}));
+    terminal.StartKeyStates();
+    pty.Output();
+  }  // ends with key events on
+  const std::string given = pty.Output();
+  ASSERT_TRUE(Has(given, "\x1b[<u"));
+  EXPECT_LT(given.find("\x1b[<u"), given.find("\x1b[?1049l"));  // on the screen that pushed them
+}
+
+// The program ended or stopped by a signal while key events are on: the
+// handlers turn them off before the main screen is back, and a resume turns
+// them on again.
+TEST(TerminalBackend, SignalsPutTheKeyboardModeBack) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    try {
+      TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
+      terminal.SetKeyEventsSupported(true);
+      terminal.StartKeyStates();
+      for (;;) terminal.PollKeyStates(1000);
+    } catch (...) {
+    }
+    _exit(1);
+  }
+  // Everything the child sends until `want` has come, two seconds at most.
+  std::string out;
+  auto readUntil = [&](std::string_view want) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    while (!Has(out, want) && std::chrono::steady_clock::now() < deadline) out += pty.Output();
+    return Has(out, want);
+  };
+  ASSERT_TRUE(readUntil("\x1b[>11u"));
+  out.clear();
+  kill(child, SIGTSTP);
+  EXPECT_TRUE(readUntil("\x1b[?1049l"));
+  EXPECT_LT(out.find("\x1b[<u"), out.find("\x1b[?1049l"));
+  out.clear();
+  kill(child, SIGCONT);
+  EXPECT_TRUE(readUntil("\x1b[>11u"));
+  EXPECT_LT(out.find("\x1b[?1049h"), out.find("\x1b[>11u"));
+  out.clear();
+  kill(child, SIGTERM);
+  EXPECT_TRUE(readUntil("\x1b[?1049l"));
+  EXPECT_LT(out.find("\x1b[<u"), out.find("\x1b[?1049l"));
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
 }
 
 TEST(TerminalProbe, StopsAtTheDa1ReplyAndKeepsTheKeys) {

@@ -78,3 +78,19 @@ TEST(ProbeQueries, EndWithDa1AndLeaveTheStringQueryOutWhereAsked) {
 
 }  // namespace
 }  // namespace zyrak
+
+namespace zyrak {
+namespace {
+
+TEST(ParseTerminalReplies, KeyEventsWhereTheKeyboardProtocolTellsItsFlags) {
+  std::string keys;
+  EXPECT_TRUE(ParseTerminalReplies("\x1b[?0u\x1b[?62c", keys).keyEvents);
+  EXPECT_FALSE(ParseTerminalReplies("\x1b[?62c", keys).keyEvents);
+  EXPECT_EQ(keys, "");
+  const std::string all = ProbeQueries(true), plain = ProbeQueries(false);
+  EXPECT_LT(all.find("\x1b[?u"), all.find("\x1b[c"));
+  EXPECT_EQ(plain.find("\x1b[?u"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zyrak

@@ -84,6 +84,7 @@ void HeadlessBackend::ShowPicture(const Picture& picture) {
   std::lock_guard lock(mutex_);
   picture_ = picture;
   pictureShown_ = true;
+  ++picturesShown_;
 }
 
 void HeadlessBackend::LeavePicture() {
@@ -124,6 +125,74 @@ void HeadlessBackend::Delay(int milliseconds) {
   if (stop_) throw HeadlessStop{};
   if (delays_.size() < recordLimit_) delays_.push_back({now_, milliseconds, shown_});
   if (milliseconds > 0) now_ += static_cast<uint64_t>(milliseconds);
+}
+
+void HeadlessBackend::StartKeyStates() {
+  std::lock_guard lock(mutex_);
+  ThrowIfStopped();
+  keyStatesOn_ = true;
+  keyStates_.fill(0);
+}
+
+const KeyStateTable& HeadlessBackend::PollKeyStates(int waitMs) {
+  std::unique_lock lock(mutex_);
+  for (;;) {
+    if (stop_) throw HeadlessStop{};
+    while (!changes_.empty() && changes_.front().at <= now_) {
+      const KeyStateChange change = changes_.front();
+      changes_.pop_front();
+      if (change.scan < keyStates_.size()) keyStates_[change.scan] = change.down ? 1 : 0;
+      lastKeyTaken_ = std::chrono::steady_clock::now();
+    }
+    bool held = false;
+    for (uint8_t down : keyStates_) held = held || down != 0;
+    if (!changes_.empty()) {
+      // A poll costs a millisecond; with nothing held it waits for the next change.
+      now_ =
+          held ? now_ + 1 : std::min(changes_.front().at, now_ + static_cast<uint64_t>(std::max(waitMs, 1)));
+      return keyStates_;
+    }
+    if (!queue_.empty()) {
+      const uint8_t scanCode = ScanCodeOf(queue_.front());
+      queue_.pop_front();
+      lastKeyTaken_ = std::chrono::steady_clock::now();
+      if (scanCode != 0 && scanCode < keyStates_.size()) {
+        keyStates_[scanCode] = 1;
+        changes_.push_back({now_ + 1, scanCode, false});
+      }
+      ++now_;
+      return keyStates_;
+    }
+    if (held) {
+      ++now_;
+      return keyStates_;
+    }
+    idle_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [&] { return !queue_.empty() || !changes_.empty() || stop_; });
+  }
+}
+
+void HeadlessBackend::StopKeyStates() {
+  std::lock_guard lock(mutex_);
+  keyStatesOn_ = false;
+  keyStates_.fill(0);
+  // Whatever was typed or held for the picture stays there.
+  queue_.clear();
+  changes_.clear();
+  changed_.notify_all();
+}
+
+bool HeadlessBackend::ChangeKeyStates(const std::vector<KeyStateChange>& changes,
+                                      std::chrono::milliseconds patience) {
+  {
+    std::lock_guard lock(mutex_);
+    changes_.insert(changes_.end(), changes.begin(), changes.end());
+    idle_ = false;
+    lastKeyTaken_ = std::chrono::steady_clock::now();
+    changed_.notify_all();
+  }
+  return WaitUntilIdle(patience);
 }
 
 bool HeadlessBackend::Type(const std::vector<Key>& keys, std::chrono::milliseconds patience) {
@@ -186,6 +255,16 @@ Picture HeadlessBackend::picture() const {
 bool HeadlessBackend::pictureShown() const {
   std::lock_guard lock(mutex_);
   return pictureShown_;
+}
+
+uint64_t HeadlessBackend::picturesShown() const {
+  std::lock_guard lock(mutex_);
+  return picturesShown_;
+}
+
+bool HeadlessBackend::keyStatesOn() const {
+  std::lock_guard lock(mutex_);
+  return keyStatesOn_;
 }
 
 uint64_t HeadlessBackend::now() const {

@@ -28,6 +28,14 @@ struct HeadlessStop {};
 // <right> <home> <end> <pgup> <pgdn> <ins> <del> <f1>..<f10> <lt> (a "<").
 std::vector<Key> ParseKeyScript(std::string_view script);
 
+// A key pressed or released at a moment of virtual time, for a program that
+// reads key states.
+struct KeyStateChange {
+  uint64_t at;
+  uint8_t scan;
+  bool down;
+};
+
 // A delay the program made, with the screen it showed during it.
 struct DelayRecord {
   uint64_t start;
@@ -45,12 +53,24 @@ class HeadlessBackend : public Backend {
   bool KeyWaiting() override;
   uint64_t Milliseconds() override;
   void Delay(int milliseconds) override;
+  // While key states are on, a change is applied once virtual time reaches
+  // it, and a key typed by the test is a tap: pressed when the program takes
+  // it, released a millisecond later. A poll with nothing held, no change to
+  // come and no key typed waits for the test, as a key wait does (the program
+  // counts as idle). A poll costs a millisecond of virtual time; with nothing
+  // held it lets virtual time run to the next change, `waitMs` at most.
+  void StartKeyStates() override;
+  const KeyStateTable& PollKeyStates(int waitMs) override;
+  void StopKeyStates() override;
 
   // Test side. The waits return false when the program took no key for
   // `patience` of real time without becoming idle or finishing.
   static constexpr std::chrono::milliseconds kPatience{10000};
   [[nodiscard]] bool Type(const std::vector<Key>& keys,  // adds keys, then waits until idle
                           std::chrono::milliseconds patience = kPatience);
+  // Adds changes of key states (ordered by time), then waits until idle.
+  [[nodiscard]] bool ChangeKeyStates(const std::vector<KeyStateChange>& changes,
+                                     std::chrono::milliseconds patience = kPatience);
   [[nodiscard]] bool WaitUntilIdle(std::chrono::milliseconds patience = kPatience);
   [[nodiscard]] bool WaitUntilFinished(std::chrono::milliseconds patience = kPatience);
   void MarkFinished();  // the program's thread has returned
@@ -59,6 +79,9 @@ class HeadlessBackend : public Backend {
   TextScreen shown() const;
   Picture picture() const;
   bool pictureShown() const;
+  // How often a picture was shown so far.
+  uint64_t picturesShown() const;
+  bool keyStatesOn() const;
   uint64_t now() const;
   size_t pendingKeys() const;
   // Every screen shown, in order (the last one is shown()); a screen shown
@@ -85,6 +108,10 @@ class HeadlessBackend : public Backend {
   TextScreen shown_;
   Picture picture_;
   bool pictureShown_ = false;
+  uint64_t picturesShown_ = 0;
+  bool keyStatesOn_ = false;
+  KeyStateTable keyStates_{};
+  std::deque<KeyStateChange> changes_;
   uint64_t now_ = 0;
   std::chrono::steady_clock::time_point lastKeyTaken_ = std::chrono::steady_clock::now();
   size_t recordLimit_ = kMaxRecords;

@@ -1,5 +1,7 @@
 #include "platform/terminal/key_decoder.h"
 
+#include <string>
+
 #include "platform/cp865.h"
 #include "platform/utf8.h"
 
@@ -173,6 +175,80 @@ std::optional<Key> Ss3Key(std::string_view params, uint8_t final) {
   return std::nullopt;
 }
 
+// The key a kitty keyboard protocol number stands for in ESC [ number u:
+// a Unicode code point, or one of the protocol's own numbers for keypad keys.
+std::optional<Key> KittyCodeKey(int code) {
+  switch (code) {
+    case 13:
+    case 57414:  // keypad Enter
+      return Ordinary(keycode::kEnter);
+    case 27:
+      return Ordinary(keycode::kEsc);
+    case 8:
+    case 127:
+      return Ordinary(keycode::kBackspace);
+    case 57417:
+      return Extended(scan::kLeft);
+    case 57418:
+      return Extended(scan::kRight);
+    case 57419:
+      return Extended(scan::kUp);
+    case 57420:
+      return Extended(scan::kDown);
+    default:
+      break;
+  }
+  if (code >= 57399 && code <= 57408) return Ordinary(static_cast<uint8_t>('0' + (code - 57399)));
+  if (code < 32 || code >= 57344) return std::nullopt;  // the protocol's other keys (modifiers, media)
+  const int cp = UnicodeToCp865(static_cast<char32_t>(code));
+  if (cp <= 0) return std::nullopt;
+  return Ordinary(static_cast<uint8_t>(cp));
+}
+
+// A key in the kitty keyboard protocol's form: ESC [ code[:alternates]
+// [; modifiers[:event]] u, or the legacy forms ESC [ 1 ; modifiers:event A
+// and ESC [ number ; modifiers:event ~ with an event type (2 repeat,
+// 3 release).
+std::optional<KeyEvent> KittyKey(std::string_view params, uint8_t final) {
+  if (!params.empty() && !IsDigit(params[0]) && params[0] != ';') return std::nullopt;  // a reply
+  // fields[f][s]: sub-parameter s of field f.
+  int fields[3][2] = {{1, 0}, {1, 1}, {0, 0}};
+  bool given[3][2] = {};
+  size_t f = 0, sub = 0;
+  for (char c : params) {
+    if (c == ';') {
+      if (++f == 3) break;  // the text field and beyond: not asked for
+      sub = 0;
+    } else if (c == ':') {
+      ++sub;
+    } else if (!IsDigit(c)) {
+      return std::nullopt;
+    } else if (sub < 2) {
+      int& n = fields[f][sub];
+      if (!given[f][sub]) n = 0, given[f][sub] = true;
+      if (n < 1000000) n = n * 10 + (c - '0');
+    }
+  }
+  const int code = fields[0][0], modifiers = ModifierBits(fields[1][0]), event = fields[1][1];
+  std::optional<Key> base;
+  if (final == 'u') {
+    base = KittyCodeKey(code);
+  } else {
+    base = CsiKey(std::to_string(code), final);
+  }
+  if (!base) return std::nullopt;
+  KeyEvent out;
+  out.base = *base;
+  out.action = event == 2 ? KeyAction::kRepeat : event == 3 ? KeyAction::kRelease : KeyAction::kPress;
+  if (base->code != 0) {
+    // Ctrl and Alt with an ordinary key make no key the screens read.
+    out.key = (modifiers & (kCtrl | kAlt | kMeta)) != 0 ? Key{} : *base;
+  } else {
+    out.key = WithModifiers(*base, modifiers).value_or(Key{});
+  }
+  return out;
+}
+
 }  // namespace
 
 void KeyDecoder::Feed(std::string_view bytes, uint64_t nowMs) {
@@ -199,10 +275,23 @@ std::optional<uint64_t> KeyDecoder::Deadline() const {
   return std::nullopt;
 }
 
+bool KeyDecoder::HasKey() {
+  while (!keys_.empty() && (keys_.front().action == KeyAction::kRelease || keys_.front().key == Key{}))
+    keys_.pop_front();
+  return !keys_.empty();
+}
+
 Key KeyDecoder::TakeKey() {
-  const Key key = keys_.front();
+  HasKey();
+  const Key key = keys_.front().key;
   keys_.pop_front();
   return key;
+}
+
+KeyEvent KeyDecoder::TakeEvent() {
+  const KeyEvent event = keys_.front();
+  keys_.pop_front();
+  return event;
 }
 
 void KeyDecoder::Clear() {
@@ -317,9 +406,22 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     return Step::kDone;
   }
   const std::string_view params = std::string_view(pending_).substr(2, i - 2);
+  if (introducer == '[' && !rxvtDollar && (final == 'u' || params.find(':') != std::string_view::npos)) {
+    const std::optional<KeyEvent> event = KittyKey(params, final);
+    Drop(i + 1);
+    if (event) Push(*event);
+    return Step::kDone;
+  }
   const std::optional<Key> key = introducer == '[' ? CsiKey(params, final) : Ss3Key(params, final);
+  std::optional<Key> base;
+  if (!key && introducer == '[' && !rxvtDollar) {
+    // A combination the console has no code for (Shift+Right): still the
+    // key itself is down.
+    base = CsiKey(params.substr(0, params.find(';')), final);
+  }
   Drop(i + 1);
   if (key) Push(*key);
+  if (base) Push(KeyEvent{Key{}, *base, KeyAction::kPress});
   return Step::kDone;
 }
 

@@ -25,6 +25,17 @@ inline constexpr uint8_t kAltHome = 151, kAltUp = 152, kAltPgUp = 153, kAltLeft 
                          kAltEnd = 159, kAltDown = 160, kAltPgDn = 161, kAltIns = 162, kAltDel = 163;
 }  // namespace scan
 
+// What the kitty keyboard protocol reports of a key; every other key a
+// terminal sends is a press.
+enum class KeyAction : uint8_t { kPress, kRepeat, kRelease };
+
+struct KeyEvent {
+  Key key;   // as the console reads it; Key{} when it has no code for the combination
+  Key base;  // the key without its modifiers
+  KeyAction action = KeyAction::kPress;
+  friend bool operator==(const KeyEvent&, const KeyEvent&) = default;
+};
+
 class KeyDecoder {
  public:
   // How long an Esc waits for the rest of a sequence before it counts alone.
@@ -38,8 +49,12 @@ class KeyDecoder {
   // When Expire must be called, while incomplete bytes are held.
   std::optional<uint64_t> Deadline() const;
 
-  bool HasKey() const { return !keys_.empty(); }
+  // Typed keys: presses and repeats that the console has a code for.
+  bool HasKey();
   Key TakeKey();
+  // Every event, releases and keys without a code among them.
+  bool HasEvent() const { return !keys_.empty(); }
+  KeyEvent TakeEvent();
   // Forgets held bytes and decoded keys.
   void Clear();
 
@@ -51,7 +66,8 @@ class KeyDecoder {
   Step DecodeString(bool expired);
   Step DecodeUtf8(bool expired);
   void Drop(size_t count) { pending_.erase(0, count); }
-  void Push(Key key) { keys_.push_back(key); }
+  void Push(Key key) { keys_.push_back({key, key, KeyAction::kPress}); }
+  void Push(const KeyEvent& event) { keys_.push_back(event); }
 
   std::string pending_;
   uint64_t pendingSince_ = 0;
@@ -59,7 +75,7 @@ class KeyDecoder {
   // `skippingSince_`.
   bool skipping_ = false;
   uint64_t skippingSince_ = 0;
-  std::deque<Key> keys_;
+  std::deque<KeyEvent> keys_;
 };
 
 }  // namespace zyrak

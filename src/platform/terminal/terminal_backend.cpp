@@ -20,6 +20,12 @@ namespace {
 // nothing costs this once at start-up.
 constexpr int kProbeTimeoutMs = 150;
 
+// After the key states: keys still coming (the repeats of a key held to the
+// end) are dropped until the keyboard has been quiet this long, a second at
+// most.
+constexpr int kQuietMs = 100;
+constexpr uint64_t kMaxDrainMs = 1000;
+
 }  // namespace
 
 TerminalBackend::TerminalBackend()
@@ -59,6 +65,7 @@ void TerminalBackend::AskTerminal(int outFd) {
   painter_ = ScreenPainter(depth_);
   pictures_ = std::make_unique<PictureOutput>(ChoosePictureMode(environment, replies), depth_);
   if (replies.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*replies.sixelDisplayMode);
+  keyEventsSupported_ = replies.keyEvents && !environment.multiplexer;
   Layout();
 }
 
@@ -109,6 +116,64 @@ bool TerminalBackend::KeyWaiting() {
   if (!decoder_.HasKey()) ReadInput(0);
   decoder_.Expire(Milliseconds());
   return decoder_.HasKey();
+}
+
+void TerminalBackend::StartKeyStates() {
+  // Keys typed ahead belong to the screen before.
+  decoder_.Clear();
+  held_.Clear();
+  keyStatesOn_ = true;
+  if (keyEventsSupported_) session_.EnableKeyEvents();
+}
+
+void TerminalBackend::TakeKeyEvents() {
+  const uint64_t now = Milliseconds();
+  decoder_.Expire(now);
+  while (decoder_.HasEvent()) {
+    const KeyEvent event = decoder_.TakeEvent();
+    const uint8_t scanCode = ScanCodeOf(event.base);
+    if (scanCode == 0) continue;
+    if (!session_.keyEventsOn()) {
+      held_.Typed(scanCode, now);
+    } else if (event.action == KeyAction::kRelease) {
+      held_.Released(scanCode);
+    } else {
+      held_.Pressed(scanCode, now);
+    }
+  }
+}
+
+const KeyStateTable& TerminalBackend::PollKeyStates(int waitMs) {
+  HandleEvents();
+  ReadInput(0);
+  TakeKeyEvents();
+  if (!held_.AnyDown(Milliseconds())) {
+    int wait = std::max(waitMs, 0);
+    if (const auto deadline = decoder_.Deadline()) {
+      const uint64_t now = Milliseconds();
+      wait = std::min(wait, *deadline > now ? static_cast<int>(*deadline - now) : 0);
+    }
+    ReadInput(wait);
+    TakeKeyEvents();
+  }
+  return held_.Read(Milliseconds());
+}
+
+void TerminalBackend::StopKeyStates() {
+  if (!keyStatesOn_) return;
+  keyStatesOn_ = false;
+  session_.DisableKeyEvents();
+  const uint64_t end = Milliseconds() + kMaxDrainMs;
+  for (;;) {
+    const uint64_t now = Milliseconds();
+    if (now >= end) break;
+    pollfd in{session_.inFd(), POLLIN, 0};
+    if (poll(&in, 1, static_cast<int>(std::min<uint64_t>(kQuietMs, end - now))) <= 0) break;
+    ReadInput(0);
+    decoder_.Clear();
+  }
+  decoder_.Clear();
+  held_.Clear();
 }
 
 uint64_t TerminalBackend::Milliseconds() {

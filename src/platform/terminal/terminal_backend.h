@@ -12,6 +12,7 @@
 
 #include "platform/backend.h"
 #include "platform/terminal/colour_depth.h"
+#include "platform/terminal/held_keys.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/picture_output.h"
 #include "platform/terminal/screen_painter.h"
@@ -39,6 +40,15 @@ class TerminalBackend : public Backend {
   bool KeyWaiting() override;
   uint64_t Milliseconds() override;
   void Delay(int milliseconds) override;
+  // Real presses and releases where the terminal reports them (the kitty
+  // keyboard protocol, on only meanwhile), else keys held as their repeats
+  // show (HeldKeys). Stopping drops whatever was typed meanwhile, and what
+  // comes until the keyboard has been quiet for a moment.
+  void StartKeyStates() override;
+  const KeyStateTable& PollKeyStates(int waitMs) override;
+  void StopKeyStates() override;
+  // Where the terminal reports key presses and releases itself.
+  void SetKeyEventsSupported(bool supported) { keyEventsSupported_ = supported; }
 
   // Bytes sent to the terminal so far.
   uint64_t bytesWritten() const { return session_.bytesWritten(); }
@@ -59,6 +69,8 @@ class TerminalBackend : public Backend {
   TerminalGeometry Geometry() const;
   // Reads what the terminal has sent; `wait` milliseconds at most (-1: no limit).
   void ReadInput(int wait);
+  // Hands the decoded keys to the key states.
+  void TakeKeyEvents();
 
   TerminalSession session_;
   ColourDepth depth_;
@@ -69,6 +81,9 @@ class TerminalBackend : public Backend {
   int probedCellWidth_ = 0;  // from the terminal's answer, 0 when none
   int probedCellHeight_ = 0;
   KeyDecoder decoder_;
+  bool keyEventsSupported_ = false;
+  bool keyStatesOn_ = false;
+  HeldKeys held_;
   std::chrono::steady_clock::time_point start_;
   TextScreen latest_;
   bool haveScreen_ = false;

@@ -73,7 +73,7 @@ void OnString(char introducer, std::string_view body, TerminalReplies& replies) 
 
 std::string ProbeQueries(bool withStringQuery) {
   std::string q = "\x1b[>q\x1b[>c\x1b[16t\x1b[?80$p";
-  if (withStringQuery) q += "\x1b[38;2;1;2;3m\x1bP$qm\x1b\\\x1b[0m";
+  if (withStringQuery) q += "\x1b[38;2;1;2;3m\x1bP$qm\x1b\\\x1b[0m\x1b[?u";
   q += "\x1b[c";
   return q;
 }
@@ -107,6 +107,8 @@ TerminalReplies ParseTerminalReplies(std::string_view bytes, std::string& keys) 
         const std::vector<int> n = Numbers(params);
         if (n.size() == 2 && (n[1] == 1 || n[1] == 3)) replies.sixelDisplayMode = true;
         if (n.size() == 2 && (n[1] == 2 || n[1] == 4)) replies.sixelDisplayMode = false;
+      } else if (final == 'u' && StartsWith(params, "?")) {
+        replies.keyEvents = true;  // ESC [ ? flags u: the keyboard protocol's current flags
       } else if (final == 't' && StartsWith(params, "6;")) {
         const std::vector<int> n = Numbers(params);
         if (n.size() == 3 && n[1] > 0 && n[2] > 0 && n[1] < 1000 && n[2] < 1000) {

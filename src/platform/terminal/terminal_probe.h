@@ -16,6 +16,7 @@ struct TerminalReplies {
   bool sixel = false;         // DA1 lists attribute 4
   bool directColour = false;  // the terminal named itself, or kept a 24-bit SGR
   bool kitty = false;         // it named itself kitty
+  bool keyEvents = false;     // it reports key presses, repeats and releases (kitty keyboard protocol)
   std::string name;           // XTVERSION, e.g. "XTerm(379)"
   int cellWidth = 0;          // pixels of a character cell; 0 when not told
   int cellHeight = 0;
@@ -26,8 +27,9 @@ struct TerminalReplies {
 
 // The queries: XTVERSION, DA2, cell size in pixels, the state of sixel
 // display mode (DECRQM), a DECRQSS read-back of a
-// 24-bit SGR (left out where `withStringQuery` is false: the Linux console
-// would print it), then DA1.
+// 24-bit SGR and the kitty keyboard protocol's flags (both left out where
+// `withStringQuery` is false: the Linux console would print the first), then
+// DA1.
 std::string ProbeQueries(bool withStringQuery);
 
 // Reads the replies out of what the terminal sent; `keys` gets the bytes that

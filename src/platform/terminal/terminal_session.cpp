@@ -23,6 +23,13 @@ constexpr std::string_view kTake = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[4 q";
 // terminal's own cursor shape, a visible cursor, auto-wrap and the main screen.
 constexpr std::string_view kGiveBack = "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
 
+// Key events of the kitty keyboard protocol: flags 1 (no ambiguous keys),
+// 2 (event types) and 8 (every key as a sequence) pushed, and popped again.
+// The protocol keeps one stack of flags per screen: they are popped on the
+// alternate screen, before the main screen is back.
+constexpr std::string_view kKeyEventsOn = "\x1b[>11u";
+constexpr std::string_view kKeyEventsOff = "\x18\x1b[<u";
+
 constexpr size_t kSignalStackSize = 64 * 1024;
 
 // Writes all of `bytes` unless the terminal fails; async-signal-safe.
@@ -118,7 +125,7 @@ TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outF
   install(SIGCONT, Action(OnContinue, kEventFlags), false);
 
   tcsetattr(inFd_, TCSANOW, &raw_);
-  WriteRaw(kTake);
+  WriteTake();
   sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
@@ -127,7 +134,7 @@ TerminalSession::~TerminalSession() {
   sigset_t oldMask;
   sigprocmask(SIG_BLOCK, &blocked, &oldMask);
   if (MayUseTerminal()) {
-    WriteRaw(kGiveBack);
+    WriteGiveBack();
     tcsetattr(inFd_, TCSANOW, &saved_);
   }
   for (size_t i = 0; i < kHandledCount; ++i)
@@ -157,7 +164,29 @@ TerminalSession::Events TerminalSession::TakeEvents() {
 
 void TerminalSession::TakeAgain() {
   tcsetattr(inFd_, TCSANOW, &raw_);
-  WriteRaw(kTake);
+  WriteTake();
+}
+
+void TerminalSession::EnableKeyEvents() {
+  if (keyEvents_) return;
+  keyEvents_ = 1;
+  WriteRaw(kKeyEventsOn);
+}
+
+void TerminalSession::DisableKeyEvents() {
+  if (!keyEvents_) return;
+  WriteRaw(kKeyEventsOff);
+  keyEvents_ = 0;
+}
+
+void TerminalSession::WriteGiveBack() {
+  if (keyEvents_) bytesWritten_ += WriteAll(outFd_, kKeyEventsOff);
+  bytesWritten_ += WriteAll(outFd_, kGiveBack);
+}
+
+void TerminalSession::WriteTake() {
+  bytesWritten_ += WriteAll(outFd_, kTake);
+  if (keyEvents_) bytesWritten_ += WriteAll(outFd_, kKeyEventsOn);
 }
 
 TerminalSize TerminalSession::Size() const {
@@ -194,6 +223,7 @@ bool TerminalSession::MayUseTerminal() const {
 // stop again on the way out.
 void TerminalSession::GiveBackFromSignal() {
   if (!MayUseTerminal()) return;
+  if (keyEvents_) WriteAll(outFd_, kKeyEventsOff);
   WriteAll(outFd_, kGiveBack);
   tcsetattr(inFd_, TCSANOW, &saved_);
 }
@@ -205,6 +235,7 @@ void TerminalSession::TakeFromSignal() {
   if (!MayUseTerminal()) return;
   tcsetattr(inFd_, TCSANOW, &raw_);
   WriteAll(outFd_, kTake);
+  if (keyEvents_) WriteAll(outFd_, kKeyEventsOn);
 }
 
 void TerminalSession::Wake(char why) {

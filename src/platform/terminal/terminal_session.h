@@ -51,6 +51,14 @@ class TerminalSession {
   // Puts the terminal in the program's modes again (after a resume).
   void TakeAgain();
 
+  // The kitty keyboard protocol's key events (press, repeat, release, every
+  // key as a sequence) on and off. While they are on, whatever gives the
+  // terminal back turns them off first, and taking it again after a resume
+  // turns them on again.
+  void EnableKeyEvents();
+  void DisableKeyEvents();
+  bool keyEventsOn() const { return keyEvents_ != 0; }
+
   TerminalSize Size() const;
   // Writes all of `bytes`, normally with one write().
   void Write(std::string_view bytes);
@@ -74,6 +82,11 @@ class TerminalSession {
   void TakeFromSignal();
   void Wake(char why);
   void WriteRaw(std::string_view bytes);
+  // The give-back sequence, with key events turned off first when on.
+  // Async-signal-safe.
+  void WriteGiveBack();
+  // The take sequence, with key events turned on again when they were.
+  void WriteTake();
 
   int inFd_;
   int outFd_;
@@ -82,6 +95,7 @@ class TerminalSession {
   int wakePipe_[2] = {-1, -1};
   volatile sig_atomic_t resized_ = 0;
   volatile sig_atomic_t resumed_ = 0;
+  volatile sig_atomic_t keyEvents_ = 0;
   uint64_t bytesWritten_ = 0;
   std::unique_ptr<char[]> signalStack_;
   stack_t oldSignalStack_{};
