@@ -3,9 +3,10 @@
 // "inf", and goes on to its "stay here or go back" question.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
-#include <regex>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "calc/area_volume_screen.h"
@@ -185,41 +186,65 @@ bool AtAfterResultPrompt(const ScreenTest& t) {
          screen.find("Vil du (B)live her eller") != std::string::npos;
 }
 
-// Past what may stand between the script and the question: "Save matrix
-// (Y/N)?" and "Graphic (Y/N)?" get no; anything else, a field that refused
-// its number and asks again or a matrix shown until a key, gets 2 and Enter.
-void OnToThePrompt(ScreenTest& t) {
+// Past what may stand between the script and the question: "Graphic
+// (Y/N)?" gets yes when `draw`, "Save matrix (Y/N)?" no; anything else, a
+// field that refused its number and asks again, a matrix or a drawing shown
+// until a key, gets 2 and Enter.
+// True when a drawing was offered.
+bool OnToThePrompt(ScreenTest& t, bool draw) {
+  bool offered = false;
   for (int step = 0; step < 12 && !AtAfterResultPrompt(t); ++step) {
     const std::string screen = t.screenText();
-    const bool question =
+    const bool graphic = screen.find("Graphic (Y/N)?") != std::string::npos ||
+                         screen.find("Grafik (J/N)?") != std::string::npos;
+    const bool save =
         screen.find("(Y/N)?") != std::string::npos || screen.find("(J/N)?") != std::string::npos;
-    t.keys(question ? "n" : "2<enter>");
+    offered = offered || graphic;
+    if (graphic && draw) {
+      t.keys(t.program().english() ? "y" : "j");
+    } else {
+      t.keys(graphic || save ? "n" : "2<enter>");
+    }
   }
+  return offered;
+}
+
+// "nan" or "inf" standing as a word or at a word's start, in any case.
+bool HasGarbage(std::string text) {
+  for (char& ch : text) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (const std::string_view word : {"nan", "inf"}) {
+    for (size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + 1))
+      if (at == 0 || !std::isalpha(static_cast<unsigned char>(text[at - 1]))) return true;
+  }
+  return false;
 }
 
 class OverflowInputs : public testing::TestWithParam<OverflowCase> {};
 
 TEST_P(OverflowInputs, ReadableOutcomeThenTheQuestion) {
   const OverflowCase& c = GetParam();
-  const std::regex garbage("(^|[^a-z])(nan|inf)", std::regex::icase);
   for (Language language : {Language::English, Language::Danish}) {
     for (const std::string& script : c.scripts) {
       const bool takesValue = c.valueStored || script.find('X') != std::string::npos;
       for (const char* value : kValues) {
-        const std::string keys = WithValue(script, value);
-        SCOPED_TRACE(test::LanguageName(language) + ": " + keys);
-        const double x = std::strtod(value, nullptr);
-        ScreenTest t([&c, x](Program& p) { c.run(p, x); }, language);
-        t.keys(keys);
-        OnToThePrompt(t);
-        for (const TextScreen& shown : t.backend().history()) {
-          const std::string screen = Text(shown);
-          if (std::regex_search(screen, garbage)) {
-            ADD_FAILURE() << screen;
-            break;
+        bool offered = false;
+        for (bool draw : {false, true}) {
+          if (draw && !offered) break;
+          const std::string keys = WithValue(script, value);
+          SCOPED_TRACE(test::LanguageName(language) + ": " + keys + (draw ? ", drawn" : ""));
+          const double x = std::strtod(value, nullptr);
+          ScreenTest t([&c, x](Program& p) { c.run(p, x); }, language);
+          t.keys(keys);
+          offered = OnToThePrompt(t, draw);
+          for (const TextScreen& shown : t.backend().history()) {
+            const std::string screen = Text(shown);
+            if (HasGarbage(screen)) {
+              ADD_FAILURE() << screen;
+              break;
+            }
           }
+          EXPECT_TRUE(AtAfterResultPrompt(t)) << t.screenText();
         }
-        EXPECT_TRUE(AtAfterResultPrompt(t)) << t.screenText();
         if (!takesValue) break;
       }
     }
