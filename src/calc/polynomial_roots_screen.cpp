@@ -122,18 +122,28 @@ void RunPolynomialRoots(Program& program) {
     polynomial.coefficients[0] =
         AskReal(program, {.row = kPromptRow, .fieldColumn = t.constantColumn}, t.constantPrompt, kTopic);
 
-    const double start = AskReal(program, {.row = 12}, t.startPrompt, kTopic);
-    double end = 0;
-    for (;;) {
-      end = AskReal(program, {.row = 13, .fieldColumn = t.endColumn}, t.endPrompt, kTopic);
-      if (!(start < end)) {
-        FlashMessage(console, kMessageRow, t.orderMessage);
-      } else if (static_cast<long double>(end) - 1 < start) {
-        FlashMessage(console, kMessageRow, t.tooCloseMessage);
-      } else if (static_cast<long double>(end) - start > kLongestInterval) {
-        FlashMessage(console, kMessageRow, t.tooFarMessage);
-      } else {
-        break;
+    double start = 0, end = 0;
+    // An interval too wide to search cannot be mended by its end alone (a
+    // start of -1e308 has no end that fits), so both ends are asked again.
+    for (bool both = true; both;) {
+      start = AskReal(program, {.row = 12}, t.startPrompt, kTopic);
+      for (both = false;;) {
+        end = AskReal(program, {.row = 13, .fieldColumn = t.endColumn}, t.endPrompt, kTopic);
+        if (!(start < end)) {
+          FlashMessage(console, kMessageRow, t.orderMessage);
+        } else if (static_cast<long double>(end) - 1 < start) {
+          FlashMessage(console, kMessageRow, t.tooCloseMessage);
+        } else if (static_cast<long double>(end) - start > kLongestInterval) {
+          FlashMessage(console, kMessageRow, t.tooFarMessage);
+          for (const int row : {12, 13}) {
+            console.GotoXY(1, row);
+            console.ClrEol();
+          }
+          both = true;
+          break;
+        } else {
+          break;
+        }
       }
     }
 

@@ -3,11 +3,11 @@
 #include <string_view>
 
 #include "input/help_topics.h"
+#include "input/screen_lines.h"
 #include "linalg/determinant.h"
 #include "linalg/matrix_store.h"
 #include "linalg/one_matrix_screen.h"
 #include "shell/heading.h"
-#include "shell/number_format.h"
 
 namespace zyrak {
 namespace {
@@ -69,11 +69,7 @@ void RunDeterminantScreen(Program& program) {
       for (int i = 0; i < t.noticeWidth; ++i) console.WriteChar(' ');
       console.ShowCursor();
     }
-    console.GotoXY(1, 12);
-    console.TextColor(LightGray);
-    console.Write(t.resultLabel);
-    console.TextColor(LightGreen);
-    console.Write(FormatFixed(value, 8, 2));
+    WriteResult(program, 12, t.resultLabel, value, {8, 2});
     return PassEnd::Written;
   });
 }

@@ -56,7 +56,7 @@ void RunMatrixBrowser(Program& program) {
     } else {
       BlankRow(console, 23);
     }
-    DrawMatrixValues(console, matrix, window);
+    DrawMatrixValues(program, matrix, window);
 
     // A letter switches to its matrix when that is stored, and redraws
     // either way; the wide view reads the console itself (no F1, F2).
@@ -66,7 +66,7 @@ void RunMatrixBrowser(Program& program) {
       if (key == keycode::kEsc || SlotOfLetter(key) != 0) break;
       if (wide && key == 0) {
         MoveColumnWindow(window, console.ReadKey(), matrix.columns);
-        DrawMatrixValues(console, matrix, window);
+        DrawMatrixValues(program, matrix, window);
       }
     }
     if (key == keycode::kEsc) break;

@@ -1,6 +1,8 @@
 #include "linalg/matrix_display.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "input/help_topics.h"
 #include "input/key_reading.h"
@@ -14,15 +16,18 @@ namespace {
 
 struct DisplayTexts {
   std::string_view pressAKey, scrollHint, escHint;
+  std::string_view tooLarge;  // fits an element's 8 columns
 };
 
 constexpr DisplayTexts kDisplayTexts[2] = {
     {.pressAKey = "Press a key to return!",
      .scrollHint = "Use the cursor keys to move left and right in the matrix.",
-     .escHint = "Press ESC to return."},
+     .escHint = "Press ESC to return.",
+     .tooLarge = "too big"},
     {.pressAKey = "Tryk en tast for at returnere!",
      .scrollHint = "Brug piletasterne til at flytte til højre og venstre i matricen.",
-     .escHint = "Tryk ESC for at returnere."},
+     .escHint = "Tryk ESC for at returnere.",
+     .tooLarge = "for stor"},
 };
 
 }  // namespace
@@ -43,16 +48,27 @@ void MoveColumnWindow(ColumnWindow& window, uint8_t scan, int columns) {
   if (window.last > columns) --window.last, --window.first;
 }
 
-void DrawMatrixValues(Console& console, const Matrix& matrix, const ColumnWindow& window) {
+void DrawMatrixValues(Program& program, const Matrix& matrix, const ColumnWindow& window) {
+  Console& console = program.console;
+  const std::string_view tooLarge = TextsFor(program, kDisplayTexts).tooLarge;
   for (int row = 2; row <= 22; ++row) {
     console.GotoXY(1, row);
     for (int i = 0; i < kScreenColumns; ++i) console.WriteChar(' ');
   }
-  console.TextColor(LightGreen);
   for (int c = window.first; c <= window.last; ++c) {
     for (int i = 1; i <= matrix.rows; ++i) {
       console.GotoXY((c - window.first) * 9 + 1, i + 1);
-      console.Write(FormatFixed(matrix.at(c, i), 8, 2));
+      const double value = matrix.at(c, i);
+      if (std::isfinite(value)) {
+        console.TextColor(LightGreen);
+        console.Write(FormatFixed(value, 8, 2));
+      } else {
+        // An element beyond the double range (a sum or product that
+        // overflowed) says so within its own columns.
+        console.TextColor(LightRed);
+        console.Write(std::string(8 - Utf8ToCp865(tooLarge).size(), ' '));
+        console.Write(tooLarge);
+      }
     }
   }
 }
@@ -77,7 +93,7 @@ void MatrixDisplay(Program& program, int slot, std::string_view title) {
     CentredText(console, Yellow, 24, t.scrollHint);
     CentredText(console, Yellow, 25, t.escHint);
   }
-  DrawMatrixValues(console, matrix, window);
+  DrawMatrixValues(program, matrix, window);
   if (!wide) {
     CentredText(console, Yellow, 25, t.pressAKey);
     ReadKeyWithHotKeys(program, topic::kMatrixDisplay);
@@ -90,7 +106,7 @@ void MatrixDisplay(Program& program, int slot, std::string_view title) {
     if (key == keycode::kEsc) break;
     if (key != 0) continue;
     MoveColumnWindow(window, console.ReadKey(), matrix.columns);
-    DrawMatrixValues(console, matrix, window);
+    DrawMatrixValues(program, matrix, window);
   }
   saved.Restore();
 }

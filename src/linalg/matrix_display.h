@@ -27,8 +27,9 @@ ColumnWindow LeadingColumns(const Matrix& matrix);
 void MoveColumnWindow(ColumnWindow& window, uint8_t scan, int columns);
 
 // Blanks rows 2-22 and writes the window's elements, fixed 8:2 in
-// LightGreen, matrix row i on screen row i + 1.
-void DrawMatrixValues(Console& console, const Matrix& matrix, const ColumnWindow& window);
+// LightGreen, matrix row i on screen row i + 1; an element that is not
+// finite as "too big" ("for stor") in LightRed, right-aligned in its 8 columns.
+void DrawMatrixValues(Program& program, const Matrix& matrix, const ColumnWindow& window);
 
 // A title in White on row 1, from column (80 - length) div 2.
 void WriteMatrixTitle(Console& console, std::string_view utf8);

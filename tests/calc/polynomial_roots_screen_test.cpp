@@ -84,9 +84,6 @@ TEST(PolynomialRootsScreen, IntervalMessagesLastTwoSecondsAndAskOnlyForTheEnd) {
       {"1", "The start of the interval must be less than the end."},
       {"2", "The start of the interval must be less than the end."},
       {"2,5", "The start and the end of the interval is too close."},
-      // A scan of 0.1 steps that would run for minutes without reading a key.
-      {"100002,5", "The start and the end of the interval are too far apart."},
-      {"88E8", "The start and the end of the interval are too far apart."},
   };
   for (const Case& c : cases) {
     Roots r;
@@ -111,6 +108,32 @@ TEST(PolynomialRootsScreen, IntervalMessagesLastTwoSecondsAndAskOnlyForTheEnd) {
     t.keys("3<enter>");
     EXPECT_EQ(t.delays().size(), 1u) << "an interval of length 1 is accepted";
     EXPECT_NE(t.row(16).find("No Roots"), std::string::npos) << "x^3 - x has no root in [2, 3]";
+  }
+}
+
+// A scan of 0.1 steps over a wider interval would run for minutes without
+// reading a key; both ends are asked again, as a start of -1e308 has no end
+// that would do.
+TEST(PolynomialRootsScreen, AnIntervalTooWideAsksForBothEndsAgain) {
+  for (const std::string ends :
+       {"2<enter>100002,5<enter>", "2<enter>88E8<enter>", "-1e308<enter>1e308<enter>"}) {
+    Roots r;
+    ScreenTest& t = r.t;
+    t.keys(kCubic + ends);
+    ASSERT_EQ(t.delays().size(), 1u) << ends;
+    const TextScreen during = t.screenDuringDelay(0);
+    const std::string message = "The start and the end of the interval are too far apart.";
+    const int column = 40 - static_cast<int>(message.size()) / 2;
+    std::string shown;
+    for (size_t i = 0; i < message.size(); ++i) shown += static_cast<char>(during.at(column + i, 16).ch);
+    EXPECT_EQ(shown, message) << ends;
+    EXPECT_EQ(t.row(16), Blanks(80)) << ends;
+    EXPECT_EQ(t.row(13), Blanks(80)) << ends;
+    EXPECT_EQ(t.text(1, 12, 48), "State start of interval for root seeking: " + Blanks(6)) << ends;
+    EXPECT_EQ(t.cursorColumn(), 43);
+    EXPECT_EQ(t.cursorRow(), 12);
+    t.keys("2<enter>3<enter>");
+    EXPECT_NE(t.row(16).find("No Roots"), std::string::npos) << ends;
   }
 }
 

@@ -23,12 +23,34 @@ until [ "$(screen_text | sed -n '12p')" = "$(printf '%*s' 40 '')CHOICE OF LANGUA
   sleep 0.05
 done
 
-# Too narrow again: the notice; keys still reach the menu meanwhile.
+# Too narrow again: the notice; keys typed meanwhile are dropped, as the
+# user cannot see what they would do.
 tm resize-window -x 60 -y 30
 wait_for "60 x 30"
-tm send-keys Down Enter
+tm send-keys Up Enter
+sleep 0.3
 tm resize-window -x 80 -y 25
-wait_for "main menu"
+wait_for "CHOICE OF LANGUAGE:"
+tm send-keys Down Enter
+wait_for "End program"
+
+# The same at a number field: the digits typed under the notice never reach it.
+tm send-keys Down Down Down Enter
+wait_for "State A:"
+tm resize-window -x 80 -y 20
+wait_for "80 x 20"
+tm send-keys 123
+sleep 0.3
+tm resize-window -x 80 -y 25
+wait_for "State A:"
+field=$(screen_text | grep -F "State A:" | sed 's/ *$//')
+[ "$field" = "State A:" ] || fail "field not empty after the notice: '$field'"
+tm send-keys 7
+wait_for "State A: 7"
+tm send-keys Enter 1 Enter 1 Enter
+wait_for "or return to the (M)ain menu"
+tm send-keys m
+wait_for "End program"
 tm send-keys Up Enter
 [ "$(wait_for_file "$WORK/rc")" = "rc=0" ] || fail "exit code $(cat "$WORK/rc")"
 expect_terminal_restored

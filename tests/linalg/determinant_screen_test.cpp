@@ -60,6 +60,7 @@ TEST(DeterminantScreen, Values) {
     const char* name;
     Matrix matrix;
     std::string shown;  // from column 14 of row 12
+    int colour = LightGreen;
   };
   const Case cases[] = {
       {"1x1", FromRows({{7}}), "    7.00"},
@@ -69,7 +70,7 @@ TEST(DeterminantScreen, Values) {
       {"20x20 identity", test::Identity(20), "    1.00"},
       {"longer than 8 characters", Diagonal(3, 9999), "999700029999.00"},
       {"1E36 and beyond", Diagonal(20, 9999), " 9.98001898860484293E+0079"},  // 9999^20
-      {"beyond the double range", Diagonal(2, 1e300), "     Inf"},
+      {"beyond the double range", Diagonal(2, 1e300), "number too large", LightRed},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -78,7 +79,7 @@ TEST(DeterminantScreen, Values) {
     EXPECT_EQ(t.text(1, 12, 13), "Determinant: ");
     EXPECT_EQ(t.fg(1, 12), LightGray);
     EXPECT_EQ(t.text(14, 12, 67), c.shown + std::string(67 - c.shown.size(), ' '));
-    EXPECT_EQ(t.fg(14, 12), LightGreen);
+    EXPECT_EQ(t.fg(14, 12), c.colour);
     EXPECT_FALSE(t.blink(40, 12));
     EXPECT_EQ(t.text(27, 22, 26), "Do you want to stay (H)ere");
   }

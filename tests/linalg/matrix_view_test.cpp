@@ -153,5 +153,17 @@ TEST(MatrixDisplay, LongValuesRunIntoTheNextColumn) {
   EXPECT_EQ(t.row(2).substr(0, 17), "2000000.0    2.00");
 }
 
+TEST(MatrixDisplay, ElementsBeyondTheDoubleRangeSaySoInTheirColumns) {
+  for (Language language : {Language::English, Language::Danish}) {
+    ScreenTest t(MenuWith({{1, test::FromRows({{1e308, 1}, {-1e308, 2}})}}), language);
+    t.keys(MenuItem(3) + MenuItem(1) + "aa");  // A + A overflows in column 1
+    const std::string mark = language == Language::English ? " too big" : "for stor";
+    EXPECT_EQ(t.row(2).substr(0, 17), mark + "     2.00");
+    EXPECT_EQ(t.row(3).substr(0, 17), mark + "     4.00");
+    EXPECT_EQ(t.fg(8, 2), LightRed);
+    EXPECT_EQ(t.fg(17, 2), LightGreen);
+  }
+}
+
 }  // namespace
 }  // namespace zyrak

@@ -184,6 +184,23 @@ TEST(TerminalBackend, NoticeWhileTooSmallThenCentredWhenLarger) {
   EXPECT_TRUE(Has(pty.Output(), "60 x 30"));
 }
 
+TEST(TerminalBackend, DropsKeysTypedWhileTheNoticeHidesTheScreen) {
+  Pty pty(60, 20);
+  NEED_PTY(pty);
+  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16);
+  terminal.Show(Screen());
+  pty.Type("12\x1b[A");
+  EXPECT_FALSE(terminal.KeyWaiting());
+  pty.Type("3");  // still unread when the terminal grows
+  pty.Resize(80, 25);
+  raise(SIGWINCH);
+  EXPECT_FALSE(terminal.KeyWaiting());
+  EXPECT_FALSE(terminal.tooSmall());
+  pty.Type("4");
+  EXPECT_EQ(terminal.WaitKey(), Key{'4'});
+  EXPECT_FALSE(terminal.KeyWaiting());
+}
+
 TEST(TerminalBackend, DelayWaitsTheTimeAsked) {
   Pty pty(80, 25);
   NEED_PTY(pty);

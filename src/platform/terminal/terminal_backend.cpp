@@ -207,7 +207,17 @@ void TerminalBackend::Layout() {
   TerminalSize size = session_.Size();
   if (size.columns <= 0 || size.rows <= 0)
     size = {kScreenColumns, kScreenRows};  // it does not say: assume it fits
+  const bool wasHidden = ScreenHidden();
   tooSmall_ = size.columns < kScreenColumns || size.rows < kScreenRows;
+  if (ScreenHidden()) {
+    decoder_.Clear();
+  } else if (wasHidden) {
+    // Keys typed while the notice stood but not read yet are dropped as well.
+    tooSmall_ = true;
+    while (ReadInput(0)) {
+    }
+    tooSmall_ = false;
+  }
   painter_.Invalidate();
   if (picture_) {
     PaintPicture();  // the text screen is drawn when the picture is left
@@ -256,17 +266,20 @@ void TerminalBackend::Paint() {
   if (!frame_.empty()) session_.Write(frame_);
 }
 
-void TerminalBackend::ReadInput(int wait) {
+bool TerminalBackend::ReadInput(int wait) {
   pollfd fds[2] = {{session_.inFd(), POLLIN, 0}, {session_.wakeFd(), POLLIN, 0}};
-  if (poll(fds, 2, wait) <= 0) return;  // timed out, or a signal: the caller looks again
-  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return;
+  if (poll(fds, 2, wait) <= 0) return false;  // timed out, or a signal: the caller looks again
+  if ((fds[0].revents & (POLLIN | POLLHUP | POLLERR)) == 0) return false;
   char bytes[256];
   const ssize_t n = read(session_.inFd(), bytes, sizeof bytes);
   if (n > 0) {
-    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)), Milliseconds());
-  } else if (n == 0 || (errno != EINTR && errno != EAGAIN)) {
-    session_.EndRun();  // the terminal has gone away
+    // What is typed while the notice hides the screen would change it
+    // unseen, so it is dropped.
+    if (!ScreenHidden()) decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)), Milliseconds());
+    return true;
   }
+  if (n == 0 || (errno != EINTR && errno != EAGAIN)) session_.EndRun();  // the terminal has gone away
+  return false;
 }
 
 }  // namespace zyrak

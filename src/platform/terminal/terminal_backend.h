@@ -52,7 +52,8 @@ class TerminalBackend : public Backend {
 
   // Bytes sent to the terminal so far.
   uint64_t bytesWritten() const { return session_.bytesWritten(); }
-  // True while the notice about the terminal's size is shown.
+  // True while the notice about the terminal's size is shown. Keys typed
+  // meanwhile are dropped: the user cannot see what they would do.
   bool tooSmall() const { return tooSmall_; }
   PictureMode pictureMode() const { return pictures_->mode(); }
   ColourDepth colourDepth() const { return depth_; }
@@ -67,8 +68,12 @@ class TerminalBackend : public Backend {
   // Asks the terminal what it draws and follows its answers.
   void AskTerminal(int outFd);
   TerminalGeometry Geometry() const;
-  // Reads what the terminal has sent; `wait` milliseconds at most (-1: no limit).
-  void ReadInput(int wait);
+  // Reads what the terminal has sent; `wait` milliseconds at most (-1: no
+  // limit). True when bytes were read.
+  bool ReadInput(int wait);
+  // The notice stands in place of the text screen (a picture is scaled to
+  // fit, so it is never hidden).
+  bool ScreenHidden() const { return tooSmall_ && !picture_; }
   // Hands the decoded keys to the key states.
   void TakeKeyEvents();
 
