@@ -2,11 +2,11 @@
 # Makes the README's screenshots from the real program, as a user sees it in
 # xterm started as a VT340 (sixel graphics) under Xvfb:
 #   scripts/screenshots.sh [build folder] [output folder] [name...]
-# The defaults are build/, docs/screenshots/ and every picture: main-menu-english,
-# main-menu-danish, matrix-display, plane-plot, wire-frame, polynomial-graph. Each picture is one run of
-# the program, typed through from the language menu, and a PNG of the xterm
-# window alone. Needs xvfb, xterm, xdotool and imagemagick
-# (scripts/install-deps.sh installs them).
+# The defaults are build/, docs/screenshots/ and every picture:
+# main-menu-english, main-menu-danish, matrix-display, plane-plot, wire-frame
+# and polynomial-graph. Each picture is one run of the program, typed through
+# from the language menu, and a PNG of the xterm window alone. Needs xvfb,
+# xterm, xdotool and imagemagick (scripts/install-deps.sh installs them).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
