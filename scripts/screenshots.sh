@@ -75,7 +75,7 @@ matrix=("${english[@]}" Down Down Return / Return / a 5 Return 5 Return "${eleme
 plane=("${english[@]}" Return / Return / 3 Return 4 Return minus 2 Return minus 1 Return / y)
 # The projection of (1, 2, 3) onto (4, 0, 1), drawn and turned a little.
 space=("${english[@]}" Down Return / Down Return / 1 Return 2 Return 3 Return 4 Return 0 Return 1 Return
-       / y / Right / Right / Right / Up / Up)
+       / y / Right / Right / Right / Right / Right / Right / Up / Up / Up)
 # The graph of x^3 - 4x on [-2, 2.5].
 graph=("${english[@]}" Up Up Up Return / 3 Return 1 Return 0 Return minus 4 Return 0 Return
        minus 2 Return 2 period 5 Return / y)
