@@ -95,10 +95,11 @@ last_status() {
 }
 
 # The terminal is back as the shell had it: main screen, visible cursor,
-# echo and canonical input.
+# auto-wrap, echo and canonical input.
 expect_terminal_restored() {
   wait_for_format '#{alternate_on}' 0
   [ "$(pane '#{cursor_flag}')" = 1 ] || fail "cursor hidden after the run"
+  [ "$(pane '#{wrap_flag}')" = 1 ] || fail "auto-wrap off after the run"
   local modes="$WORK/stty.$RANDOM"
   tm send-keys "stty -a > $modes" Enter
   wait_for_file "$modes" >/dev/null

@@ -1,0 +1,90 @@
+#!/usr/bin/env bash
+# Makes the README's screenshots from the real program, as a user sees it in
+# xterm started as a VT340 (sixel graphics) under Xvfb:
+#   scripts/screenshots.sh [build folder] [output folder] [name...]
+# The defaults are build/, docs/screenshots/ and every picture:
+# main-menu-english, main-menu-danish, matrix-display, plane-plot, wire-frame
+# and polynomial-graph. Each picture is one run of the program, typed through
+# from the language menu, and a PNG of the xterm window alone. Needs xvfb,
+# xterm, xdotool and imagemagick (scripts/install-deps.sh installs them).
+set -euo pipefail
+
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-build}
+out=${2:-$here/docs/screenshots}
+shift $(($# < 2 ? $# : 2))
+names=("$@")
+program=$(readlink -f "$build/zyrak" 2>/dev/null || true)
+[ -x "$program" ] || program=$(readlink -f "$here/$build/zyrak" 2>/dev/null || true)
+[ -x "$program" ] || { echo "no zyrak in $build: build first" >&2; exit 1; }
+mkdir -p "$out"
+out=$(readlink -f "$out")
+
+# shellcheck source=../tests/e2e/xterm_lib.sh
+source "$here/tests/e2e/xterm_lib.sh"
+missing=$(xterm_missing)
+[ -z "$missing" ] || { echo "not installed:$missing" >&2; exit 1; }
+start_display || { echo "cannot start Xvfb" >&2; exit 1; }
+cd "$(dirname "$program")"
+
+# A PNG of the xterm window once it has stopped changing.
+window_shot() {
+  local window file=$1 deadline=$((SECONDS + 20))
+  window=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | head -1)
+  import -window "$window" "$WORK/a.png"
+  while [ $SECONDS -lt $deadline ]; do
+    sleep 0.5
+    import -window "$window" "$WORK/b.png"
+    compare -metric AE "$WORK/a.png" "$WORK/b.png" null: 2>/dev/null && break
+    mv "$WORK/b.png" "$WORK/a.png"
+  done
+  convert "$WORK/a.png" -strip -define png:compression-level=9 "$file"
+}
+
+# Keys for xdotool; "/" waits for a screen to be drawn.
+type_keys() {
+  local key
+  for key in "$@"; do
+    if [ "$key" = / ]; then sleep 0.6; else press "$key"; fi
+  done
+}
+
+# One run: starts the program, types $2... and keeps the window as $1.
+screenshot() {
+  local name=$1
+  shift
+  start_xterm sixel "$program"
+  wait_for_title_shot "$WORK/title.png" || { echo "$name: the program did not start" >&2; exit 1; }
+  wait_for_change "$WORK/title.png" "$WORK/language.png" || { echo "$name: no language menu" >&2; exit 1; }
+  type_keys "$@" /
+  window_shot "$out/$name.png"
+  kill "$XTERM_PID" 2>/dev/null || true
+  wait "$XTERM_PID" 2>/dev/null || true
+  XTERM_PID=""
+  echo "$out/$name.png"
+}
+
+english=(Down Return /)
+danish=(Return /)
+# A 5 x 5 matrix into slot A (typed column by column), then its inverse.
+element_keys=()
+for value in 1 0 0 0 0  2 1 0 0 0  0 3 1 0 0  0 0 4 1 0  0 0 0 5 1; do element_keys+=("$value" Return); done
+matrix=("${english[@]}" Down Down Return / Return / a 5 Return 5 Return "${element_keys[@]}" /
+        s / Down Down Down Down Down Return / a)
+# The angle between (3, 4) and (-2, -1), drawn.
+plane=("${english[@]}" Return / Return / 3 Return 4 Return minus 2 Return minus 1 Return / y)
+# The projection of (1, 2, 3) onto (4, 0, 1), drawn and turned a little.
+space=("${english[@]}" Down Return / Down Return / 1 Return 2 Return 3 Return 4 Return 0 Return 1 Return
+       / y / Right / Right / Right / Right / Right / Right / Up / Up / Up)
+# The graph of x^3 - 4x on [-2, 2.5].
+graph=("${english[@]}" Up Up Up Return / 3 Return 1 Return 0 Return minus 4 Return 0 Return
+       minus 2 Return 2 period 5 Return / y)
+
+wanted() { [ ${#names[@]} -eq 0 ] || [[ " ${names[*]} " == *" $1 "* ]]; }
+wanted main-menu-english && screenshot main-menu-english "${english[@]}"
+wanted main-menu-danish && screenshot main-menu-danish "${danish[@]}"
+wanted matrix-display && screenshot matrix-display "${matrix[@]}"
+wanted plane-plot && screenshot plane-plot "${plane[@]}"
+wanted wire-frame && screenshot wire-frame "${space[@]}"
+wanted polynomial-graph && screenshot polynomial-graph "${graph[@]}"
+exit 0
