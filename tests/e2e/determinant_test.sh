@@ -4,25 +4,8 @@
 E2E_NAME=determinant
 source "$(dirname "$0")/tmux_lib.sh"
 
-start_tmux
-tm send-keys "clear && $ZYRAK" Enter
-wait_for "CHOICE OF LANGUAGE:"
-tm send-keys Down Enter
-wait_for "F2: Simple calculator"
-tm send-keys Down Down Enter
-wait_for "LINEAR ALGEBRA"
-tm send-keys Enter
-wait_for "Which memory field do you wish to use (0 cancels):"
-tm send-keys a
-wait_for "Rows (m):"
-tm send-keys 3 Enter
-wait_for "Columns (n):"
-tm send-keys 3 Enter
 # Rows [2 -1 5; 1 3 0; 0 4 6], typed column by column.
-for value in 2 1 0 -1 3 4 5 0 6; do
-  tm send-keys -- "$value" Enter
-done
-wait_for "Do you want to stay (H)ere"
+start_with_matrix_a 3 3 2 1 0 -1 3 4 5 0 6
 tm send-keys s
 wait_for "Ortonormalisation (Gram-Schmidt)"
 tm send-keys Down Down Down Enter

@@ -33,13 +33,6 @@ picture_up() {
     *) screen_text | grep -qF "Press a key!" ;;
   esac
 }
-eventually() {
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
 
 # Starts zyrak with the kitty protocol's reply typed ahead (while the shell
 # waits, with echo off so it does not show) and goes to the picture at $1.

@@ -4,6 +4,7 @@
 # size, and after a key the text screen exactly as it was.
 E2E_NAME=picture_symbols
 source "$(dirname "$0")/tmux_lib.sh"
+source "$(dirname "$0")/symbol_art_lib.sh"
 DEMO="$ZYRAK_DIR/zyrak_plot_demo"
 [ -x "$DEMO" ] || { echo "FAIL: no zyrak_plot_demo beside $ZYRAK"; exit 1; }
 
@@ -13,29 +14,9 @@ wait_for "g shows the plot"
 screen_text | grep -qF "Pictures: symbols" || fail "not symbol art in tmux"
 before=$(screen_colours)
 
-row() { screen_text | sed -n "$1p"; }
-# The screen with every drawn cell as "x", one character a cell.
-cells() { screen_text | LC_ALL=C.UTF-8 sed 's/[^ ]/x/g'; }
-# The most drawn cells in one row, and in one column.
-fullest_row() { cells | awk '{ n = gsub("x", "x"); if (n > m) m = n } END { print m + 0 }'; }
-fullest_column() {
-  cells | awk '{ for (i = 1; i <= length($0); i++) if (substr($0, i, 1) == "x") seen[i]++ }
-               END { for (k in seen) if (seen[k] > m) m = seen[k]; print m + 0 }'
-}
-
-# Runs the check "$@" until it holds, for at most 8 seconds.
-eventually() {
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-at_least() { [ "$("$1")" -ge "$2" ]; }
-
 tm send-keys g
 wait_for "Press a key!"
-row 25 | grep -qF "Press a key!" || fail "Press a key! not on the bottom row"
+pane_row 25 | grep -qF "Press a key!" || fail "Press a key! not on the bottom row"
 screen_text | grep -qF "Plot demo" && fail "the text screen shows through the picture"
 # The X axis spans most of the picture's 67 columns, the Y axis its 25 rows.
 eventually at_least fullest_row 55 || fail "no X axis"
@@ -43,7 +24,7 @@ eventually at_least fullest_column 22 || fail "no Y axis"
 screen_text | grep -qF "│" || fail "the Y axis is not a line"
 
 tm resize-window -x 120 -y 40
-text_on_row_40() { row 40 | grep -qF "Press a key!"; }
+text_on_row_40() { pane_row 40 | grep -qF "Press a key!"; }
 eventually text_on_row_40 || fail "the picture was not drawn anew at 120 x 40"
 eventually at_least fullest_row 90 || fail "no X axis at 120 x 40"
 eventually at_least fullest_column 36 || fail "no Y axis at 120 x 40"

@@ -6,20 +6,7 @@
 DEMO="$(dirname "$(readlink -f "$1")")/zyrak_plot_demo"
 [ -x "$DEMO" ] || { echo "FAIL: no zyrak_plot_demo beside $1"; exit 1; }
 source "$(dirname "$0")/xterm_lib.sh"
-missing=$(xterm_missing)
-if [ -n "$missing" ]; then
-  echo "SKIP: not installed:$missing (scripts/install-deps.sh installs them)"
-  exit 0
-fi
-start_display || { echo "SKIP: Xvfb does not start here: $(tail -3 "$WORK/xvfb.log")"; exit 0; }
-
-fail() { echo "FAIL: $*"; exit 1; }
-# The largest share of one colour in any single column (0..1).
-column_share() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray \
-  -scale "$(identify -format %w "$1")x1!" -format '%[fx:maxima]' info:; }
-pixels_of() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray \
-  -format '%[fx:round(mean*w*h)]' info:; }
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+xterm_test_start
 
 start_xterm sixel "$DEMO"
 wait_for_title_shot "$WORK/before.png" || fail "the text screen did not appear"

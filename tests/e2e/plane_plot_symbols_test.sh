@@ -7,11 +7,7 @@ E2E_NAME=plane_plot_symbols
 source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
 
-start_tmux
-tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
-wait_for "CHOICE OF LANGUAGE:"
-tm send-keys Down Enter
-wait_for "End program"
+start_english
 tm send-keys Enter
 wait_for "2D - Angle between vectors"
 tm send-keys Enter

@@ -9,26 +9,12 @@
 ZYRAK=$(readlink -f "$1")
 [ -x "$ZYRAK" ] || { echo "FAIL: no zyrak binary at '$1'"; exit 1; }
 source "$(dirname "$0")/xterm_lib.sh"
-missing=$(xterm_missing)
-if [ -n "$missing" ]; then
-  echo "SKIP: not installed:$missing (scripts/install-deps.sh installs them)"
-  exit 0
-fi
-start_display || { echo "SKIP: Xvfb does not start here: $(tail -3 "$WORK/xvfb.log")"; exit 0; }
+xterm_test_start
 
-fail() { echo "FAIL: $*"; exit 1; }
-# The largest share of one colour in any single column, or row (0..1).
-column_share() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray \
-  -scale "$(identify -format %w "$1")x1!" -format '%[fx:maxima]' info:; }
-row_share() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray \
-  -scale "1x$(identify -format %h "$1")!" -format '%[fx:maxima]' info:; }
-pixels_of() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray \
-  -format '%[fx:round(mean*w*h)]' info:; }
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 # The xterm's area above its last four text rows (the prompts' rows).
 above_prompts() {
   local window size
-  window=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | head -1)
+  window=$(xterm_window)
   size=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ { print $2 }')
   echo "${size%x*}x$((${size#*x} * 21 / 25))+0+0"
 }

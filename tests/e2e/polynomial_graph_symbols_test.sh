@@ -6,11 +6,7 @@ E2E_NAME=polynomial_graph_symbols
 source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
 
-start_tmux
-tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
-wait_for "CHOICE OF LANGUAGE:"
-tm send-keys Down Enter
-wait_for "End program"
+start_english
 tm send-keys Up Up Up Enter
 wait_for "INTEGRAL OG DIFFERENTIAL QUOTIENT TO A POLYNOMIAL"
 tm send-keys 3 Enter 1 Enter 0 Enter

@@ -4,11 +4,7 @@
 E2E_NAME=polynomial_roots
 source "$(dirname "$0")/tmux_lib.sh"
 
-start_tmux
-tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
-wait_for "CHOICE OF LANGUAGE:"
-tm send-keys Down Enter
-wait_for "End program"
+start_english
 tm send-keys Down Down Down Down Down Enter
 wait_for "ROOTS IN A POLYNOMIAL"
 tm send-keys 3 Enter

@@ -4,11 +4,7 @@
 E2E_NAME=quadratic
 source "$(dirname "$0")/tmux_lib.sh"
 
-start_tmux
-tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
-wait_for "CHOICE OF LANGUAGE:"
-tm send-keys Down Enter
-wait_for "End program"
+start_english
 tm send-keys Down Down Down Enter
 wait_for "QUADRATIC EQUATION"
 tm send-keys 1 Enter -3 Enter 2 Enter

@@ -11,14 +11,5 @@ fullest_column() {
 }
 at_least() { [ "$("$1")" -ge "$2" ]; }
 
-# Runs the check "$@" until it holds, for at most 8 seconds.
-eventually() {
-  local deadline=$((SECONDS + 20))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
-
 # The first $1 rows of the pane with their colours.
 top_rows() { screen_colours | head -n "$1"; }

@@ -43,11 +43,20 @@ fail() {
   exit 1
 }
 
-# Waits (at most $2 seconds, default 8) until the pane shows the text $1.
+# Waits (at most $2 seconds, default 20) until the pane shows the text $1.
 wait_for() {
   local text=$1 deadline=$((SECONDS + ${2:-20}))
   until screen_text | grep -qF -- "$text"; do
     [ $SECONDS -lt $deadline ] || fail "waited for '$text'"
+    sleep 0.05
+  done
+}
+
+# Runs the check "$@" until it holds, for at most 20 seconds.
+eventually() {
+  local deadline=$((SECONDS + 20))
+  until "$@"; do
+    [ $SECONDS -lt $deadline ] || return 1
     sleep 0.05
   done
 }
@@ -105,4 +114,40 @@ expect_terminal_restored() {
   wait_for_file "$modes" >/dev/null
   grep -qE '(^| )icanon( |;|$)' "$modes" || fail "icanon off after the run: $(cat "$modes")"
   grep -qE '(^| )echo( |;|$)' "$modes" || fail "echo off after the run: $(cat "$modes")"
+}
+
+# A server as start_tmux makes it, with the program started at TERM=xterm-256color
+# and English chosen: its main menu shows.
+start_english() {
+  start_tmux 80 25
+  tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
+  wait_for "CHOICE OF LANGUAGE:"
+  tm send-keys Down Enter
+  wait_for "End program"
+}
+
+# A server as start_tmux makes it, the program in English in linear algebra
+# and a matrix of $1 rows and $2 columns typed into slot A, its values ($3 on)
+# column by column; ends at the question whether to stay here.
+start_with_matrix_a() {
+  local rows=$1 columns=$2 value
+  shift 2
+  start_tmux 80 25
+  tm send-keys "clear && $ZYRAK" Enter
+  wait_for "CHOICE OF LANGUAGE:"
+  tm send-keys Down Enter
+  wait_for "F2: Simple calculator"
+  tm send-keys Down Down Enter
+  wait_for "LINEAR ALGEBRA"
+  tm send-keys Enter
+  wait_for "Which memory field do you wish to use (0 cancels):"
+  tm send-keys a
+  wait_for "Rows (m):"
+  tm send-keys "$rows" Enter
+  wait_for "Columns (n):"
+  tm send-keys "$columns" Enter
+  for value in "$@"; do
+    tm send-keys -- "$value" Enter
+  done
+  wait_for "Do you want to stay (H)ere"
 }

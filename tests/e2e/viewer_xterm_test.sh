@@ -7,17 +7,8 @@
 ZYRAK=$(readlink -f "$1")
 [ -x "$ZYRAK" ] || { echo "FAIL: no zyrak binary at '$1'"; exit 1; }
 source "$(dirname "$0")/xterm_lib.sh"
-missing=$(xterm_missing)
-if [ -n "$missing" ]; then
-  echo "SKIP: not installed:$missing (scripts/install-deps.sh installs them)"
-  exit 0
-fi
-start_display || { echo "SKIP: Xvfb does not start here: $(tail -3 "$WORK/xvfb.log")"; exit 0; }
+xterm_test_start
 
-fail() { echo "FAIL: $*"; exit 1; }
-pixels_of() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray \
-  -format '%[fx:round(mean*w*h)]' info:; }
-at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
 # Pixels that differ between two shots.
 difference() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 
@@ -46,8 +37,7 @@ at_least "$(pixels_of "$WORK/picture.png" '#54FFFF')" 20 || fail "no LightCyan r
 at_least "$(pixels_of "$WORK/picture.png" '#000000')" 300000 || fail "the picture is not black"
 at_least "$(pixels_of "$WORK/picture.png" '#0000AA')" 1000 && fail "the Blue text screen shows through"
 
-window=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | head -1)
-xdotool windowfocus --sync "$window" 2>/dev/null
+focus_xterm
 xdotool keydown Right
 sleep 1.5
 xdotool keyup Right

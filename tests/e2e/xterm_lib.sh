@@ -50,11 +50,19 @@ start_xterm() {
   XTERM_PID=$!
 }
 
+# The xterm's window.
+xterm_window() { xdotool search --pid "$XTERM_PID" 2>/dev/null | head -1; }
+
+# Gives the xterm the keyboard.
+focus_xterm() {
+  local window
+  window=$(xterm_window)
+  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null
+}
+
 # Sends a key to the xterm.
 press() {
-  local window
-  window=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | head -1)
-  [ -n "$window" ] && xdotool windowfocus --sync "$window" 2>/dev/null
+  focus_xterm
   xdotool key "$1"
 }
 
@@ -90,3 +98,27 @@ wait_for_change() {
   done
   return 1
 }
+
+# For the tests: skips the test (exit 0) when a tool is missing or Xvfb does
+# not start here; starts the display otherwise.
+xterm_test_start() {
+  local missing
+  missing=$(xterm_missing)
+  if [ -n "$missing" ]; then
+    echo "SKIP: not installed:$missing (scripts/install-deps.sh installs them)"
+    exit 0
+  fi
+  start_display || { echo "SKIP: Xvfb does not start here: $(tail -3 "$WORK/xvfb.log")"; exit 0; }
+}
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+# The shot $1 with the colour $2 white and every other colour black, in grey.
+only_colour() { convert "$1" -fill black +opaque "$2" -fill white -opaque "$2" -colorspace Gray "${@:3}"; }
+# The largest share of the colour $2 in any single column, or row, of the shot $1 (0..1).
+column_share() { only_colour "$1" "$2" -scale "$(identify -format %w "$1")x1!" -format '%[fx:maxima]' info:; }
+row_share() { only_colour "$1" "$2" -scale "1x$(identify -format %h "$1")!" -format '%[fx:maxima]' info:; }
+# How many pixels of the shot $1 have the colour $2.
+pixels_of() { only_colour "$1" "$2" -format '%[fx:round(mean*w*h)]' info:; }
+# $1 >= $2, as decimal numbers.
+at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
