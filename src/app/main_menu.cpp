@@ -19,7 +19,6 @@
 #include "shell/graphics_surface.h"
 #include "shell/menu_screen.h"
 #include "vectors/plane_vector_menu.h"
-#include "vectors/space_drawing.h"
 #include "vectors/space_vector_menu.h"
 #include "vectors/vector_drawings.h"
 
@@ -110,7 +109,6 @@ void PrepareProgramState(Program& program) {
   program.State<GraphicsSurface>();
   program.State<CalculatorState>().lastExpression.clear();
   ConnectVectorDrawings(program);
-  ConnectSpaceDrawing(program);
 }
 
 void RunMainMenu(Program& program) { RunMenuScreen(program, kMainMenu); }

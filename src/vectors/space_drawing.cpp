@@ -16,9 +16,4 @@ void DrawSpaceVectors(Program& program, const std::vector<SceneVector>& vectors)
   CloseViewer(program);
 }
 
-void ConnectSpaceDrawing(Program& program) {
-  program.State<FrameBuffer>().Clear();
-  program.State<VectorDrawings>().space = DrawSpaceVectors;
-}
-
 }  // namespace zyrak

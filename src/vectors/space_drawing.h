@@ -13,8 +13,4 @@ namespace zyrak {
 // caller restores what it saved).
 void DrawSpaceVectors(Program& program, const std::vector<SceneVector>& vectors);
 
-// Takes the picture and connects the space calculators' drawing hook to the
-// viewer; once at start-up.
-void ConnectSpaceDrawing(Program& program);
-
 }  // namespace zyrak

@@ -1,9 +1,11 @@
 #include "vectors/vector_drawings.h"
 
+#include "graphics/frame_buffer.h"
 #include "graphics/plane_plot.h"
 #include "graphics/plot_screen.h"
 #include "input/prompts.h"
 #include "shell/graphics_surface.h"
+#include "vectors/space_drawing.h"
 
 namespace zyrak {
 
@@ -18,6 +20,12 @@ void DrawPlaneVectors(Program& program, const std::vector<PlotVector>& vectors) 
   ClosePlotScreen(program);
 }
 
-void ConnectVectorDrawings(Program& program) { program.State<VectorDrawings>().plane = DrawPlaneVectors; }
+void ConnectVectorDrawings(Program& program) {
+  VectorDrawings& drawings = program.State<VectorDrawings>();
+  drawings.plane = DrawPlaneVectors;
+  // The wire frame draws into the picture; it starts empty.
+  program.State<FrameBuffer>().Clear();
+  drawings.space = DrawSpaceVectors;
+}
 
 }  // namespace zyrak

@@ -45,7 +45,9 @@ struct VectorDrawings : ProgramState {
 // and the plot closed.
 void DrawPlaneVectors(Program& program, const std::vector<PlotVector>& vectors);
 
-// Connects the hooks to the program's pictures; start-up calls it once.
+// Connects both hooks to the program's pictures, the plane plot and the
+// wire-frame viewer (DrawSpaceVectors), and takes the picture the viewer
+// draws into; start-up calls it once.
 void ConnectVectorDrawings(Program& program);
 
 }  // namespace zyrak

@@ -9,8 +9,8 @@
 #include "screen_test.h"
 #include "shell/colours.h"
 #include "vector_screen_fixture.h"
-#include "vectors/space_drawing.h"
 #include "vectors/space_vector_screens.h"
+#include "vectors/vector_drawings.h"
 
 namespace zyrak {
 namespace {
@@ -23,7 +23,7 @@ constexpr uint8_t kRightScan = 77;
 const std::string kInputs = Numbers({"1", "2", "3", "4", "0", "1"});
 
 void Projection(Program& p) {
-  ConnectSpaceDrawing(p);
+  ConnectVectorDrawings(p);
   RunSpaceProjection(p);
 }
 
