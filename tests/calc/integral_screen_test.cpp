@@ -4,36 +4,21 @@
 
 #include <string>
 
-#include "input/help_file.h"
-#include "platform/cp865.h"
-#include "screen_test.h"
+#include "help_checks.h"
+#include "screen_checks.h"
 
 namespace zyrak {
 namespace {
 
+using test::Blanks;
+using test::RowOf;
 using test::ScreenTest;
-
-const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
 
 struct Calculus {
   explicit Calculus(Language language = Language::English)
-      : t(
-            [](Program& p) {
-              p.State<HelpState>().path = kHelpFile;
-              RunIntegralDerivative(p);
-            },
-            language) {}
+      : t(test::WithShippedHelp(RunIntegralDerivative), language) {}
   ScreenTest t;
 };
-
-std::string Blanks(int n) { return std::string(n, ' '); }
-
-std::string RowOf(const TextScreen& screen, int row) {
-  std::string cp865;
-  for (int column = 1; column <= kScreenColumns; ++column)
-    cp865 += static_cast<char>(screen.at(column, row).ch);
-  return Cp865ToUtf8(cp865);
-}
 
 // x^2 - 4x + 3 on [1, 3].
 const std::string kQuadratic = "2<enter>1<enter>-4<enter>3<enter>1<enter>3<enter>";
@@ -240,21 +225,12 @@ TEST(IntegralScreen, DanishTextsAndColumns) {
 
 TEST(IntegralScreen, F1ShowsTopic30InEveryField) {
   for (Language language : {Language::English, Language::Danish}) {
-    HelpState help;
-    BuildHelpIndex(help, kHelpFile);
-    const std::string title =
-        Cp865ToUtf8(FindHelpTopic(help, 30, language == Language::English ? "UK" : "DK").title);
-    ASSERT_FALSE(title.empty());
     for (const std::string& keys :
          {std::string("2"), std::string("2<enter>"), std::string("2<enter>1<enter>1<enter>1<enter>"),
           std::string("2<enter>1<enter>1<enter>1<enter>0<enter>")}) {
       Calculus c(language);
       c.t.keys(keys);
-      const std::string before = c.t.screenText();
-      c.t.keys("<f1>");
-      EXPECT_NE(c.t.screenText().find("  " + title + "  "), std::string::npos) << keys;
-      c.t.keys("<esc>");
-      EXPECT_EQ(c.t.screenText(), before) << keys;
+      EXPECT_TRUE(test::F1ShowsTopic(c.t, 30, language)) << keys;
     }
   }
 }

@@ -10,28 +10,12 @@
 #include "calc/interest_screen.h"
 #include "calc/plane_geometry_screen.h"
 #include "calc/probability_screen.h"
-#include "input/help_file.h"
-#include "platform/cp865.h"
-#include "screen_test.h"
+#include "help_checks.h"
 
 namespace zyrak {
 namespace {
 
 using test::ScreenTest;
-
-const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
-
-std::string TopicTitle(int topic, Language language) {
-  HelpState help;
-  BuildHelpIndex(help, kHelpFile);
-  return Cp865ToUtf8(FindHelpTopic(help, topic, language == Language::English ? "UK" : "DK").title);
-}
-
-std::string HelpWindowTop(ScreenTest& t) {
-  for (int row = 1; row <= kScreenRows; ++row)
-    if (t.text(4, row, 1) == "╔") return t.row(row);
-  return "";
-}
 
 std::function<void(Program&)> Figure(AreaFigure figure) {
   return [figure](Program& p) { RunAreaFigure(p, figure); };
@@ -64,23 +48,9 @@ TEST(OtherCalculatorsHelp, EachScreenOpensItsOwnTopic) {
   for (Language language : {Language::English, Language::Danish}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.screen) + (language == Language::English ? " (English)" : " (Danish)"));
-      ScreenTest t(
-          [&c](Program& p) {
-            p.State<HelpState>().path = kHelpFile;
-            c.run(p);
-          },
-          language);
+      ScreenTest t(test::WithShippedHelp(c.run), language);
       t.keys(c.keys + "12");
-      const std::string before = t.screenText();
-      const int column = t.cursorColumn(), row = t.cursorRow();
-      t.keys("<f1>");
-      const std::string title = TopicTitle(c.topic, language);
-      ASSERT_FALSE(title.empty());
-      EXPECT_NE(HelpWindowTop(t).find("  " + title + "  "), std::string::npos) << HelpWindowTop(t);
-      t.keys("<esc>");
-      EXPECT_EQ(t.screenText(), before);
-      EXPECT_EQ(t.cursorColumn(), column);
-      EXPECT_EQ(t.cursorRow(), row);
+      EXPECT_TRUE(test::F1ShowsTopic(t, c.topic, language));
     }
   }
 }

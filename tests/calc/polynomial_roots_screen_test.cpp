@@ -4,38 +4,23 @@
 
 #include <string>
 
-#include "input/help_file.h"
-#include "platform/cp865.h"
-#include "screen_test.h"
+#include "help_checks.h"
+#include "screen_checks.h"
 
 namespace zyrak {
 namespace {
 
+using test::Blanks;
+using test::RowOf;
 using test::ScreenTest;
-
-const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
 
 struct Roots {
   explicit Roots(Language language = Language::English)
-      : t(
-            [](Program& p) {
-              p.State<HelpState>().path = kHelpFile;
-              RunPolynomialRoots(p);
-            },
-            language) {}
+      : t(test::WithShippedHelp(RunPolynomialRoots), language) {}
   ScreenTest t;
 };
 
 const std::string kCubic = "3<enter>1<enter>0<enter>-1<enter>0<enter>";  // x^3 - x
-
-std::string Blanks(int n) { return std::string(n, ' '); }
-
-std::string RowOf(const TextScreen& screen, int row) {
-  std::string cp865;
-  for (int column = 1; column <= kScreenColumns; ++column)
-    cp865 += static_cast<char>(screen.at(column, row).ch);
-  return Cp865ToUtf8(cp865);
-}
 
 TEST(PolynomialRootsScreen, InputFieldsOverwriteEachOther) {
   Roots r;
@@ -240,19 +225,10 @@ TEST(PolynomialRootsScreen, DanishColumnsAndTexts) {
 
 TEST(PolynomialRootsScreen, F1ShowsTopic20InEveryField) {
   for (Language language : {Language::English, Language::Danish}) {
-    HelpState help;
-    BuildHelpIndex(help, kHelpFile);
-    const std::string title =
-        Cp865ToUtf8(FindHelpTopic(help, 20, language == Language::English ? "UK" : "DK").title);
-    ASSERT_FALSE(title.empty());
     for (const std::string& keys : {std::string(), std::string("3<enter>"), kCubic, kCubic + "-2<enter>"}) {
       Roots r(language);
       if (!keys.empty()) r.t.keys(keys);
-      const std::string before = r.t.screenText();
-      r.t.keys("<f1>");
-      EXPECT_NE(r.t.screenText().find("  " + title + "  "), std::string::npos) << keys;
-      r.t.keys("<esc>");
-      EXPECT_EQ(r.t.screenText(), before) << keys;
+      EXPECT_TRUE(test::F1ShowsTopic(r.t, 20, language)) << keys;
     }
   }
 }

@@ -4,27 +4,19 @@
 
 #include <string>
 
-#include "platform/cp865.h"
 #include "screen_test.h"
 
 namespace zyrak {
 namespace {
 
 using test::Cells;
+using test::RowOf;
 using test::ScreenTest;
 
 const std::string kBlankRow(80, ' ');
 
 std::string Centred(ScreenTest& t, int row, const std::string& text) {
   return t.text(40 - Cells(text) / 2, row, Cells(text));
-}
-
-// A row of a screen recorded during a delay, as UTF-8.
-std::string RowOf(const TextScreen& screen, int row) {
-  std::string cp865;
-  for (int column = 1; column <= kScreenColumns; ++column)
-    cp865 += static_cast<char>(screen.at(column, row).ch);
-  return Cp865ToUtf8(cp865);
 }
 
 struct Texts {

@@ -17,6 +17,8 @@ std::string LanguageChoice(Language language) {
   return language == Language::English ? "<down><enter>" : "<enter>";
 }
 
+std::string Blanks(int n) { return std::string(n, ' '); }
+
 std::string ShippedHelpFile() { return std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP"; }
 
 Pattern DrawPattern(Console& console) {

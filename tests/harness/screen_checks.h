@@ -20,6 +20,9 @@ std::string MenuItem(int k);
 // The key script that picks `language` in the start-up language menu.
 std::string LanguageChoice(Language language);
 
+// `n` blanks: an empty stretch of a row.
+std::string Blanks(int n);
+
 // ZYRAK.HLP as it ships in data/.
 std::string ShippedHelpFile();
 

@@ -60,12 +60,21 @@ ScreenTest& ScreenTest::keys(std::string_view script) {
   return *this;
 }
 
-std::string ScreenTest::text(int column, int row, int length) const {
-  const TextScreen screen = backend_.shown();
+namespace {
+
+std::string TextOf(const TextScreen& screen, int column, int row, int length) {
   std::string out;
   for (int c = column; c < column + length && c <= kScreenColumns; ++c)
     AppendUtf8(out, Cp865ToUnicode(screen.at(c, row).ch));
   return out;
+}
+
+}  // namespace
+
+std::string RowOf(const TextScreen& screen, int row) { return TextOf(screen, 1, row, kScreenColumns); }
+
+std::string ScreenTest::text(int column, int row, int length) const {
+  return TextOf(backend_.shown(), column, row, length);
 }
 
 std::string ScreenTest::row(int row) const { return text(1, row, kScreenColumns); }

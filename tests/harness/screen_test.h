@@ -21,6 +21,9 @@ namespace zyrak::test {
 // Screen cells a UTF-8 text takes (one per character).
 int Cells(std::string_view utf8);
 
+// A row of a screen (one recorded during a delay, say) as UTF-8, row 1-based.
+std::string RowOf(const TextScreen& screen, int row);
+
 // Thrown on the test's side when the program neither waits for a key nor
 // ends in time; gtest reports it as a failure with this text.
 struct ProgramHung : std::runtime_error {

@@ -5,9 +5,8 @@
 #include <algorithm>
 #include <string>
 
-#include "input/help_file.h"
+#include "help_checks.h"
 #include "linalg_screens.h"
-#include "platform/cp865.h"
 #include "screen_checks.h"
 
 namespace zyrak {
@@ -16,20 +15,6 @@ namespace {
 using test::FromRows;
 using test::MenuItem;
 using test::ScreenTest;
-
-// The title of `topic` as the help window shows it.
-std::string TopicTitle(int topic, Language language) {
-  HelpState help;
-  BuildHelpIndex(help, test::ShippedHelpFile());
-  return Cp865ToUtf8(FindHelpTopic(help, topic, language == Language::English ? "UK" : "DK").title);
-}
-
-// The top row of the help window: the row that starts with its corner.
-std::string HelpWindowTop(ScreenTest& t) {
-  for (int row = 1; row <= kScreenRows; ++row)
-    if (t.text(4, row, 1) == "╔") return t.row(row);
-  return "";
-}
 
 TEST(LinearAlgebraHelp, EachWaitOpensItsOwnTopic) {
   struct Case {
@@ -63,22 +48,11 @@ TEST(LinearAlgebraHelp, EachWaitOpensItsOwnTopic) {
   for (Language language : {Language::English, Language::Danish}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(std::string(c.wait) + (language == Language::English ? " (English)" : " (Danish)"));
-      ScreenTest t(
-          [](Program& p) {
-            p.State<HelpState>().path = test::ShippedHelpFile();
-            test::MenuWith({{1, FromRows({{1, 2}, {3, 4}})}})(p);
-          },
-          language);
+      ScreenTest t(test::WithShippedHelp(test::MenuWith({{1, FromRows({{1, 2}, {3, 4}})}})), language);
       std::string keys = c.keys;
       std::replace(keys.begin(), keys.end(), 'Y', language == Language::English ? 'y' : 'j');
       t.keys(keys);
-      const std::string before = t.screenText();
-      t.keys("<f1>");
-      const std::string title = TopicTitle(c.topic, language);
-      ASSERT_FALSE(title.empty());
-      EXPECT_NE(HelpWindowTop(t).find("  " + title + "  "), std::string::npos) << HelpWindowTop(t);
-      t.keys("<esc>");
-      EXPECT_EQ(t.screenText(), before);
+      EXPECT_TRUE(test::F1ShowsTopic(t, c.topic, language));
     }
   }
 }

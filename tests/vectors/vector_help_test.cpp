@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "input/help_file.h"
-#include "platform/cp865.h"
-#include "screen_test.h"
+#include "help_checks.h"
 #include "vectors/plane_vector_screens.h"
 #include "vectors/space_vector_screens.h"
 
@@ -14,20 +12,6 @@ namespace zyrak {
 namespace {
 
 using test::ScreenTest;
-
-const std::string kHelpFile = std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP";
-
-std::string TopicTitle(int topic, Language language) {
-  HelpState help;
-  BuildHelpIndex(help, kHelpFile);
-  return Cp865ToUtf8(FindHelpTopic(help, topic, language == Language::English ? "UK" : "DK").title);
-}
-
-std::string HelpWindowTop(ScreenTest& t) {
-  for (int row = 1; row <= kScreenRows; ++row)
-    if (t.text(4, row, 1) == "╔") return t.row(row);
-  return "";
-}
 
 TEST(VectorHelp, F1InAFieldShowsTheScreensTopic) {
   struct Case {
@@ -49,22 +33,9 @@ TEST(VectorHelp, F1InAFieldShowsTheScreensTopic) {
   for (Language language : {Language::English, Language::Danish}) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << "topic " << c.topic);
-      ScreenTest t(
-          [screen = c.screen](Program& p) {
-            p.State<HelpState>().path = kHelpFile;
-            screen(p);
-          },
-          language);
+      ScreenTest t(test::WithShippedHelp(c.screen), language);
       if (!c.keys.empty()) t.keys(c.keys);  // an empty script would wait for a change that never comes
-      const TextScreen before = t.backend().shown();
-      t.keys("<f1>");
-      const std::string title = TopicTitle(c.topic, language);
-      ASSERT_FALSE(title.empty());
-      EXPECT_NE(HelpWindowTop(t).find("  " + title + "  "), std::string::npos) << HelpWindowTop(t);
-      t.keys("<esc>");
-      EXPECT_TRUE(t.backend().shown().cells == before.cells);
-      EXPECT_EQ(t.cursorColumn(), before.cursorColumn);
-      EXPECT_EQ(t.cursorRow(), before.cursorRow);
+      EXPECT_TRUE(test::F1ShowsTopic(t, c.topic, language));
     }
   }
 }

@@ -1,0 +1,27 @@
+// Checks for the help window that screen tests share: a screen run with the
+// help file the program ships with, and F1 opening a given topic over it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "screen_test.h"
+#include "shell/program.h"
+
+namespace zyrak::test {
+
+// `body` with ZYRAK.HLP from data/ as the program's help file.
+std::function<void(Program&)> WithShippedHelp(std::function<void(Program&)> body);
+
+// The title of `topic` in the shipped help file, in `language`, as UTF-8.
+std::string HelpTopicTitle(int topic, Language language);
+
+// F1 where the program waits opens the help window on `topic`: the window's
+// top row (the one that starts with its corner in column 4) carries the
+// topic's title between two blanks on each side. Esc then puts back every
+// cell and the cursor's place.
+testing::AssertionResult F1ShowsTopic(ScreenTest& t, int topic, Language language);
+
+}  // namespace zyrak::test
