@@ -24,6 +24,7 @@
 #include "linalg/matrix_entry_screen.h"
 #include "linalg/matrix_store.h"
 #include "linalg/null_space_screen.h"
+#include "matrix_builder.h"
 #include "screen_checks.h"
 #include "screen_test.h"
 #include "vectors/plane_vector_screens.h"
@@ -32,6 +33,7 @@
 namespace zyrak {
 namespace {
 
+using test::FromRows;
 using test::ScreenTest;
 
 // The numbers each case is run with: the largest and smallest magnitudes a
@@ -74,25 +76,13 @@ std::vector<std::string> EachField(int n, const std::string& before = "", const 
   return scripts;
 }
 
-Matrix Rows(std::initializer_list<std::initializer_list<double>> rows) {
-  Matrix m;
-  m.rows = static_cast<uint8_t>(rows.size());
-  m.columns = static_cast<uint8_t>(rows.begin()->size());
-  int i = 1;
-  for (const auto& row : rows) {
-    int j = 1;
-    for (double value : row) m.at(j++, i) = value;
-    ++i;
-  }
-  return m;
-}
-
 // A = [x 1; 1 x] (regular unless x is 1), B = [-x x; x x], C = [x x; 1 1]
 // (rank 1), then the screen.
 Body WithMatrices(void (*screen)(Program&)) {
   return [screen](Program& p, double x) {
     MatrixStore& store = p.State<MatrixStore>();
-    const Matrix matrices[] = {Rows({{x, 1}, {1, x}}), Rows({{-x, x}, {x, x}}), Rows({{x, x}, {1, 1}})};
+    const Matrix matrices[] = {FromRows({{x, 1}, {1, x}}), FromRows({{-x, x}, {x, x}}),
+                               FromRows({{x, x}, {1, 1}})};
     for (int slot = 1; slot <= 3; ++slot) {
       store.slot(slot) = matrices[slot - 1];
       store.MarkOccupied(slot);
