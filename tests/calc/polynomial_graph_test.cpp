@@ -10,6 +10,7 @@
 #include "calc/integral_screen.h"
 #include "graphics/plot_screen.h"
 #include "platform/headless/headless_backend.h"
+#include "polynomial_builder.h"
 #include "screen_checks.h"
 #include "screen_test.h"
 #include "shell/colours.h"
@@ -17,16 +18,8 @@
 namespace zyrak {
 namespace {
 
+using test::Make;
 using test::ScreenTest;
-
-// Coefficients from the highest power down to the constant.
-Polynomial Make(std::initializer_list<double> highestFirst) {
-  Polynomial p;
-  p.degree = static_cast<uint8_t>(highestFirst.size() - 1);
-  int k = p.degree;
-  for (double c : highestFirst) p.coefficients[k--] = c;
-  return p;
-}
 
 TEST(PolynomialGraph, AxisAreaLinesAndCurve) {
   HeadlessBackend backend;

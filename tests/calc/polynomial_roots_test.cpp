@@ -10,19 +10,13 @@
 #include <vector>
 
 #include "calc/polynomial.h"
+#include "polynomial_builder.h"
 #include "shell/number_format.h"
 
 namespace zyrak {
 namespace {
 
-// Coefficients from the highest power down to the constant.
-Polynomial Make(std::initializer_list<double> highestFirst) {
-  Polynomial p;
-  p.degree = static_cast<uint8_t>(highestFirst.size() - 1);
-  int k = p.degree;
-  for (double c : highestFirst) p.coefficients[k--] = c;
-  return p;
-}
+using test::Make;
 
 std::vector<std::string> Listed(const RootSearch& s) {
   std::vector<std::string> out;
