@@ -52,9 +52,10 @@ wait_for() {
   done
 }
 
-# Runs the check "$@" until it holds, for at most 20 seconds.
+# Runs the check "$@" until it holds, for at most EVENTUALLY_SECONDS
+# (default 20) seconds.
 eventually() {
-  local deadline=$((SECONDS + 20))
+  local deadline=$((SECONDS + ${EVENTUALLY_SECONDS:-20}))
   until "$@"; do
     [ $SECONDS -lt $deadline ] || return 1
     sleep 0.05

@@ -6,11 +6,7 @@
 E2E_NAME=viewer_symbols
 source "$(dirname "$0")/tmux_lib.sh"
 
-start_tmux
-tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
-wait_for "CHOICE OF LANGUAGE:"
-tm send-keys Down Enter
-wait_for "main menu"
+start_english
 tm send-keys Down Enter
 wait_for "3D - Projection of vector onto vector"
 tm send-keys Down Enter
@@ -18,14 +14,7 @@ wait_for "Vector to be projected:"
 for n in 1 2 3 4 0 1; do tm send-keys "$n" Enter; done
 wait_for "Graphic (Y/N)?"
 
-# Runs the check "$@" until it holds, for at most 8 seconds.
-eventually() {
-  local deadline=$((SECONDS + 8))
-  until "$@"; do
-    [ $SECONDS -lt $deadline ] || return 1
-    sleep 0.05
-  done
-}
+EVENTUALLY_SECONDS=8
 drawn_cells() { screen_text | LC_ALL=C.UTF-8 sed 's/ //g' | tr -d '\n' | LC_ALL=C.UTF-8 wc -m; }
 picture_up() { ! screen_text | grep -qF "PROJECTION" && [ "$(drawn_cells)" -ge 20 ]; }
 
