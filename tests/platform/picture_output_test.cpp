@@ -265,6 +265,130 @@ TEST(PictureOutput, SymbolArtIsPlacedRowByRowWithItsTextAsText) {
   EXPECT_NE(out.find("\x1b[25;35HPress a key!"), std::string::npos);
 }
 
+// Large symbol art in quadrant blocks, read back cell by cell: the glyph and
+// the colours (true colour) in force where it was written.
+struct QuadrantCell {
+  std::string glyph;
+  std::string foreground, background;
+};
+
+std::map<std::pair<int, int>, QuadrantCell> ReadQuadrants(std::string_view out) {
+  std::map<std::pair<int, int>, QuadrantCell> cells;
+  std::string foreground, background;
+  int row = 0, column = 0;
+  size_t i = 0;
+  while (i < out.size()) {
+    if (out[i] == '\x1b') {
+      const size_t end = out.find_first_of("HmJlh", i + 2);
+      const std::string_view body = out.substr(i + 2, end - i - 2);
+      if (out[end] == 'H') {
+        const size_t semicolon = body.find(';');
+        row = std::stoi(std::string(body.substr(0, semicolon))) - 1;
+        column = std::stoi(std::string(body.substr(semicolon + 1))) - 1;
+      } else if (out[end] == 'm') {
+        const size_t back = body.find("48;2;");
+        if (body.starts_with("38;2;"))
+          foreground = body.substr(0, back == std::string_view::npos ? body.size() : back - 1);
+        if (back != std::string_view::npos) background = body.substr(back);
+        if (body == "0") foreground = background = "";
+      }
+      i = end + 1;
+      continue;
+    }
+    size_t length = 1;
+    while (i + length < out.size() && (out[i + length] & 0xc0) == 0x80) ++length;
+    cells[{column++, row}] = {std::string(out.substr(i, length)), foreground, background};
+    i += length;
+  }
+  return cells;
+}
+
+std::string TrueColour(int colour, bool background) {
+  const Rgb c = VgaColour(colour);
+  return std::string(background ? "48;2;" : "38;2;") + std::to_string(c.r) + ";" + std::to_string(c.g) + ";" +
+         std::to_string(c.b);
+}
+
+TEST(PictureOutput, LargeSymbolArtInQuadrantsKeepsThinLinesAndExactColours) {
+  PictureOutput output(PictureMode::kSymbols, ColourDepth::kTrueColour);
+  // 80 x 50 pixels on 40 x 25 square cells: 2 x 2 pixels a cell.
+  const TerminalGeometry terminal{40, 25, 8, 8};
+  Picture p = Filled(80, 50, kBlue);
+  for (int x = 0; x < 80; ++x) p.at(x, 21) = kYellow;     // lower half of row 10
+  for (int y = 0; y < 50; ++y) p.at(60, y) = kLightCyan;  // left half of column 30
+  // Patterns of their own in row 2: one quarter, a diagonal, three quarters.
+  p.at(4, 4) = kWhite;
+  p.at(7, 4) = p.at(6, 5) = kWhite;
+  p.at(8, 4) = p.at(9, 4) = p.at(9, 5) = kWhite;
+  output.SetQuadrantCells(1);
+  std::string out;
+  output.Append(p, terminal, std::nullopt, out);
+  EXPECT_EQ(out.find('\n'), std::string::npos);
+  const auto cells = ReadQuadrants(out);
+  ASSERT_EQ(cells.size(), 40u * 25u);
+  const std::string yellow = TrueColour(kYellow, false), cyan = TrueColour(kLightCyan, false);
+  const std::string blueBack = TrueColour(kBlue, true);
+  for (int column = 0; column < 40; ++column) {
+    const QuadrantCell& cell = cells.at({column, 10});
+    if (column == 30) continue;  // where the lines cross
+    EXPECT_EQ(cell.glyph, "\u2584") << column;
+    EXPECT_EQ(cell.foreground, yellow) << column;
+    EXPECT_EQ(cell.background, blueBack) << column;
+  }
+  for (int row = 0; row < 25; ++row) {
+    const QuadrantCell& cell = cells.at({30, row});
+    if (row == 10) continue;
+    EXPECT_EQ(cell.glyph, "\u258c") << row;
+    EXPECT_EQ(cell.foreground, cyan) << row;
+    EXPECT_EQ(cell.background, blueBack) << row;
+  }
+  // Where the lines cross (cyan, cyan, blue, yellow) both still show.
+  EXPECT_EQ(cells.at({30, 10}).glyph, "\u2590");
+  EXPECT_EQ(cells.at({30, 10}).foreground, yellow);
+  EXPECT_EQ(cells.at({30, 10}).background, TrueColour(kLightCyan, true));
+  // The commonest colour is the background: three White quarters are one
+  // Blue quarter on White.
+  struct Pattern {
+    int column;
+    std::string_view glyph;
+    uint8_t foreground, background;
+  };
+  const Pattern patterns[] = {
+      {2, "\u2598", kWhite, kBlue}, {3, "\u259e", kWhite, kBlue}, {4, "\u2596", kBlue, kWhite}};
+  for (const Pattern& want : patterns) {
+    const QuadrantCell& cell = cells.at({want.column, 2});
+    EXPECT_EQ(cell.glyph, want.glyph) << want.column;
+    EXPECT_EQ(cell.foreground, TrueColour(want.foreground, false)) << want.column;
+    EXPECT_EQ(cell.background, TrueColour(want.background, true)) << want.column;
+  }
+  // Solid blue everywhere else: blank cells on blue, and the colours are set
+  // only where they change.
+  for (const auto& [at, cell] : cells) {
+    if (at.second == 10 || at.first == 30 || (at.second == 2 && at.first >= 2 && at.first <= 4)) continue;
+    EXPECT_EQ(cell.glyph, " ") << at.first << "," << at.second;
+    EXPECT_EQ(cell.background, blueBack) << at.first << "," << at.second;
+  }
+  size_t colourChanges = 0;
+  for (size_t at = 0; (at = out.find("\x1b[38;", at)) != std::string::npos; ++at) ++colourChanges;
+  for (size_t at = 0; (at = out.find("\x1b[48;", at)) != std::string::npos; ++at) ++colourChanges;
+  EXPECT_LT(colourChanges, 80u);
+}
+
+// At 16 colours only the dark eight are backgrounds: a cell mostly in a
+// bright colour is drawn the other way round.
+TEST(PictureOutput, QuadrantsAt16ColoursKeepBrightColoursInTheForeground) {
+  PictureOutput output(PictureMode::kSymbols, ColourDepth::kAnsi16);
+  output.SetQuadrantCells(1);
+  Picture p = Filled(4, 2, kWhite);
+  p.at(0, 1) = kBlue;  // the left cell: three quarters White, bottom left Blue
+  std::string out;
+  output.Append(p, {2, 1, 8, 8}, std::nullopt, out);
+  // White (97) on Blue (44) in the three quarters; then all White, its gaps
+  // in the dark one of White (47).
+  EXPECT_NE(out.find("\x1b[1;1H\x1b[97;44m\u259c\x1b[47m\u2588"), std::string::npos)
+      << testing::PrintToString(out);
+}
+
 TEST(PictureOutput, SixelKeepsOffTheLastRowAndLeavesItsDisplayMode) {
   PictureOutput output(PictureMode::kSixel, ColourDepth::kTrueColour);
   std::string out;

@@ -243,6 +243,88 @@ void PictureOutput::AppendChafaImage(const Picture& picture, const TerminalGeome
 void PictureOutput::AppendSymbols(const Picture& picture, const TerminalGeometry& terminal,
                                   const CellArea& area, const std::optional<PictureText>& text,
                                   std::string& out) {
+  if (int64_t{area.columns} * area.rows >= quadrantCells_) {
+    AppendQuadrants(picture, area, out);
+  } else {
+    AppendChafaSymbols(picture, terminal, area, out);
+  }
+  out += "\x1b[0m";
+
+  if (text && !text->utf8.empty()) AppendText(picture, area, *text, out);
+}
+
+void PictureOutput::AppendQuadrants(const Picture& picture, const CellArea& area, std::string& out) {
+  static const std::array<int, 16> kBrightness = Brightness();
+  // The glyph of each pattern: bit 0 the top left quarter, 1 top right,
+  // 2 bottom left, 3 bottom right.
+  static constexpr std::array<std::string_view, 16> kGlyphs = {
+      " ",      "\u2598", "\u259d", "\u2580", "\u2596", "\u258c", "\u259e", "\u259b",
+      "\u2597", "\u259a", "\u2590", "\u259c", "\u2584", "\u2599", "\u259f", "\u2588"};
+  // At 16 colours only the dark eight can be backgrounds.
+  auto canBeBackground = [&](int colour) { return depth_ != ColourDepth::kAnsi16 || colour < 8; };
+  const Picture small = ScaleKeepingBrightest(picture, area.columns * 2, area.rows * 2);
+  int foreground = -1, background = -1;  // as last set; -1 the terminal's default
+  std::string sgr;
+  auto setColours = [&](int wantForeground, int wantBackground) {
+    sgr.clear();
+    if (wantForeground >= 0 && wantForeground != foreground) AppendForeground(sgr, depth_, wantForeground);
+    if (wantBackground >= 0 && wantBackground != background) AppendBackground(sgr, depth_, wantBackground);
+    if (sgr.empty()) return;
+    out += "\x1b[";
+    out += sgr;
+    out += 'm';
+    if (wantForeground >= 0) foreground = wantForeground;
+    if (wantBackground >= 0) background = wantBackground;
+  };
+  for (int row = 0; row < area.rows; ++row) {
+    AppendCursorTo(area.left, area.top + row, out);
+    const uint8_t* upper = &small.pixels[static_cast<size_t>(2 * row) * small.width];
+    const uint8_t* lower = upper + small.width;
+    for (int column = 0; column < area.columns; ++column) {
+      const std::array<int, 4> quarter = {upper[2 * column] & 15, upper[2 * column + 1] & 15,
+                                          lower[2 * column] & 15, lower[2 * column + 1] & 15};
+      // The background is the commonest colour (the darker on a tie), the
+      // foreground the brightest of the others: every quarter not in the
+      // background shows, so a one-pixel line keeps its colour.
+      int back = quarter[0], backCount = 0;
+      for (int q : quarter) {
+        const int n = static_cast<int>(std::count(quarter.begin(), quarter.end(), q));
+        if (n > backCount || (n == backCount && kBrightness[q] < kBrightness[back])) {
+          back = q;
+          backCount = n;
+        }
+      }
+      // One colour: a blank on it. A glyph leaves a terminal's gaps between
+      // rows in the background colour, so █ only for what cannot be one.
+      if (backCount == 4) {
+        if (canBeBackground(back)) {
+          setColours(-1, back);
+          out += ' ';
+        } else {  // its gaps in the dark one of its colour
+          setColours(back, back);
+          out += kGlyphs[15];
+        }
+        continue;
+      }
+      int fore = -1;
+      for (int q : quarter)
+        if (q != back && (fore < 0 || kBrightness[q] > kBrightness[fore])) fore = q;
+      int pattern = 0;
+      for (int i = 0; i < 4; ++i)
+        if (quarter[i] != back) pattern |= 1 << i;
+      // A bright background at 16 colours: the two swap, the pattern inverted.
+      if (!canBeBackground(back) && canBeBackground(fore)) {
+        std::swap(back, fore);
+        pattern ^= 15;
+      }
+      setColours(fore, back);
+      out += kGlyphs[pattern];
+    }
+  }
+}
+
+void PictureOutput::AppendChafaSymbols(const Picture& picture, const TerminalGeometry& terminal,
+                                       const CellArea& area, std::string& out) {
   Chafa& c = *chafa_;
   if (!c.canvas || c.columns != area.columns || c.rows != area.rows) {
     if (c.canvas) chafa_canvas_unref(c.canvas);
@@ -291,9 +373,6 @@ void PictureOutput::AppendSymbols(const Picture& picture, const TerminalGeometry
     ++row;
   }
   g_string_free(printed, TRUE);
-  out += "\x1b[0m";
-
-  if (text && !text->utf8.empty()) AppendText(picture, area, *text, out);
 }
 
 void PictureOutput::AppendText(const Picture& picture, const CellArea& area, const PictureText& text,
