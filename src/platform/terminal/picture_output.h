@@ -2,8 +2,8 @@
 // iTerm2 image where the terminal draws images, or Unicode symbol art where
 // it draws only characters (libchafa makes the iTerm2 images and small
 // symbol art; large symbol art, sixel and kitty have small encoders of their
-// own). The picture is scaled to fit the terminal with
-// its shape kept, and placed in its middle.
+// own). The picture is scaled to fit the terminal with its shape kept, and
+// placed in its middle.
 #pragma once
 
 #include <memory>
