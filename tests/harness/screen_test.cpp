@@ -4,14 +4,11 @@
 #include <iostream>
 
 #include "platform/cp865.h"
+#include "platform/utf8.h"
 
 namespace zyrak::test {
 
-int Cells(std::string_view utf8) {
-  int cells = 0;
-  for (char ch : utf8) cells += (ch & 0xC0) != 0x80;
-  return cells;
-}
+int Cells(std::string_view utf8) { return static_cast<int>(Utf8Length(utf8)); }
 
 ScreenTest::ScreenTest(std::function<void(Program&)> body, Language language,
                        std::chrono::milliseconds patience)

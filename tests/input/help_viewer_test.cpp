@@ -11,6 +11,7 @@
 #include "input/help_file.h"
 #include "input/key_reading.h"
 #include "platform/cp865.h"
+#include "platform/utf8.h"
 #include "screen_checks.h"
 #include "screen_test.h"
 
@@ -68,12 +69,6 @@ class HelpOver {
   TextScreen before;
   ScreenTest t;
 };
-
-size_t Utf8Length(const std::string& s) {
-  size_t n = 0;
-  for (char c : s) n += (static_cast<uint8_t>(c) & 0xC0) != 0x80;
-  return n;
-}
 
 // The window of n text lines: frame, title and lines where they belong.
 void ExpectWindow(HelpOver& h, int n, const std::string& title, const std::vector<std::string>& lines) {

@@ -7,6 +7,7 @@
 
 #include "platform/terminal/kitty_sender.h"
 #include "platform/terminal/sixel_encoder.h"
+#include "platform/utf8.h"
 
 extern char** environ;
 
@@ -24,10 +25,6 @@ std::array<int, 16> Brightness() {
     b[i] = 299 * c.r + 587 * c.g + 114 * c.b;
   }
   return b;
-}
-
-int CodePoints(std::string_view utf8) {
-  return static_cast<int>(std::count_if(utf8.begin(), utf8.end(), [](char c) { return (c & 0xc0) != 0x80; }));
 }
 
 void AppendCursorTo(int column, int row, std::string& out) {  // 0-based
@@ -378,7 +375,7 @@ void PictureOutput::AppendChafaSymbols(const Picture& picture, const TerminalGeo
 void PictureOutput::AppendText(const Picture& picture, const CellArea& area, const PictureText& text,
                                std::string& out) {
   if (picture.width <= 0 || picture.height <= 0) return;
-  const int length = CodePoints(text.utf8);
+  const int length = static_cast<int>(Utf8Length(text.utf8));
   const int left = std::clamp(text.x, 0, picture.width - 1), top = std::clamp(text.y, 0, picture.height - 1);
   const int right = std::clamp(text.x + 8 * length, left + 1, picture.width);
   const int bottom = std::clamp(text.y + 8, top + 1, picture.height);
