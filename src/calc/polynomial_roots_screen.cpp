@@ -101,6 +101,38 @@ void ShowRoots(Program& program, const PolynomialRootsTexts& t, const RootSearch
   }
 }
 
+struct Interval {
+  double start, end;
+};
+
+// The start, then the end until it fits: after the order or the too-close
+// message only the end is asked again. An interval too wide to search cannot
+// be mended by its end alone (a start of -1e308 has no end that fits), so
+// then both are asked again.
+Interval ReadInterval(Program& program, const PolynomialRootsTexts& t) {
+  Console& console = program.console;
+  for (;;) {
+    const double start = AskReal(program, {.row = 12}, t.startPrompt, kTopic);
+    for (;;) {
+      const double end = AskReal(program, {.row = 13, .fieldColumn = t.endColumn}, t.endPrompt, kTopic);
+      if (!(start < end)) {
+        FlashMessage(console, kMessageRow, t.orderMessage);
+      } else if (static_cast<long double>(end) - 1 < start) {
+        FlashMessage(console, kMessageRow, t.tooCloseMessage);
+      } else if (static_cast<long double>(end) - start <= kLongestInterval) {
+        return {start, end};
+      } else {
+        FlashMessage(console, kMessageRow, t.tooFarMessage);
+        for (const int row : {12, 13}) {
+          console.GotoXY(1, row);
+          console.ClrEol();
+        }
+        break;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 void RunPolynomialRoots(Program& program) {
@@ -122,30 +154,7 @@ void RunPolynomialRoots(Program& program) {
     polynomial.coefficients[0] =
         AskReal(program, {.row = kPromptRow, .fieldColumn = t.constantColumn}, t.constantPrompt, kTopic);
 
-    double start = 0, end = 0;
-    // An interval too wide to search cannot be mended by its end alone (a
-    // start of -1e308 has no end that fits), so both ends are asked again.
-    for (bool both = true; both;) {
-      start = AskReal(program, {.row = 12}, t.startPrompt, kTopic);
-      for (both = false;;) {
-        end = AskReal(program, {.row = 13, .fieldColumn = t.endColumn}, t.endPrompt, kTopic);
-        if (!(start < end)) {
-          FlashMessage(console, kMessageRow, t.orderMessage);
-        } else if (static_cast<long double>(end) - 1 < start) {
-          FlashMessage(console, kMessageRow, t.tooCloseMessage);
-        } else if (static_cast<long double>(end) - start > kLongestInterval) {
-          FlashMessage(console, kMessageRow, t.tooFarMessage);
-          for (const int row : {12, 13}) {
-            console.GotoXY(1, row);
-            console.ClrEol();
-          }
-          both = true;
-          break;
-        } else {
-          break;
-        }
-      }
-    }
+    const auto [start, end] = ReadInterval(program, t);
 
     console.HideCursor();
     CentredLine(console, LightRed + kBlink, kMessageRow, t.examining);
