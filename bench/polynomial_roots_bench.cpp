@@ -21,48 +21,40 @@ Polynomial TwentyRoots() {
   return p;
 }
 
-void BM_SearchRoots(benchmark::State& state) {
+// The whole search over [-5, 5], with the fast or the literal evaluation.
+template <RootSearch (*search)(const Polynomial&, double, double)>
+void SearchBenchmark(benchmark::State& state) {
   const Polynomial p = TwentyRoots();
   int roots = 0;
   for (auto _ : state) {
-    const RootSearch s = SearchRoots(p, -5, 5);
+    const RootSearch s = search(p, -5, 5);
     roots = s.rootCount;
     benchmark::DoNotOptimize(s);
   }
   state.counters["roots"] = roots;
 }
+
+void BM_SearchRoots(benchmark::State& state) { SearchBenchmark<SearchRoots>(state); }
 BENCHMARK(BM_SearchRoots)->Unit(benchmark::kMillisecond);
 
-void BM_SearchRootsLiteral(benchmark::State& state) {
-  const Polynomial p = TwentyRoots();
-  int roots = 0;
-  for (auto _ : state) {
-    const RootSearch s = SearchRootsLiteral(p, -5, 5);
-    roots = s.rootCount;
-    benchmark::DoNotOptimize(s);
-  }
-  state.counters["roots"] = roots;
-}
+void BM_SearchRootsLiteral(benchmark::State& state) { SearchBenchmark<SearchRootsLiteral>(state); }
 BENCHMARK(BM_SearchRootsLiteral)->Unit(benchmark::kMillisecond);
 
-void BM_EvaluatePolynomialFast(benchmark::State& state) {
+// One evaluation at a point inside the interval.
+template <double (*evaluate)(const Polynomial&, double)>
+void EvaluateBenchmark(benchmark::State& state) {
   const Polynomial p = TwentyRoots();
   double x = 1.2345;
   for (auto _ : state) {
     benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(EvaluatePolynomialFast(p, x));
+    benchmark::DoNotOptimize(evaluate(p, x));
   }
 }
+
+void BM_EvaluatePolynomialFast(benchmark::State& state) { EvaluateBenchmark<EvaluatePolynomialFast>(state); }
 BENCHMARK(BM_EvaluatePolynomialFast);
 
-void BM_EvaluatePolynomialLiteral(benchmark::State& state) {
-  const Polynomial p = TwentyRoots();
-  double x = 1.2345;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(x);
-    benchmark::DoNotOptimize(EvaluatePolynomial(p, x));
-  }
-}
+void BM_EvaluatePolynomialLiteral(benchmark::State& state) { EvaluateBenchmark<EvaluatePolynomial>(state); }
 BENCHMARK(BM_EvaluatePolynomialLiteral);
 
 }  // namespace
