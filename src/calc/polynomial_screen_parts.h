@@ -1,6 +1,5 @@
 // What the two polynomial screens share: the degree read until it lies in
-// range, the hint below it and the interval messages that stand for two
-// seconds.
+// range and the hint below it.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +16,5 @@ uint8_t AskDegree(Program& program, std::string_view prompt, int column, int low
 
 // The hint on the coefficients in White at (1, 9).
 void WriteZeroHint(Console& console, std::string_view hint);
-
-// A message centred in LightRed on `row` for two seconds with the cursor
-// hidden, then wiped.
-void FlashMessage(Console& console, int row, std::string_view message);
 
 }  // namespace zyrak

@@ -1,6 +1,5 @@
 #include "linalg/linear_algebra_menu.h"
 
-#include <string>
 #include <string_view>
 
 #include "linalg/arithmetic_menu.h"
@@ -12,14 +11,11 @@
 #include "linalg/matrix_entry_screen.h"
 #include "linalg/matrix_store.h"
 #include "linalg/null_space_screen.h"
-#include "platform/cp865.h"
 #include "shell/heading.h"
 #include "shell/menu_screen.h"
 
 namespace zyrak {
 namespace {
-
-constexpr int kEmptyStoreMilliseconds = 2000;
 
 constexpr std::string_view kEmptyStoreTexts[2] = {"Enter one or more matrixes first.",
                                                   "Indtast en eller flere matricer først."};
@@ -30,12 +26,8 @@ bool RequireStoredMatrix(Program& program) {
   if (program.State<MatrixStore>().AnyOccupied()) return true;
   const std::string_view message = TextsFor(program, kEmptyStoreTexts);
   Console& console = program.console;
-  console.HideCursor();
   console.TextBackground(Blue);
-  CentredLine(console, LightRed, 21, message);
-  console.Delay(kEmptyStoreMilliseconds);
-  CentredLine(console, LightRed, 21, std::string(Utf8ToCp865(message).size(), ' '));
-  console.ShowCursor();
+  FlashMessage(console, 21, message);
   return false;
 }
 

@@ -1,10 +1,16 @@
 #include "shell/heading.h"
 
 #include <algorithm>
+#include <string>
 
 #include "platform/cp865.h"
 
 namespace zyrak {
+namespace {
+
+constexpr int kFlashMilliseconds = 2000;
+
+}  // namespace
 
 void SeparatorLine(Console& console, int colour) {
   console.TextColor(colour);
@@ -30,6 +36,14 @@ void TitleBox(Console& console, std::string_view utf8) {
   SeparatorLine(console, Red);
   CentredLine(console, White, 2, utf8);
   SeparatorLine(console, Red);
+}
+
+void FlashMessage(Console& console, int row, std::string_view utf8) {
+  console.HideCursor();
+  CentredLine(console, LightRed, row, utf8);
+  console.Delay(kFlashMilliseconds);
+  CentredLine(console, LightRed, row, std::string(Utf8ToCp865(utf8).size(), ' '));
+  console.ShowCursor();
 }
 
 }  // namespace zyrak

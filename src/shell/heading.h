@@ -13,6 +13,9 @@ void SeparatorLine(Console& console, int colour);
 void CentredLine(Console& console, int colour, int row, std::string_view utf8);
 // The same without the new line.
 void CentredText(Console& console, int colour, int row, std::string_view utf8);
+// A message centred on `row` in LightRed for two seconds with the cursor
+// hidden, then wiped; the cursor is shown again.
+void FlashMessage(Console& console, int row, std::string_view utf8);
 // The heading of a calculator screen on rows 1-3; the cursor ends at (1,5).
 void TitleBox(Console& console, std::string_view utf8);
 
