@@ -1,28 +1,32 @@
 // Areas, surfaces, circumferences and volumes of the seven figures. Each is
 // worked out in extended precision from the dimensions as typed (no check of
-// sign or consistency) and handed back as a double; a result beyond the
-// double range comes back as infinity.
+// sign or consistency) and handed back unrounded, for the screen prints it
+// without keeping it. With double dimensions no product leaves the extended
+// range.
 #pragma once
+
+#include "shell/extended.h"
 
 namespace zyrak {
 
-// Extended-precision constants, each the long double nearest the exact value.
-inline constexpr long double kPi = 3.14159265358979324L;
-inline constexpr long double kTwoPi = 6.28318530717958648L;
-inline constexpr long double kFourPi = 12.5663706143591730L;
-inline constexpr long double kFourThirdsPi = 4.18879020478639098L;
-inline constexpr long double kThirdPi = 1.04719755119659775L;
+// The extended values nearest the exact ones (the literals carry more digits
+// than an extended value holds, so the compiler rounds them once, correctly).
+inline constexpr Extended kPi = 3.14159265358979323846264338328L;
+inline constexpr Extended kTwoPi = 6.28318530717958647692528676656L;
+inline constexpr Extended kFourPi = 12.5663706143591729538505735331L;
+inline constexpr Extended kFourThirdsPi = 4.18879020478639098461685784437L;
+inline constexpr Extended kThirdPi = 1.04719755119659774615421446109L;
 
-double ParallelogramArea(double height, double baseline);
-double CircleArea(double radius);
-double CircleCircumference(double radius);
-double CylinderCurvedSurface(double radius, double height);
-double CylinderVolume(double radius, double height);
-double TrapeziumArea(double height, double sideA, double sideB);
-double SphereSurface(double radius);
-double SphereVolume(double radius);
-double ConeCurvedSurface(double radius, double sideLine);
-double ConeVolume(double radius, double height);
-double EllipseArea(double halfAxis1, double halfAxis2);
+Extended ParallelogramArea(double height, double baseline);
+Extended CircleArea(double radius);
+Extended CircleCircumference(double radius);
+Extended CylinderCurvedSurface(double radius, double height);
+Extended CylinderVolume(double radius, double height);
+Extended TrapeziumArea(double height, double sideA, double sideB);
+Extended SphereSurface(double radius);
+Extended SphereVolume(double radius);
+Extended ConeCurvedSurface(double radius, double sideLine);
+Extended ConeVolume(double radius, double height);
+Extended EllipseArea(double halfAxis1, double halfAxis2);
 
 }  // namespace zyrak

@@ -65,7 +65,7 @@ struct Input {
 struct Output {
   Text label;
   int row;
-  double (*compute)(const double* inputs);  // inputs in the order they are asked for
+  Extended (*compute)(const double* inputs);  // inputs in the order they are asked for
 };
 
 struct Figure {

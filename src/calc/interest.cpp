@@ -10,7 +10,7 @@ using Outcome = InterestResult::Outcome;
 InterestResult Stored(long double value) {
   const double stored = static_cast<double>(value);
   if (!std::isfinite(stored)) return {Outcome::kTooLarge, 0};
-  return {Outcome::kValue, stored + 0.0};  // + 0.0: no "-0.0000000" for a result of zero
+  return {Outcome::kValue, stored};
 }
 
 // ln(1 + i), or nothing when 1 + i is not positive.

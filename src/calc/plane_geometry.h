@@ -1,9 +1,13 @@
 // Distances and intersections of points and straight lines in the plane.
-// Results beyond the double range come back as infinity or NaN; the screens
-// show those as "too large" instead of a number.
+// Results are worked out in extended precision and handed back unrounded, for
+// the screens print them without keeping them; only the values named below
+// are stored as doubles on the way. A stored value beyond the double range
+// makes the result infinite or NaN, which the screens show as "too large".
 #pragma once
 
 #include <optional>
+
+#include "shell/extended.h"
 
 namespace zyrak {
 
@@ -13,13 +17,14 @@ struct Point {
 
 // Distance from (x, y) to the line Y = aX + b: |a·x + b − y| / √(a·a + 1),
 // numerator and denominator stored as doubles before the division.
-double DistancePointLine(double a, double b, Point point);
+Extended DistancePointLine(double a, double b, Point point);
 
-double DistancePointPoint(Point p1, Point p2);
+Extended DistancePointPoint(Point p1, Point p2);
 
-// The line through two points with different x: Y = slope·X + intercept.
+// The line through two points with different x: Y = slope·X + intercept,
+// the intercept worked out from the unrounded slope.
 struct LineEquation {
-  double slope, intercept;
+  Extended slope, intercept;
 };
 // None when x1 = x2 (a vertical line, or twice the same point).
 std::optional<LineEquation> LineThrough(Point p1, Point p2);
@@ -28,9 +33,12 @@ std::optional<LineEquation> LineThrough(Point p1, Point p2);
 struct Line {
   double a, b, c;
 };
+struct Intersection {
+  Extended x, y;
+};
 // None when the determinant a1·b2 − a2·b1 (stored as a double) is 0: the
 // lines are parallel or the same. A determinant beyond the double range gives
 // a point of NaNs.
-std::optional<Point> LinesIntersection(const Line& l1, const Line& l2);
+std::optional<Intersection> LinesIntersection(const Line& l1, const Line& l2);
 
 }  // namespace zyrak

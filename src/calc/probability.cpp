@@ -1,42 +1,44 @@
 #include "calc/probability.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 
 namespace zyrak {
 namespace {
 
-using Ld = long double;
+// The unit in the last place of a double of magnitude x; x may lie beyond
+// the double range, as mean · mean can.
+Extended UnitInLastPlace(Extended x) {
+  if (!(x >= DBL_MIN)) return DBL_TRUE_MIN;
+  return std::ldexp(1.0L, std::ilogb(x) - (DBL_MANT_DIG - 1));
+}
 
-// Rounding of the stored sums can leave meanOfSquares − mean² a few units in
-// the last place of the larger of the two below 0 when all values are equal.
-constexpr Ld kRoundingTolerance = 1e-9L;
+// The most that rounding the stored sums can leave a true variance of 0 or
+// more below 0. Units in the last place are those of doubles, whose spacing
+// never drops below the smallest subnormal, so sums that underflowed to 0 or
+// to a subnormal are covered too.
+Extended RoundingAllowance(const ProbabilitySums& sums) {
+  const Extended larger = std::max(std::fabs(Extended{sums.meanOfSquares}), Extended{sums.mean} * sums.mean);
+  return 4.0L * (static_cast<Extended>(sums.outcomes) + 2) * UnitInLastPlace(larger);
+}
 
 }  // namespace
 
 void ProbabilitySums::Add(double value, double percent) {
-  total = static_cast<double>(Ld{total} + percent);
+  total = static_cast<double>(Extended{total} + percent);
   mean = static_cast<double>(percent / 100.0L * value + mean);
-  meanOfSquares = static_cast<double>(Ld{value} * value * (percent / 100.0L) + meanOfSquares);
+  meanOfSquares = static_cast<double>(Extended{value} * value * (percent / 100.0L) + meanOfSquares);
+  ++outcomes;
 }
 
 Moments MomentsOf(const ProbabilitySums& sums) {
-  const Ld squareOfMean = Ld{sums.mean} * sums.mean;
-  const Ld variance = sums.meanOfSquares - squareOfMean;
-  Moments moments{sums.mean + 0.0, static_cast<double>(variance) + 0.0, std::nullopt};
-  if (!std::isfinite(moments.mean) || !std::isfinite(moments.variance) ||
-      !std::isfinite(sums.meanOfSquares)) {
-    moments.variance = HUGE_VAL;  // one of the sums overflowed: no variance to show
-    moments.dispersion = HUGE_VAL;
-    return moments;
-  }
-  if (variance >= 0) {
-    moments.dispersion = static_cast<double>(std::sqrt(variance));
-  } else if (-variance <= kRoundingTolerance * std::max(std::fabs(Ld{sums.meanOfSquares}), squareOfMean)) {
-    moments.variance = 0;
-    moments.dispersion = 0;
-  }
-  return moments;
+  if (!std::isfinite(sums.mean) || !std::isfinite(sums.meanOfSquares))
+    return {sums.mean, HUGE_VALL, HUGE_VALL};  // a sum overflowed: no variance to show
+  const Extended variance = sums.meanOfSquares - Extended{sums.mean} * sums.mean;
+  if (variance >= 0) return {sums.mean, variance, std::sqrt(variance)};
+  if (-variance <= RoundingAllowance(sums)) return {sums.mean, 0, 0};
+  return {sums.mean, variance, std::nullopt};
 }
 
 }  // namespace zyrak

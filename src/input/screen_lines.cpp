@@ -35,7 +35,7 @@ uint8_t AskByte(Program& program, PromptPlace place, std::string_view prompt, in
   return ReadByte(program, topic);
 }
 
-void WriteNumber(Program& program, long double value, FixedNotation notation) {
+void WriteNumber(Program& program, Extended value, FixedNotation notation) {
   Console& console = program.console;
   if (std::isfinite(value)) {
     console.TextColor(LightGreen);
@@ -46,7 +46,7 @@ void WriteNumber(Program& program, long double value, FixedNotation notation) {
   }
 }
 
-void WriteResult(Program& program, int row, std::string_view label, long double value, FixedNotation notation,
+void WriteResult(Program& program, int row, std::string_view label, Extended value, FixedNotation notation,
                  int labelColour) {
   Console& console = program.console;
   console.GotoXY(1, row);

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "shell/colours.h"
+#include "shell/extended.h"
 #include "shell/program.h"
 
 namespace zyrak {
@@ -37,10 +38,10 @@ struct FixedNotation {
 // At the cursor: `value` in LightGreen, or, when it is not finite (infinite
 // or not a number), "number too large" ("tallet er for stort") in LightRed.
 // A double prints as the same text it would through FormatFixed(double).
-void WriteNumber(Program& program, long double value, FixedNotation notation);
+void WriteNumber(Program& program, Extended value, FixedNotation notation);
 
 // At (1, row): the label in `labelColour`, then the value as WriteNumber.
-void WriteResult(Program& program, int row, std::string_view label, long double value, FixedNotation notation,
+void WriteResult(Program& program, int row, std::string_view label, Extended value, FixedNotation notation,
                  int labelColour = LightGray);
 
 // At (1, row): the label in LightGray, then a message in LightRed instead of a number.

@@ -1,23 +1,37 @@
 #include "linalg/gram_schmidt.h"
 
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
+
+#include "shell/extended.h"
 
 namespace zyrak {
 
 double ProjectionCoefficient(const Matrix& a, const Matrix& r, int j, int k) {
   double sum = 0;
   for (int i = 1; i <= a.rows; ++i)
-    sum = static_cast<double>(sum + static_cast<long double>(a.at(j, i)) * r.at(k, i));
+    sum = static_cast<double>(sum + static_cast<Extended>(a.at(j, i)) * r.at(k, i));
   return sum;
 }
 
 double ColumnNorm(const Matrix& m, int column) {
-  double sum = 0;
+  double sum = 0, largest = 0;
   for (int i = 1; i <= m.rows; ++i) {
-    const long double x = m.at(column, i);
+    const Extended x = m.at(column, i);
     sum = static_cast<double>(sum + x * x);
+    largest = std::max(largest, std::fabs(m.at(column, i)));
   }
-  return static_cast<double>(std::sqrt(static_cast<long double>(sum)));
+  if (!(sum < DBL_MIN) || largest == 0) return static_cast<double>(std::sqrt(Extended{sum}));
+  // The sum of squares underflowed (to 0 or a subnormal) although the column
+  // is not zero: the same sum over the elements divided by the largest
+  // magnitude, whose square root is then scaled back.
+  double scaled = 0;
+  for (int i = 1; i <= m.rows; ++i) {
+    const Extended x = m.at(column, i) / Extended{largest};
+    scaled = static_cast<double>(scaled + x * x);
+  }
+  return static_cast<double>(largest * std::sqrt(Extended{scaled}));
 }
 
 GramSchmidtOutcome GramSchmidt(const Matrix& a, Matrix& r) {
@@ -32,7 +46,7 @@ GramSchmidtOutcome GramSchmidt(const Matrix& a, Matrix& r) {
     for (int k = j - 1; k >= 1; --k) {
       const double c = ProjectionCoefficient(a, r, j, k);
       for (int i = 1; i <= m; ++i)
-        w.at(1, i) = static_cast<double>(w.at(1, i) - static_cast<long double>(c) * r.at(k, i));
+        w.at(1, i) = static_cast<double>(w.at(1, i) - static_cast<Extended>(c) * r.at(k, i));
     }
     const double len = ColumnNorm(w, 1);
     if (len == 0 || len < kDependentShare * ColumnNorm(a, j)) return GramSchmidtOutcome::Dependent;

@@ -40,7 +40,8 @@ double SnapToInteger(double y) {
   if (!(y >= kInt32Min - 0.5 && y <= kInt32Max + 0.5)) return y;
   const double k = NearestEven(y);
   if (k < kInt32Min || k > kInt32Max) return y;
-  return std::fabs(static_cast<long double>(k) - y) < kSnapTolerance ? k : y;
+  if (!(std::fabs(static_cast<long double>(k) - y) < kSnapTolerance)) return y;
+  return k == 0 ? 0.0 : k;  // an integer 0 has no sign: a -0 (0 times a negative factor) becomes +0
 }
 
 void RowOperations::SwapRows(int a, int b) {

@@ -12,7 +12,8 @@ namespace zyrak {
 inline constexpr double kSnapTolerance = 0.0001;
 
 // y, or the 32-bit integer nearest to it (halves to even) when that lies
-// within kSnapTolerance. Values beyond the 32-bit range, inf and NaN stay.
+// within kSnapTolerance; a snapped 0 is +0, also for y = -0. Values beyond
+// the 32-bit range, inf and NaN stay.
 double SnapToInteger(double y);
 
 // The four row operations on R (columns 1..R.columns) and on the companion

@@ -150,8 +150,8 @@ std::string Scientific(T value) {
 std::string FormatInteger(int64_t value, int width) { return PadLeft(std::to_string(value), width); }
 
 std::string FormatFixed(double value, int width, int decimals) { return Fixed(value, width, decimals); }
-std::string FormatFixed(long double value, int width, int decimals) { return Fixed(value, width, decimals); }
+std::string FormatFixed(Extended value, int width, int decimals) { return Fixed(value, width, decimals); }
 std::string FormatScientific(double value) { return Scientific(value); }
-std::string FormatScientific(long double value) { return Scientific(value); }
+std::string FormatScientific(Extended value) { return Scientific(value); }
 
 }  // namespace zyrak

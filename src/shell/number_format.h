@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "shell/extended.h"
+
 namespace zyrak {
 
 // integer w: decimal digits, "-" when negative, right-aligned in `width`
@@ -16,14 +18,14 @@ std::string FormatInteger(int64_t value, int width = 0);
 // digit, a point and d decimals when d > 0; right-aligned in `width`, a longer
 // text printed whole. At most 18 significant digits, later ones print as 0.
 // Magnitudes of 1E36 and more print in scientific form.
-// The long double forms print an extended value the same way, from its own
+// The Extended forms print an extended value the same way, from its own
 // exact binary value; a double gives the same text through either.
 std::string FormatFixed(double value, int width, int decimals);
-std::string FormatFixed(long double value, int width, int decimals);
+std::string FormatFixed(Extended value, int width, int decimals);
 
 // scientific: " " or "-", a digit, ".", 17 digits, "E", sign, 4-digit exponent.
 std::string FormatScientific(double value);
-std::string FormatScientific(long double value);
+std::string FormatScientific(Extended value);
 
 // Whole numbers print as the double they convert to (without this, an int
 // would fit both overloads equally well).

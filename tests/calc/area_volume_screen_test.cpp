@@ -137,12 +137,13 @@ TEST(AreaFigureScreen, RowsColumnsAndColoursOfEachFigure) {
   }
 }
 
-TEST(AreaFigureScreen, OverflowOnOneRowLeavesTheOtherNumber) {
+TEST(AreaFigureScreen, ResultsBeyondTheDoubleRangeAreNumbersToo) {
+  // r · r leaves the double range but not the extended one the area is printed from.
   ScreenTest t([](Program& p) { RunAreaFigure(p, AreaFigure::kCircle); }, Language::Danish);
   t.keys("1e200<enter>");
-  EXPECT_EQ(t.text(1, 7, 26), "Areal: tallet er for stort");
-  EXPECT_EQ(t.fg(8, 7), LightRed);
-  EXPECT_EQ(t.text(1, 8, 35), "Omkreds:  6.28318530717958578E+0200");
+  EXPECT_EQ(t.text(1, 7, 33), "Areal:  3.14159265358979305E+0400");
+  EXPECT_EQ(t.fg(8, 7), LightGreen);
+  EXPECT_EQ(t.text(1, 8, 35), "Omkreds:  6.28318530717958629E+0200");
   EXPECT_EQ(t.fg(12, 8), LightGreen);
 }
 

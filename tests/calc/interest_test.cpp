@@ -49,7 +49,7 @@ TEST(Interest, PrintedResults) {
       // No periods: the capital stays, nothing is saved, a loan cannot be paid back.
       {kCapital, "capital", 1000, 5, 0, "1000.0000000"},
       {kSavings, "savings", 100, 5, 0, " 0.0000000"},
-      {kSavings, "savings", -100, 5, 0, " 0.0000000"},
+      {kSavings, "savings", -100, 5, 0, "-0.0000000"},  // 0 / i · -100 is -0
       {kLoan, "loan", 10000, 5, 0, "no periods"},
       {kLoan, "loan", 10000, 0, 0, "no periods"},
       // A rate of 0 (or one too small to move 1 + i) takes the limits y · n and H / n.

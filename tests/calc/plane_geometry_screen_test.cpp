@@ -117,8 +117,11 @@ TEST(PointPointScreen, DistanceAndEquationRows) {
       {Language::English, "0<enter>-3<enter>1<enter>-1<enter>", "Distance:  2.2360680",
        "Equation: Y =     2.0000 X +    -3.0000"},
       {Language::English, "2<enter>1<enter>2<enter>7<enter>", "Distance:  6.0000000", ""},
+      // A slope beyond the double range is still a number.
       {Language::Danish, "0<enter>0<enter>1e-300<enter>1e10<enter>", "Afstand: 10000000000.0000000",
-       "Ligning: Y = tallet er for stort X +     0.0000"},
+       "Ligning: Y =  9.99999999999999975E+0309 X +     0.0000"},
+      {Language::English, "-253<enter>8386860000000<enter>-546<enter>0<enter>", "Distance: 8386860000000.0000000",
+       "Equation: Y = 28624095563.1399 X + 15628756177474.4027"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row17);
@@ -151,7 +154,6 @@ TEST(PointPointScreen, DistanceAndEquationRows) {
     const int label = english ? 10 : 9;
     EXPECT_EQ(t.fg(label, 18), LightGray);
     EXPECT_EQ(t.fg(label + 1, 18), LightGreen);  // "Y = "
-    EXPECT_EQ(t.fg(label + 5, 18), c.row18.find("stort") == std::string::npos ? LightGreen : LightRed);
     EXPECT_EQ(t.fg(Cells(c.row18) - 11, 18), LightGreen);  // " X + "
     EXPECT_EQ(t.fg(Cells(c.row18), 18), LightGreen);
   }

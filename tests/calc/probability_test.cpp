@@ -20,6 +20,8 @@ struct Outcome {
 // 100, then checks the total against the lower bound; otherwise the three
 // result lines ("none" for a dispersion that has no value, "big" for a
 // number beyond the double range).
+std::string Shown(const ProbabilitySums& sums);
+
 std::string Outcomes(const std::vector<Outcome>& outcomes) {
   ProbabilitySums sums;
   for (size_t k = 0; k < outcomes.size(); ++k) {
@@ -27,8 +29,12 @@ std::string Outcomes(const std::vector<Outcome>& outcomes) {
     if (sums.OverHundred()) return "over after " + std::to_string(k + 1);
   }
   if (sums.UnderHundred()) return "under";
+  return Shown(sums);
+}
+
+std::string Shown(const ProbabilitySums& sums) {
   const Moments m = MomentsOf(sums);
-  auto shown = [](double v) { return std::isfinite(v) ? FormatFixed(v, 10, 7) : std::string("big"); };
+  auto shown = [](Extended v) { return std::isfinite(v) ? FormatFixed(v, 10, 7) : std::string("big"); };
   return shown(m.mean) + "|" + shown(m.variance) + "|" + (m.dispersion ? shown(*m.dispersion) : "none");
 }
 
@@ -47,7 +53,15 @@ TEST(Probability, ResultsAndTotals) {
       // All values equal: the variance comes out a hair below 0 and shows as 0.
       {{{0.7, 50}, {0.7, 50}}, " 0.7000000| 0.0000000| 0.0000000"},
       {{{123.456, 25}, {123.456, 75}}, "123.4560000| 0.0000000| 0.0000000"},
-      // value · value beyond the double range.
+      {{{1e12 / 3, 10}, {1e12 / 3, 40}, {1e12 / 3, 50}}, "333333333333.3333130| 0.0000000| 0.0000000"},
+      // The sums are exact and the variance is a true -0.75, far beyond rounding.
+      {{{1000001, -50}, {1000000, 150}}, "999999.5000000|-0.7500000|none"},
+      // The sum of squares underflows to 0: rounding, not a negative variance.
+      {{{1e-200, 50}, {1e-200, 50}}, " 0.0000000| 0.0000000| 0.0000000"},
+      // Variance and dispersion printed from their extended values.
+      {{{-307, 22}, {-937752703490000, 78}},
+       "-731447108722267.5000000|150901630806022367000000000000.0000000|388460591059147.6810000"},
+      // value · value beyond the double range: the sum of squares overflows.
       {{{1e200, 50}, {1e200, 50}}, " 9.99999999999999970E+0199|big|big"},
       {{{1e300, 50}, {-1e300, 50}}, " 0.0000000|big|big"},
   };
@@ -56,6 +70,24 @@ TEST(Probability, ResultsAndTotals) {
     for (const Outcome& o : outcomes)
       input += std::to_string(o.value) + "@" + std::to_string(o.percent) + " ";
     EXPECT_EQ(Outcomes(outcomes), expected) << input;
+  }
+}
+
+TEST(Probability, RoundingAllowanceForANegativeVariance) {
+  // Mean 1 and two outcomes: the allowance is 4 · (2 + 2) units in the last
+  // place of 1, 2^-48.
+  struct Case {
+    double meanOfSquares;
+    std::string shown;
+  };
+  const double allowance = std::ldexp(1.0, -48);
+  const Case cases[] = {
+      {1 - allowance, " 1.0000000| 0.0000000| 0.0000000"},
+      {std::nextafter(1 - allowance, 0.0), " 1.0000000|-0.0000000|none"},
+  };
+  for (const Case& c : cases) {
+    const ProbabilitySums sums{.total = 100, .mean = 1, .meanOfSquares = c.meanOfSquares, .outcomes = 2};
+    EXPECT_EQ(Shown(sums), c.shown) << FormatScientific(c.meanOfSquares);
   }
 }
 

@@ -28,16 +28,16 @@ TEST(EchelonScreen, DrawsTheScreenInBothLanguages) {
 
 TEST(EchelonScreen, ShowsTheReducedForm) {
   const test::ResultCase cases[] = {
-      // Dividing the row [0, -2] by -2 leaves a negative zero, printed as such.
+      // Dividing the row [0, -2] by -2 gives 0 · -0.5 = -0, which the snap makes +0.
       {"[2, 4; 1, 3]",
        FromRows({{2, 4}, {1, 3}}),
-       {test::Shown({"1.00", "0.00"}), test::Shown({"-0.00", "1.00"})}},
+       {test::Shown({"1.00", "0.00"}), test::Shown({"0.00", "1.00"})}},
       {"[3, 1; 6, 2]",
        FromRows({{3, 1}, {6, 2}}),
        {test::Shown({"1.00", "0.33"}), test::Shown({"0.00", "0.00"})}},
       {"[1, 2, 3; 4, 5, 6; 7, 8, 9]",
        FromRows({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}),
-       {test::Shown({"1.00", "0.00", "-1.00"}), test::Shown({"-0.00", "1.00", "2.00"}),
+       {test::Shown({"1.00", "0.00", "-1.00"}), test::Shown({"0.00", "1.00", "2.00"}),
         test::Shown({"0.00", "0.00", "0.00"})}},
       {"[2, 2]", FromRows({{2, 2}}), {test::Shown({"1.00", "1.00"})}},
       {"[1, 1] is reduced but fails the echelon test", FromRows({{1, 1}}), {test::Shown({"1.00", "1.00"})}},

@@ -32,6 +32,7 @@ TEST(SnapToInteger, PullsOnlyCloseValuesWithinThe32BitRange) {
       {-2.99997, -3},
       {0.00005, 0},
       {-0.00005, 0},
+      {-0.0, 0},  // an integer 0 has no sign
       {1.00009, 1},
       {1.00011, 1.00011},
       {2.5, 2.5},
@@ -44,7 +45,11 @@ TEST(SnapToInteger, PullsOnlyCloseValuesWithinThe32BitRange) {
       {kInf, kInf},
       {-kInf, -kInf},
   };
-  for (const Case& c : cases) EXPECT_EQ(SnapToInteger(c.y), c.expected) << std::setprecision(17) << c.y;
+  for (const Case& c : cases) {
+    const double snapped = SnapToInteger(c.y);
+    EXPECT_EQ(snapped, c.expected) << std::setprecision(17) << c.y;
+    EXPECT_EQ(std::signbit(snapped), std::signbit(c.expected)) << std::setprecision(17) << c.y;
+  }
   EXPECT_TRUE(std::isnan(SnapToInteger(kNaN)));
 }
 
@@ -120,7 +125,9 @@ TEST(RowReduce, ReducedForms) {
     RowReduce(stopped);
     Matrix full = c.matrix;
     ReduceFully(full);
-    EXPECT_TRUE(SameMatrix(full, c.expected));
+    // Bit for bit: every zero a row operation writes is +0, so [2, 4; 1, 3]
+    // gives the identity and not [1, 0; -0, 1].
+    EXPECT_TRUE(SameBits(full, c.expected)) << Describe(full);
     EXPECT_TRUE(IsReducedEchelon(full));
     // Where RowReduce already reaches the reduced form, completing changes no bit.
     EXPECT_EQ(!SameBits(stopped, full), c.earlyStop) << Describe(stopped);
@@ -152,7 +159,7 @@ TEST(RowReduce, CompanionRecordsThePivotChoices) {
     Matrix r = c.matrix;
     Matrix companion = Identity(c.matrix.rows);
     ReduceFully(r, &companion);
-    EXPECT_TRUE(SameMatrix(companion, c.expected)) << c.name;
+    EXPECT_TRUE(SameBits(companion, c.expected)) << c.name << Describe(companion);
   }
 }
 
