@@ -120,8 +120,8 @@ TEST(PointPointScreen, DistanceAndEquationRows) {
       // A slope beyond the double range is still a number.
       {Language::Danish, "0<enter>0<enter>1e-300<enter>1e10<enter>", "Afstand: 10000000000.0000000",
        "Ligning: Y =  9.99999999999999975E+0309 X +     0.0000"},
-      {Language::English, "-253<enter>8386860000000<enter>-546<enter>0<enter>", "Distance: 8386860000000.0000000",
-       "Equation: Y = 28624095563.1399 X + 15628756177474.4027"},
+      {Language::English, "-253<enter>8386860000000<enter>-546<enter>0<enter>",
+       "Distance: 8386860000000.0000000", "Equation: Y = 28624095563.1399 X + 15628756177474.4027"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row17);
@@ -153,7 +153,7 @@ TEST(PointPointScreen, DistanceAndEquationRows) {
     EXPECT_EQ(t.text(1, 18, Cells(c.row18)), c.row18);
     const int label = english ? 10 : 9;
     EXPECT_EQ(t.fg(label, 18), LightGray);
-    EXPECT_EQ(t.fg(label + 1, 18), LightGreen);  // "Y = "
+    EXPECT_EQ(t.fg(label + 1, 18), LightGreen);            // "Y = "
     EXPECT_EQ(t.fg(Cells(c.row18) - 11, 18), LightGreen);  // " X + "
     EXPECT_EQ(t.fg(Cells(c.row18), 18), LightGreen);
   }

@@ -64,7 +64,8 @@ TEST(DistancePointPoint, DistanceAndLineEquation) {
   EXPECT_EQ(FormatFixed(DistancePointPoint({1e200, 0}, {0, 0}), 10, 7),
             " 9.99999999999999970E+0199");  // the double nearest 1e200
   // Beyond the double range but not the extended one.
-  EXPECT_EQ(FormatFixed(DistancePointPoint({-1.5e308, 0}, {1.5e308, 0}), 10, 7), " 3.00000000000000003E+0308");
+  EXPECT_EQ(FormatFixed(DistancePointPoint({-1.5e308, 0}, {1.5e308, 0}), 10, 7),
+            " 3.00000000000000003E+0308");
   EXPECT_EQ(FormatFixed(LineThrough({0, 0}, {1e-300, 1e10})->slope, 10, 4), " 9.99999999999999975E+0309");
 }
 

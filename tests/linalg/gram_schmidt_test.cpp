@@ -28,6 +28,10 @@ TEST(GramSchmidt, OrthonormalColumns) {
       {"3 x 2", FromRows({{1, 0}, {0, 1}, {0, 1}}), FromRows({{1, 0}, {0, h}, {0, h}})},
       // A small but real remainder is a direction.
       {"nearly dependent", FromRows({{1, 1}, {0, 1e-6}}), test::Identity(2)},
+      // Sums of squares that underflow to 0 or a subnormal: the lengths come from the scaled columns.
+      {"[1e-300; 0]", FromRows({{1e-300}, {0}}), FromRows({{1}, {0}})},
+      {"[3e-200; -4e-200]", FromRows({{3e-200}, {-4e-200}}), FromRows({{0.6}, {-0.8}})},
+      {"[1e-160, 0; 0, 1e-320]", FromRows({{1e-160, 0}, {0, 1e-320}}), test::Identity(2)},
   };
   for (const Case& c : cases) {
     Matrix r;
@@ -51,6 +55,21 @@ TEST(GramSchmidt, ClassicalNotModified) {
   ASSERT_EQ(GramSchmidt(a, r), GramSchmidtOutcome::Done);
   EXPECT_NEAR(ProjectionCoefficient(r, r, 3, 2), 0.5, 1e-6);
   for (int j = 1; j <= 3; ++j) EXPECT_NEAR(ColumnNorm(r, j), 1, 1e-15) << j;
+}
+
+TEST(ColumnNorm, ScaledOnlyWhereTheSumOfSquaresUnderflows) {
+  struct Case {
+    Matrix column;
+    double length;
+  };
+  const Case cases[] = {
+      {FromRows({{3}, {4}}), 5},
+      {FromRows({{1e-300}, {0}}), 1e-300},
+      {FromRows({{0}, {-1e-320}}), 1e-320},      // the largest magnitude alone
+      {FromRows({{3e-160}, {4e-160}}), 5e-160},  // the sum would be a subnormal of few digits
+      {FromRows({{0}, {0}}), 0},
+  };
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(ColumnNorm(c.column, 1), c.length) << Describe(c.column);
 }
 
 TEST(GramSchmidt, DependentColumnsAreRefused) {
