@@ -115,7 +115,8 @@ constexpr int kCases = 300;
 
 // π from its first 40 digits, exact as a rational.
 Rational ExactPi() {
-  return Rational(Integer("31415926535897932384626433832795028841971"), Integer("10000000000000000000000000000000000000000"));
+  return Rational(Integer("31415926535897932384626433832795028841971"),
+                  Integer("10000000000000000000000000000000000000000"));
 }
 
 TEST(ExtendedReference, AreasAndVolumes) {

@@ -1,6 +1,6 @@
 #!/bin/bash
 # Numbers at the edge of the double range in a few calculators of the real
-# program, in both languages: a readable message where the result would be,
+# program, in both languages: a number or a readable message where the result would be,
 # never "nan" or "inf", and the program goes on to its question.
 E2E_NAME=overflow
 source "$(dirname "$0")/tmux_lib.sh"
@@ -12,7 +12,8 @@ no_garbage() {
 }
 
 # English: the quadratic equation whose discriminant overflows, then a circle
-# whose area does.
+# whose area and circumference leave the double range but not the extended
+# one they are printed from.
 tm send-keys "clear; TERM=xterm-256color ./zyrak; echo \"rc=\$?\" > $WORK/rc" Enter
 wait_for "CHOICE OF LANGUAGE:"
 tm send-keys Down Enter
@@ -30,8 +31,8 @@ wait_for "AREA, VOLUME & CIRCUMFERENCE"
 tm send-keys Down Enter
 wait_for "State radius:"
 tm send-keys 1e308 Enter
-wait_for "Circumference: number too large"
-screen_text | grep -qF "Area: number too large" || fail "the area is not said to be too large"
+wait_for "Circumference:  6.28318530717958655E+0308"
+screen_text | grep -qF "Area:  3.14159265358979331E+0616" || fail "the area is not printed in scientific form"
 wait_for "or return to the (S)ubmenu"
 no_garbage
 tm send-keys s
