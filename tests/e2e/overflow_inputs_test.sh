@@ -1,7 +1,7 @@
 #!/bin/bash
 # Numbers at the edge of the double range in a few calculators of the real
-# program, in both languages: a number or a readable message where the result would be,
-# never "nan" or "inf", and the program goes on to its question.
+# program, in both languages: a number or a readable message where the result
+# would be, never "nan" or "inf", and the program goes on to its question.
 E2E_NAME=overflow
 source "$(dirname "$0")/tmux_lib.sh"
 
