@@ -26,8 +26,8 @@ struct Word {
   int column = 0;
 };
 
-// The words of a line (its comment cut off) and the column just after its
-// last character.
+// The words of a line (its comment cut off) and the column just after the
+// last one.
 struct Words {
   std::vector<Word> words;
   int end = 1;
@@ -52,8 +52,8 @@ Words Split(std::string_view content) {
       ++i;
     }
     result.words.push_back({content.substr(start, i - start), startColumn});
+    result.end = column;
   }
-  result.end = column;
   return result;
 }
 
