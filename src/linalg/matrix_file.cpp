@@ -33,6 +33,9 @@ struct Words {
   int end = 1;
 };
 
+// Blanks between words; a stray carriage return counts as one.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
 Words Split(std::string_view content) {
   Words result;
   int column = 1;
@@ -40,14 +43,14 @@ Words Split(std::string_view content) {
   while (i < content.size()) {
     const char c = content[i];
     if (c == '#') break;
-    if (c == ' ' || c == '\t') {
+    if (IsBlank(c)) {
       ++i;
       ++column;
       continue;
     }
     const size_t start = i;
     const int startColumn = column;
-    while (i < content.size() && content[i] != ' ' && content[i] != '\t' && content[i] != '#') {
+    while (i < content.size() && !IsBlank(content[i]) && content[i] != '#') {
       if ((static_cast<unsigned char>(content[i]) & 0xC0) != 0x80) ++column;
       ++i;
     }
