@@ -9,10 +9,14 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto status = zyrak::HandleCommandLine(arguments, std::cout, std::cerr)) return *status;
+  const zyrak::CommandLine line = zyrak::HandleCommandLine(arguments, std::cout, std::cerr);
+  if (line.exitStatus) return *line.exitStatus;
+  zyrak::StoreFile matrices;
+  if (!line.matricesFile.empty())
+    if (const auto status = zyrak::OpenStoreFile(line.matricesFile, matrices, std::cerr)) return *status;
   try {
     zyrak::TerminalBackend terminal;
-    zyrak::RunOnBackend(terminal);
+    zyrak::RunOnBackend(terminal, matrices);
   } catch (const zyrak::TerminalUnavailable& error) {
     std::fprintf(stderr, "zyrak: cannot start: %s\n", error.what());
     return 1;

@@ -16,6 +16,7 @@
 #include "input/help_viewer.h"
 #include "linalg/linear_algebra_menu.h"
 #include "linalg/matrix_store.h"
+#include "linalg/store_file.h"
 #include "shell/graphics_surface.h"
 #include "shell/menu_screen.h"
 #include "vectors/plane_vector_menu.h"
@@ -106,6 +107,7 @@ constexpr Menu kMainMenu{
 
 void PrepareProgramState(Program& program) {
   program.State<MatrixStore>();  // all slots free
+  ConnectStoreFile(program);     // unless the file has matrices
   program.State<GraphicsSurface>();
   program.State<CalculatorState>().lastExpression.clear();
   ConnectVectorDrawings(program);

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
+#include <ostream>
+#include <string>
 
+#include "linalg/store_file.h"
 #include "platform/backend.h"
 #include "shell/program.h"
 
@@ -18,8 +22,13 @@ size_t AvailableMemory();
 // (the tests run it so).
 void RunOnProgram(Program& program, size_t availableMemory);
 
-// Builds a Program on the back-end and runs it with the memory the system
-// reports (main runs it so).
-void RunOnBackend(Backend& backend);
+// Opens the file of --matrices for the run: locked, read and checked, into
+// `matrices`. Nothing when it is; else the exit status, after one line on
+// `err` that names the file (with the line and column of what is wrong).
+std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, std::ostream& err);
+
+// Builds a Program on the back-end, with the store in `matrices` when it has
+// a file, and runs it with the memory the system reports (main runs it so).
+void RunOnBackend(Backend& backend, StoreFile& matrices);
 
 }  // namespace zyrak

@@ -1,6 +1,8 @@
 // Start-up, the title screen and the choice of language.
 #include <unistd.h>
 
+#include <variant>
+
 #include "app/main_menu.h"
 #include "app/run.h"
 #include "shell/heading.h"
@@ -75,8 +77,30 @@ void RunOnProgram(Program& program, size_t availableMemory) {
   EndOfRun(console);
 }
 
-void RunOnBackend(Backend& backend) {
+std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, std::ostream& err) {
+  constexpr int kRefused = 2;
+  std::variant<OpenedFile, OpenFailure> opened = OpenKeptFile(path);
+  if (const auto* failure = std::get_if<OpenFailure>(&opened)) {
+    err << "zyrak: " << path << ": " << failure->reason
+        << (failure->kind == OpenFailure::Kind::InUse ? " (it is locked)" : "") << "\n";
+    return kRefused;
+  }
+  OpenedFile& file = std::get<OpenedFile>(opened);
+  std::variant<MatrixDocument, MatrixFileError> read = ReadMatrixFile(file.contents);
+  if (const auto* error = std::get_if<MatrixFileError>(&read)) {
+    err << "zyrak: " << path << ":" << error->line << ":" << error->column << ": " << error->what << "\n";
+    return kRefused;
+  }
+  matrices.file = std::move(file.file);
+  matrices.document = std::move(std::get<MatrixDocument>(read));
+  return std::nullopt;
+}
+
+void RunOnBackend(Backend& backend, StoreFile& matrices) {
   Program program(backend);
+  StoreFile& link = program.State<StoreFile>();
+  link.file = std::move(matrices.file);
+  link.document = std::move(matrices.document);
   RunOnProgram(program, AvailableMemory());
 }
 

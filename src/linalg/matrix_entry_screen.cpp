@@ -114,6 +114,7 @@ void RunMatrixEntry(Program& program) {
     console.Write(t.fieldsHeading);
     for (int j = 1; j <= matrix.columns; ++j)
       for (int i = 1; i <= matrix.rows; ++i) matrix.at(j, i) = ReadElement(program, t, j, i);
+    store.Changed();
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
 }
 

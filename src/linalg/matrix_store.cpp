@@ -13,6 +13,11 @@ int MatrixStore::LowestOccupied() const {
 void MatrixStore::SaveResult(int k) {
   slot(k) = result();
   MarkOccupied(k);
+  Changed();
+}
+
+void MatrixStore::Changed() {
+  if (listener_) listener_();
 }
 
 }  // namespace zyrak

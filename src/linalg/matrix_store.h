@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "shell/program.h"
 
@@ -48,12 +50,19 @@ class MatrixStore : public ProgramState {
   bool AnyOccupied() const;
   int LowestOccupied() const;  // 0 when the store is empty
 
-  // Copies the ResultSlot (size and every element) into slot k and marks it.
+  // Copies the ResultSlot (size and every element) into slot k, marks it
+  // and tells of the change.
   void SaveResult(int k);
+
+  // A lettered slot has changed and is complete (a matrix entered, a result
+  // saved): tells the listener, if there is one.
+  void Changed();
+  void OnChange(std::function<void()> listener) { listener_ = std::move(listener); }
 
  private:
   std::array<Matrix, kResultSlot> slots_{};
   std::array<bool, kResultSlot> occupied_{};
+  std::function<void()> listener_;
 };
 
 // True when a computed value may be kept: -9999 <= x <= 9999 (NaN never is).

@@ -48,6 +48,18 @@ for arguments in "--frobnicate" "-x" "extra" "--help --version" "--version now";
 done
 run --frobnicate
 expect_in "$err" "zyrak: unknown option '--frobnicate'"
+# The matrix file's option wants one file, once.
+for arguments in "-m" "--matrices" "--matrices=" "-m a -m b" "--matrices a --help" "-m a extra"; do
+  # shellcheck disable=SC2086
+  run $arguments
+  expect_rc 2 "'$arguments'"
+  expect_in "$err" "Try 'zyrak --help'"
+done
+run -m
+expect_in "$err" "zyrak: option '-m' needs a file"
+run -m a --matrices=b
+expect_in "$err" "zyrak: option '--matrices' goes once"
+[ ! -e a ] && [ ! -e b ] || { echo "FAIL: a refused command line made a matrix file"; exit 1; }
 
 # Neither standard input nor standard output a terminal.
 run

@@ -1,0 +1,62 @@
+// The text file the matrix store can live in: UTF-8, "#" starts a comment,
+// and a matrix is a line with its letter, its rows and its columns, then its
+// rows, one line each, numbers separated by blanks:
+//
+//   # Exercise 1
+//   A 2 3
+//   1 2 3
+//   4 5,5 -6e-2
+//
+// A rewrite keeps the comments, the blank lines and the matrices that did not
+// change as they were written; a changed matrix is written anew where it was,
+// a new one at the end.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "linalg/matrix_store.h"
+
+namespace zyrak {
+
+// Where and why a file was refused; line and column count from 1, columns in
+// characters.
+struct MatrixFileError {
+  int line = 0;
+  int column = 0;
+  std::string what;
+};
+
+// A file as read.
+struct MatrixDocument {
+  // Consecutive lines of the file: either comments and blank lines (slot 0),
+  // or the lines from a matrix's letter to its last row (slot 1..19), with
+  // the comment lines among them.
+  struct Piece {
+    int slot = 0;
+    std::string text;      // exactly as read, line ends included
+    std::string comments;  // a matrix's own comment lines, kept when it is rewritten
+  };
+  std::vector<Piece> pieces;
+  std::array<std::optional<Matrix>, kLetteredSlots> matrices;  // slot k at k - 1
+  std::string newline = "\n";                                  // "\r\n" when the file used it
+};
+
+std::variant<MatrixDocument, MatrixFileError> ReadMatrixFile(std::string_view text);
+
+// The file for `store`, laid out as `read` was. A store with no file before
+// gets a heading that explains the layout.
+std::string WriteMatrixFile(const MatrixDocument& read, const MatrixStore& store);
+
+// Puts the matrices of the document into the store's lettered slots.
+void FillStore(const MatrixDocument& document, MatrixStore& store);
+
+// The shortest text that reads back to the same double ("-0", "5e-324",
+// "1e+308").
+std::string ShortestText(double value);
+
+}  // namespace zyrak
