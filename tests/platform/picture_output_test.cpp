@@ -321,7 +321,7 @@ TEST(PictureOutput, SymbolArtDrawsLinesInBrailleWithExactColours) {
   const TerminalGeometry terminal{40, 25, 8, 8};
   Picture p = Filled(320, 200, kBlue);
   for (int x = 0; x < 320; ++x) p.at(x, 85) = kYellow;      // the third dots of row 10
-  for (int y = 0; y < 200; ++y) p.at(241, y) = kLightCyan;  // the left dots of column 30
+  for (int y = 0; y < 120; ++y) p.at(241, y) = kLightCyan;  // the left dots of column 30, rows 0-14
   std::string out;
   output.Append(p, terminal, std::nullopt, out);
   EXPECT_EQ(out.find('\n'), std::string::npos);
@@ -335,10 +335,10 @@ TEST(PictureOutput, SymbolArtDrawsLinesInBrailleWithExactColours) {
     if (row == 10 && column != 30) {
       EXPECT_EQ(cell.glyph, "\u2824") << column;
       EXPECT_EQ(cell.foreground, yellow) << column;
-    } else if (column == 30 && row != 10) {
+    } else if (column == 30 && row < 15 && row != 10) {
       EXPECT_EQ(cell.glyph, "\u2847") << row;
       EXPECT_EQ(cell.foreground, cyan) << row;
-    } else if (column != 30) {
+    } else if (row != 10) {
       EXPECT_EQ(cell.glyph, " ") << column << "," << row;
     }
   }

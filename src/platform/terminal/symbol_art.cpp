@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 namespace zyrak {
 namespace {
@@ -48,75 +49,94 @@ SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
   if (picture.width <= 0 || picture.height <= 0) return art;
 
   // One pass over the picture: for each dot the colours of the block of
-  // pixels it covers, and for each cell how many of its pixels have each.
+  // pixels it covers (bit c for colour c).
   const int across = columns * kSymbolDotsAcross, down = rows * kSymbolDotsDown;
   std::vector<int> left(static_cast<size_t>(across)), right(static_cast<size_t>(across));
   for (int x = 0; x < across; ++x) {
     left[x] = static_cast<int>(int64_t{x} * picture.width / across);
     right[x] = std::max(left[x] + 1, static_cast<int>(int64_t{x + 1} * picture.width / across));
   }
-  std::vector<uint16_t> dots(static_cast<size_t>(across) * down);  // bit c: colour c is there
-  std::vector<uint32_t> counts(art.cells.size() * 16);
+  std::vector<uint16_t> dots(static_cast<size_t>(across) * down);
   for (int y = 0; y < down; ++y) {
     const int top = static_cast<int>(int64_t{y} * picture.height / down);
     const int bottom = std::max(top + 1, static_cast<int>(int64_t{y + 1} * picture.height / down));
     uint16_t* dotRow = &dots[static_cast<size_t>(y) * across];
-    uint32_t* cellCounts = &counts[static_cast<size_t>(y / kSymbolDotsDown) * columns * 16];
     for (int sy = top; sy < bottom; ++sy) {
       const uint8_t* row = &picture.pixels[static_cast<size_t>(sy) * picture.width];
       for (int x = 0; x < across; ++x) {
-        uint32_t* count = cellCounts + (x / kSymbolDotsAcross) * 16;
-        uint16_t present = dotRow[x];
-        for (int sx = left[x]; sx < right[x]; ++sx) {
-          const uint8_t p = row[sx] & 15;
-          ++count[p];
-          present = static_cast<uint16_t>(present | (1 << p));
-        }
-        dotRow[x] = present;
+        unsigned present = dotRow[x];
+        for (int sx = left[x]; sx < right[x]; ++sx) present |= 1u << (row[sx] & 15);
+        dotRow[x] = static_cast<uint16_t>(present);
       }
     }
   }
-  const bool shrunk = picture.width >= across && picture.height >= down;
-  std::array<uint64_t, 16> total{};
-  for (size_t i = 0; i < counts.size(); ++i) total[i & 15] += counts[i];
+  auto cellDots = [&](int column, int row, int y) {
+    return &dots[static_cast<size_t>(row * kSymbolDotsDown + y) * across + column * kSymbolDotsAcross];
+  };
+
+  // Each cell's background: the colour most of its dots have, the darker on
+  // a tie. How much of each colour there is: the dots that have it.
+  std::array<uint32_t, 16> total{};
+  for (unsigned present : dots)
+    for (; present; present &= present - 1) ++total[std::countr_zero(present)];
+  std::vector<uint8_t> backgrounds(art.cells.size());
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      std::array<int, 16> having{};
+      for (int y = 0; y < kSymbolDotsDown; ++y) {
+        const uint16_t* dotRow = cellDots(column, row, y);
+        for (int x = 0; x < kSymbolDotsAcross; ++x)
+          for (unsigned present = dotRow[x]; present; present &= present - 1)
+            ++having[std::countr_zero(present)];
+      }
+      int background = 0;
+      for (int c = 1; c < 16; ++c)
+        if (having[c] > having[background] ||
+            (having[c] == having[background] && kRank[c] < kRank[background]))
+          background = c;
+      backgrounds[static_cast<size_t>(row) * columns + column] = static_cast<uint8_t>(background);
+    }
 
   for (int row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      const uint32_t* count = &counts[(static_cast<size_t>(row) * columns + column) * 16];
-      // The background: the commonest colour, the darker on a tie.
-      int background = 0;
-      uint32_t all = 0;
-      for (int c = 0; c < 16; ++c) {
-        all += count[c];
-        if (count[c] > count[background] || (count[c] == count[background] && kRank[c] < kRank[background]))
-          background = c;
-      }
+      const int background = backgrounds[static_cast<size_t>(row) * columns + column];
       // A dot is lit where its block has any other colour than the
       // background, so that no line is lost however thin or dark.
       uint8_t lit = 0;
       unsigned colours = 0;
       for (int y = 0; y < kSymbolDotsDown; ++y) {
-        const uint16_t* dotRow =
-            &dots[static_cast<size_t>(row * kSymbolDotsDown + y) * across + column * kSymbolDotsAcross];
+        const uint16_t* dotRow = cellDots(column, row, y);
         for (int x = 0; x < kSymbolDotsAcross; ++x) {
           const unsigned others = dotRow[x] & ~(1u << background);
           if (others) lit |= static_cast<uint8_t>(1 << BrailleBit(x, y));
           colours |= others;
         }
       }
+      SymbolCell& cell = art.cells[static_cast<size_t>(row) * columns + column];
+      cell.background = static_cast<uint8_t>(background);
+      if (!lit) continue;
+      // The colour there is least of wins: a vector over the axes.
       int foreground = -1;
       for (int c = 0; c < 16; ++c)
         if ((colours & (1u << c)) && (foreground < 0 || total[c] < total[foreground] ||
                                       (total[c] == total[foreground] && kRank[c] > kRank[foreground])))
           foreground = c;
-      SymbolCell& cell = art.cells[static_cast<size_t>(row) * columns + column];
-      cell.background = static_cast<uint8_t>(background);
-      if (!lit) continue;
       cell.foreground = static_cast<uint8_t>(foreground);
-      // Where other colours cover two fifths of the cell it is part of an
-      // area, drawn in solid quarters; thinner lines are dots. A blown-up
-      // picture has a dot or more for each pixel: dots show it as it is.
-      if (shrunk && 5 * uint64_t{all - count[background]} >= 2 * uint64_t{all}) {
+      // Where at least half of the dots around lack the background
+      // altogether, the cell is at the edge of an area, drawn in solid
+      // quarters. Lines, even where several meet, cover only part of a dot
+      // or few of the dots around: dots.
+      int around = 0, solid = 0;
+      for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r)
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c)
+          for (int y = 0; y < kSymbolDotsDown; ++y) {
+            const uint16_t* dotRow = cellDots(c, r, y);
+            for (int x = 0; x < kSymbolDotsAcross; ++x) {
+              ++around;
+              solid += !((dotRow[x] >> background) & 1);
+            }
+          }
+      if (2 * solid >= around) {
         cell.kind = SymbolKind::kQuadrants;
         cell.pattern = QuadrantsOf(lit);
       } else {

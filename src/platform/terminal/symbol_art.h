@@ -1,9 +1,10 @@
 // Symbol art for sixteen-colour line art: a picture of palette indexes drawn
-// in text cells. Each cell stands for 2 x 4 dots; its background is the
-// picture's commonest colour there, and a dot is lit where any pixel it
-// covers has another colour, so one-pixel lines survive any shrink as a
-// connected chain of dots. Lines are drawn in braille patterns (a dot per
-// dot, one colour a cell), filled areas in quadrant blocks.
+// in text cells. Each cell stands for 2 x 4 dots, each dot for a block of
+// pixels; the cell's background is the picture's colour there (the one most
+// of its dots have), and a dot is lit where any pixel of its block has
+// another colour, so one-pixel lines survive any shrink as a connected chain
+// of dots. Lines are drawn in braille patterns (a dot per dot, one colour a
+// cell), the edges of filled areas in quadrant blocks.
 #pragma once
 
 #include <cstdint>
