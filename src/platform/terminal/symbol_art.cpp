@@ -74,25 +74,32 @@ SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
     return &dots[static_cast<size_t>(row * kSymbolDotsDown + y) * across + column * kSymbolDotsAcross];
   };
 
-  // Each cell's background: the colour most of its dots have, the darker on
-  // a tie. How much of each colour there is: the dots that have it.
+  // How much of each colour there is: the dots that have it, in the
+  // picture and in each cell.
   std::array<uint32_t, 16> total{};
-  for (unsigned present : dots)
-    for (; present; present &= present - 1) ++total[std::countr_zero(present)];
-  std::vector<uint8_t> backgrounds(art.cells.size());
+  std::vector<std::array<uint8_t, 16>> having(art.cells.size());
   for (int row = 0; row < rows; ++row)
     for (int column = 0; column < columns; ++column) {
-      std::array<int, 16> having{};
+      std::array<uint8_t, 16>& count = having[static_cast<size_t>(row) * columns + column];
       for (int y = 0; y < kSymbolDotsDown; ++y) {
         const uint16_t* dotRow = cellDots(column, row, y);
         for (int x = 0; x < kSymbolDotsAcross; ++x)
-          for (unsigned present = dotRow[x]; present; present &= present - 1)
-            ++having[std::countr_zero(present)];
+          for (unsigned present = dotRow[x]; present; present &= present - 1) ++count[std::countr_zero(present)];
       }
+      for (int c = 0; c < 16; ++c) total[c] += count[c];
+    }
+  // Each cell's background: the colour most dots have in it and the cells
+  // around it (where lines meet they may fill a cell), the darker on a tie.
+  std::vector<uint8_t> backgrounds(art.cells.size());
+  for (int row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) {
+      std::array<int, 16> around{};
+      for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r)
+        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c)
+          for (int k = 0; k < 16; ++k) around[k] += having[static_cast<size_t>(r) * columns + c][k];
       int background = 0;
       for (int c = 1; c < 16; ++c)
-        if (having[c] > having[background] ||
-            (having[c] == having[background] && kRank[c] < kRank[background]))
+        if (around[c] > around[background] || (around[c] == around[background] && kRank[c] < kRank[background]))
           background = c;
       backgrounds[static_cast<size_t>(row) * columns + column] = static_cast<uint8_t>(background);
     }
