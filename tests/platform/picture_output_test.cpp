@@ -477,7 +477,7 @@ TEST(PictureOutput, SixelKeepsOffTheLastRowAndLeavesItsDisplayMode) {
 }
 
 // Whatever the environment says of the terminal, a chosen mode prints its
-// kind of output (chafa prints nothing for sequences its terminal entry lacks).
+// kind of output at every colour depth.
 TEST(PictureOutput, EveryModeAndDepthPrintsItsKind) {
   struct Case {
     PictureMode mode;
