@@ -53,28 +53,28 @@ type_keys() {
   done
 }
 
-# A plain xterm of $1 (columns x rows) running the program in tmux, which
-# passes no images on: symbol art. tmux gets a server of its own, no status
-# line and 256 colours.
-start_tmux_xterm() {
-  local size=$1
+# A plain xterm of $1 (columns x rows) running the program, in tmux if $2
+# is "tmux": symbol art either way, as tmux passes no images on. tmux gets a
+# server of its own, no status line and 256 colours.
+start_plain_xterm() {
+  local size=$1 run=("$program")
   printf '%s\n' "set -g status off" "set -g default-terminal screen-256color" >"$WORK/tmux.conf"
+  [ "${2:-}" = tmux ] && run=(tmux -L "zyrak-shots-$$" -f "$WORK/tmux.conf" new-session "$program")
   env -u COLORTERM -u TMUX TERM=xterm xterm -geometry "$size+0+0" -fa "DejaVu Sans Mono" -fs 11 -bg black \
-    -fg gray -xrm "XTerm*cursorBlink: false" \
-    -e tmux -L "zyrak-shots-$$" -f "$WORK/tmux.conf" new-session "$program" &
+    -fg gray -xrm "XTerm*cursorBlink: false" -e "${run[@]}" &
   XTERM_PID=$!
 }
 
 # One run: starts the program (in $SHOT: sixel, the default, an xterm as a
-# VT340; tmux WxH, tmux in a plain xterm of that size; xterm, a plain xterm),
-# types $2... and keeps the window as $1.
+# VT340; "tmux WxH", tmux in a plain xterm of that size; "xterm WxH", a plain
+# xterm of that size), types $2... and keeps the window as $1.
 screenshot() {
   local name=$1
   shift
   case ${SHOT:-sixel} in
     sixel) start_xterm sixel "$program" ;;
-    xterm) start_xterm plain "$program" ;;
-    tmux*) start_tmux_xterm "${SHOT#tmux }" ;;
+    xterm*) start_plain_xterm "${SHOT#xterm }" ;;
+    tmux*) start_plain_xterm "${SHOT#tmux }" tmux ;;
   esac
   wait_for_title_shot "$WORK/title.png" || { echo "$name: the program did not start" >&2; exit 1; }
   wait_for_change "$WORK/title.png" "$WORK/language.png" || { echo "$name: no language menu" >&2; exit 1; }
@@ -115,5 +115,5 @@ wanted plane-plot-tmux-120x40 && SHOT="tmux 120x40" screenshot plane-plot-tmux-1
 wanted plane-plot-tmux-200x60 && SHOT="tmux 200x60" screenshot plane-plot-tmux-200x60 "${plane[@]}"
 wanted wire-frame-tmux && SHOT="tmux 80x25" screenshot wire-frame-tmux "${space[@]}"
 wanted polynomial-graph-tmux && SHOT="tmux 80x25" screenshot polynomial-graph-tmux "${graph[@]}"
-wanted plane-plot-xterm && SHOT=xterm screenshot plane-plot-xterm "${plane[@]}"
+wanted plane-plot-xterm && SHOT="xterm 80x25" screenshot plane-plot-xterm "${plane[@]}"
 exit 0

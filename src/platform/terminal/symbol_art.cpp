@@ -84,7 +84,8 @@ SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
       for (int y = 0; y < kSymbolDotsDown; ++y) {
         const uint16_t* dotRow = cellDots(column, row, y);
         for (int x = 0; x < kSymbolDotsAcross; ++x)
-          for (unsigned present = dotRow[x]; present; present &= present - 1) ++count[std::countr_zero(present)];
+          for (unsigned present = dotRow[x]; present; present &= present - 1)
+            ++count[std::countr_zero(present)];
       }
       for (int c = 0; c < 16; ++c) total[c] += count[c];
     }
@@ -99,7 +100,8 @@ SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
           for (int k = 0; k < 16; ++k) around[k] += having[static_cast<size_t>(r) * columns + c][k];
       int background = 0;
       for (int c = 1; c < 16; ++c)
-        if (around[c] > around[background] || (around[c] == around[background] && kRank[c] < kRank[background]))
+        if (around[c] > around[background] ||
+            (around[c] == around[background] && kRank[c] < kRank[background]))
           background = c;
       backgrounds[static_cast<size_t>(row) * columns + column] = static_cast<uint8_t>(background);
     }
