@@ -1,13 +1,11 @@
 // What turning one picture into terminal output costs in each picture mode:
-// the 640 x 480 plot and a 320 x 200 wire frame, as sixel and kitty images
-// and as symbol art at 80 x 25 and 200 x 60 cells, each size also all in
-// chafa's symbols ("chafa") and all in quadrant blocks ("quadrants") for
-// comparison. A turning wire frame needs well under its 50 ms step: the goal
-// is 15 ms a frame.
+// the 640 x 480 plot and a 320 x 200 wire frame, as sixel, kitty and iTerm2
+// images at 80 x 25 cells and as symbol art at 80 x 25, 120 x 40 and
+// 200 x 60 cells. A turning wire frame needs well under its 50 ms step: the
+// goal is 15 ms a frame, and 1 ms for symbol art at 80 x 25.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <limits>
 #include <string>
 #include <utility>
 
@@ -59,15 +57,11 @@ Picture WireFrame() {
   return p;
 }
 
-// Arguments: picture (0 the plot, 1 the wire frame), mode, columns, rows, and
-// for symbols the renderer (0 as the program chooses, 1 chafa, 2 quadrants).
+// Arguments: picture (0 the plot, 1 the wire frame), mode, columns, rows.
 void BM_Picture(benchmark::State& state) {
   const Picture picture = state.range(0) == 0 ? PlanePlot() : WireFrame();
   const auto mode = static_cast<PictureMode>(state.range(1));
   PictureOutput output(mode, ColourDepth::kTrueColour);
-  const int64_t renderer = state.range(4);
-  if (renderer == 1) output.SetQuadrantCells(std::numeric_limits<int>::max());
-  if (renderer == 2) output.SetQuadrantCells(0);
   const TerminalGeometry terminal{static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), 8, 16};
   std::string out;
   for (auto _ : state) {
@@ -77,19 +71,15 @@ void BM_Picture(benchmark::State& state) {
   }
   state.counters["bytes"] = static_cast<double>(out.size());
   state.SetLabel(std::string(state.range(0) == 0 ? "640x480 " : "320x200 ") +
-                 std::string(PictureModeName(mode)) +
-                 (renderer == 1   ? " chafa"
-                  : renderer == 2 ? " quadrants"
-                                  : ""));
+                 std::string(PictureModeName(mode)));
 }
 
 void Cases(benchmark::internal::Benchmark* b) {
   for (int picture : {0, 1}) {
-    b->Args({picture, static_cast<int>(PictureMode::kSixel), 80, 25, 0});
-    b->Args({picture, static_cast<int>(PictureMode::kKitty), 80, 25, 0});
-    for (const auto& [columns, rows] : {std::pair{80, 25}, {200, 60}})
-      for (int renderer : {0, 1, 2})
-        b->Args({picture, static_cast<int>(PictureMode::kSymbols), columns, rows, renderer});
+    for (PictureMode mode : {PictureMode::kSixel, PictureMode::kKitty, PictureMode::kIterm2})
+      b->Args({picture, static_cast<int>(mode), 80, 25});
+    for (const auto& [columns, rows] : {std::pair{80, 25}, {120, 40}, {200, 60}})
+      b->Args({picture, static_cast<int>(PictureMode::kSymbols), columns, rows});
   }
 }
 BENCHMARK(BM_Picture)

@@ -4,9 +4,13 @@
 #   scripts/screenshots.sh [build folder] [output folder] [name...]
 # The defaults are build/, docs/screenshots/ and every picture:
 # main-menu-english, main-menu-danish, matrix-display, plane-plot, wire-frame
-# and polynomial-graph. Each picture is one run of the program, typed through
-# from the language menu, and a PNG of the xterm window alone. Needs xvfb,
-# xterm, xdotool and imagemagick (scripts/install-deps.sh installs them).
+# and polynomial-graph, and the drawings as symbol art in tmux inside a plain
+# xterm: plane-plot-tmux (at 80 x 25), plane-plot-tmux-120x40,
+# plane-plot-tmux-200x60, wire-frame-tmux and polynomial-graph-tmux; and
+# plane-plot-xterm, symbol art in a plain xterm (16 colours, TERM=xterm).
+# Each picture is one run of the program, typed through from the language
+# menu, and a PNG of the xterm window alone. Needs xvfb, xterm, xdotool,
+# imagemagick and tmux (scripts/install-deps.sh installs them).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,7 +28,7 @@ out=$(readlink -f "$out")
 source "$here/tests/e2e/xterm_lib.sh"
 missing=$(xterm_missing)
 [ -z "$missing" ] || { echo "not installed:$missing" >&2; exit 1; }
-start_display || { echo "cannot start Xvfb" >&2; exit 1; }
+start_display 1920x1200 || { echo "cannot start Xvfb" >&2; exit 1; }
 cd "$(dirname "$program")"
 
 # A PNG of the xterm window once it has stopped changing.
@@ -49,11 +53,29 @@ type_keys() {
   done
 }
 
-# One run: starts the program, types $2... and keeps the window as $1.
+# A plain xterm of $1 (columns x rows) running the program, in tmux if $2
+# is "tmux": symbol art either way, as tmux passes no images on. tmux gets a
+# server of its own, no status line and 256 colours.
+start_plain_xterm() {
+  local size=$1 run=("$program")
+  printf '%s\n' "set -g status off" "set -g default-terminal screen-256color" >"$WORK/tmux.conf"
+  [ "${2:-}" = tmux ] && run=(tmux -L "zyrak-shots-$$" -f "$WORK/tmux.conf" new-session "$program")
+  env -u COLORTERM -u TMUX TERM=xterm xterm -geometry "$size+0+0" -fa "DejaVu Sans Mono" -fs 11 -bg black \
+    -fg gray -xrm "XTerm*cursorBlink: false" -e "${run[@]}" &
+  XTERM_PID=$!
+}
+
+# One run: starts the program (in $SHOT: sixel, the default, an xterm as a
+# VT340; "tmux WxH", tmux in a plain xterm of that size; "xterm WxH", a plain
+# xterm of that size), types $2... and keeps the window as $1.
 screenshot() {
   local name=$1
   shift
-  start_xterm sixel "$program"
+  case ${SHOT:-sixel} in
+    sixel) start_xterm sixel "$program" ;;
+    xterm*) start_plain_xterm "${SHOT#xterm }" ;;
+    tmux*) start_plain_xterm "${SHOT#tmux }" tmux ;;
+  esac
   wait_for_title_shot "$WORK/title.png" || { echo "$name: the program did not start" >&2; exit 1; }
   wait_for_change "$WORK/title.png" "$WORK/language.png" || { echo "$name: no language menu" >&2; exit 1; }
   type_keys "$@" /
@@ -61,6 +83,7 @@ screenshot() {
   kill "$XTERM_PID" 2>/dev/null || true
   wait "$XTERM_PID" 2>/dev/null || true
   XTERM_PID=""
+  tmux -L "zyrak-shots-$$" kill-server 2>/dev/null || true
   echo "$out/$name.png"
 }
 
@@ -87,4 +110,10 @@ wanted matrix-display && screenshot matrix-display "${matrix[@]}"
 wanted plane-plot && screenshot plane-plot "${plane[@]}"
 wanted wire-frame && screenshot wire-frame "${space[@]}"
 wanted polynomial-graph && screenshot polynomial-graph "${graph[@]}"
+wanted plane-plot-tmux && SHOT="tmux 80x25" screenshot plane-plot-tmux "${plane[@]}"
+wanted plane-plot-tmux-120x40 && SHOT="tmux 120x40" screenshot plane-plot-tmux-120x40 "${plane[@]}"
+wanted plane-plot-tmux-200x60 && SHOT="tmux 200x60" screenshot plane-plot-tmux-200x60 "${plane[@]}"
+wanted wire-frame-tmux && SHOT="tmux 80x25" screenshot wire-frame-tmux "${space[@]}"
+wanted polynomial-graph-tmux && SHOT="tmux 80x25" screenshot polynomial-graph-tmux "${graph[@]}"
+wanted plane-plot-xterm && SHOT="xterm 80x25" screenshot plane-plot-xterm "${plane[@]}"
 exit 0

@@ -21,7 +21,7 @@ screen_text | grep -qF "Plot demo" && fail "the text screen shows through the pi
 # The X axis spans most of the picture's 67 columns, the Y axis its 25 rows.
 eventually at_least fullest_row 55 || fail "no X axis"
 eventually at_least fullest_column 22 || fail "no Y axis"
-screen_text | grep -qF "│" || fail "the Y axis is not a line"
+eventually joined "38;5;231" "38;5;227" "38;5;87" || fail "the lines are broken: $(colour_pieces)"
 
 tm resize-window -x 120 -y 40
 text_on_row_40() { pane_row 40 | grep -qF "Press a key!"; }

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The angle between two plane vectors from the English main menu, drawn in
 # tmux: symbol art with both axes and the "Press a key!" line on the bottom
-# row; a key brings the text screen back as it was, then the after-result
-# prompt.
+# row, the two Yellow vectors (arrowheads and all) one piece and the White
+# axes whole, at 80 x 25 and in larger windows; a key brings the text screen
+# back as it was, then the after-result prompt.
 E2E_NAME=plane_plot_symbols
 source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
@@ -28,7 +29,19 @@ screen_text | grep -qF "ANGLE BETWEEN" && fail "the text screen shows through th
 # The X axis spans most of the picture's 67 columns, the Y axis its 25 rows.
 eventually at_least fullest_row 55 || fail "no X axis"
 eventually at_least fullest_column 22 || fail "no Y axis"
-screen_text | grep -qF "│" || fail "the Y axis is not a line"
+# At 256 colours Yellow is 227 and White 231.
+yellow="38;5;227" white="38;5;231"
+eventually one_piece "$yellow" || fail "the vectors are broken: $(colour_pieces)"
+eventually joined "$yellow" "$white" || fail "the axes are broken: $(colour_pieces)"
+for size in "120 40" "200 60" "80 25"; do
+  read -r columns rows <<<"$size"
+  tm resize-window -t e2e -x "$columns" -y "$rows"
+  wait_for_format '#{window_width}x#{window_height}' "${columns}x${rows}"
+  eventually at_least fullest_column $((rows - 3)) || fail "the picture does not fill $size"
+  eventually one_piece "$yellow" || fail "the vectors are broken at $size: $(colour_pieces)"
+  eventually joined "$yellow" "$white" || fail "the axes are broken at $size: $(colour_pieces)"
+done
+wait_for "Press a key!"
 
 tm send-keys x
 wait_for "or return to the (S)ubmenu"

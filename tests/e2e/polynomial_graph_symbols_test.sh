@@ -1,7 +1,8 @@
 #!/bin/bash
 # The graph of x^3 - 4x on [-2, 2.5] from the English main menu, in tmux:
-# symbol art with the x-axis across the picture and "Press a key!" on the
-# bottom row; a key brings the results back as they were.
+# symbol art with the x-axis across the picture, the curve, the axis and the
+# hatching all joined, and "Press a key!" on the bottom row; a key brings the
+# results back as they were.
 E2E_NAME=polynomial_graph_symbols
 source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
@@ -26,6 +27,7 @@ wait_for "Press a key!"
 pane_row 25 | grep -qF "Press a key!" || fail "Press a key! not on the bottom row"
 screen_text | grep -qF "Determinate integral" && fail "the text screen shows through the picture"
 eventually at_least fullest_row 55 || fail "no x-axis"
+eventually joined || fail "the graph is broken: $(colour_pieces)"
 
 tm send-keys x
 wait_for "or return to the (M)ain menu"

@@ -21,12 +21,13 @@ xterm_missing() {
   echo "$missing"
 }
 
-# An X server on a free display number; sets DISPLAY.
+# An X server on a free display number, its screen $1 pixels (1024x768 if
+# not given); sets DISPLAY.
 start_display() {
-  local n
+  local n size=${1:-1024x768}
   for n in $(seq $((100 + RANDOM % 300)) 500); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     local deadline=$((SECONDS + 20))

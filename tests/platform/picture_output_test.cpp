@@ -1,6 +1,6 @@
 // Pictures turned into terminal output: where a picture goes in the
-// terminal, the shrink that keeps thin lines, and the sixel and kitty images
-// read back pixel for pixel.
+// terminal, the shrink that keeps thin lines, the sixel, kitty and iTerm2
+// images read back pixel for pixel, and symbol art read back cell by cell.
 #include "platform/terminal/picture_output.h"
 
 #include <gtest/gtest.h>
@@ -169,6 +169,24 @@ TEST(SixelEncoder, ReadsBackPixelForPixel) {
   EXPECT_LT(out.size(), 2000u);  // runs are counted, not repeated
 }
 
+// Decodes standard base64.
+std::string DecodeBase64(std::string_view base64) {
+  std::string bytes;
+  uint32_t value = 0;
+  int bits = 0;
+  for (char c : base64) {
+    if (c == '=') break;
+    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    value = (value << 6) | static_cast<uint32_t>(std::string_view(digits).find(c));
+    bits += 6;
+    if (bits >= 8) {
+      bits -= 8;
+      bytes += static_cast<char>((value >> bits) & 0xff);
+    }
+  }
+  return bytes;
+}
+
 // The RGB pixels and the commands of a kitty picture.
 struct Kitty {
   std::vector<std::string> commands;  // the control part of each
@@ -188,19 +206,7 @@ Kitty ReadKitty(std::string_view out) {
     base64.append(out.substr(semicolon + 1, end - semicolon - 1));
     at = end;
   }
-  std::string packed;
-  uint32_t value = 0;
-  int bits = 0;
-  for (char c : base64) {
-    if (c == '=') break;
-    const char* digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    value = (value << 6) | static_cast<uint32_t>(std::string_view(digits).find(c));
-    bits += 6;
-    if (bits >= 8) {
-      bits -= 8;
-      packed += static_cast<char>((value >> bits) & 0xff);
-    }
-  }
+  const std::string packed = DecodeBase64(base64);
   k.rgb.resize(10 * 1000 * 1000);
   uLongf size = k.rgb.size();
   EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(k.rgb.data()), &size,
@@ -265,15 +271,15 @@ TEST(PictureOutput, SymbolArtIsPlacedRowByRowWithItsTextAsText) {
   EXPECT_NE(out.find("\x1b[25;35HPress a key!"), std::string::npos);
 }
 
-// Large symbol art in quadrant blocks, read back cell by cell: the glyph and
-// the colours (true colour) in force where it was written.
-struct QuadrantCell {
+// Symbol art read back cell by cell: the glyph and the colours (true colour)
+// in force where it was written.
+struct TextCell {
   std::string glyph;
   std::string foreground, background;
 };
 
-std::map<std::pair<int, int>, QuadrantCell> ReadQuadrants(std::string_view out) {
-  std::map<std::pair<int, int>, QuadrantCell> cells;
+std::map<std::pair<int, int>, TextCell> ReadCells(std::string_view out) {
+  std::map<std::pair<int, int>, TextCell> cells;
   std::string foreground, background;
   int row = 0, column = 0;
   size_t i = 0;
@@ -309,84 +315,138 @@ std::string TrueColour(int colour, bool background) {
          std::to_string(c.b);
 }
 
-TEST(PictureOutput, LargeSymbolArtInQuadrantsKeepsThinLinesAndExactColours) {
+TEST(PictureOutput, SymbolArtDrawsLinesInBrailleWithExactColours) {
   PictureOutput output(PictureMode::kSymbols, ColourDepth::kTrueColour);
-  // 80 x 50 pixels on 40 x 25 square cells: 2 x 2 pixels a cell.
+  // 320 x 200 pixels on 40 x 25 square cells: a dot 4 x 2 pixels.
   const TerminalGeometry terminal{40, 25, 8, 8};
-  Picture p = Filled(80, 50, kBlue);
-  for (int x = 0; x < 80; ++x) p.at(x, 21) = kYellow;     // lower half of row 10
-  for (int y = 0; y < 50; ++y) p.at(60, y) = kLightCyan;  // left half of column 30
-  // Patterns of their own in row 2: one quarter, a diagonal, three quarters.
-  p.at(4, 4) = kWhite;
-  p.at(7, 4) = p.at(6, 5) = kWhite;
-  p.at(8, 4) = p.at(9, 4) = p.at(9, 5) = kWhite;
-  output.SetQuadrantCells(1);
+  Picture p = Filled(320, 200, kBlue);
+  for (int x = 0; x < 320; ++x) p.at(x, 85) = kYellow;      // the third dots of row 10
+  for (int y = 0; y < 120; ++y) p.at(241, y) = kLightCyan;  // the left dots of column 30, rows 0-14
   std::string out;
   output.Append(p, terminal, std::nullopt, out);
   EXPECT_EQ(out.find('\n'), std::string::npos);
-  const auto cells = ReadQuadrants(out);
+  const auto cells = ReadCells(out);
   ASSERT_EQ(cells.size(), 40u * 25u);
   const std::string yellow = TrueColour(kYellow, false), cyan = TrueColour(kLightCyan, false);
   const std::string blueBack = TrueColour(kBlue, true);
-  for (int column = 0; column < 40; ++column) {
-    const QuadrantCell& cell = cells.at({column, 10});
-    if (column == 30) continue;  // where the lines cross
-    EXPECT_EQ(cell.glyph, "\u2584") << column;
-    EXPECT_EQ(cell.foreground, yellow) << column;
-    EXPECT_EQ(cell.background, blueBack) << column;
-  }
-  for (int row = 0; row < 25; ++row) {
-    const QuadrantCell& cell = cells.at({30, row});
-    if (row == 10) continue;
-    EXPECT_EQ(cell.glyph, "\u258c") << row;
-    EXPECT_EQ(cell.foreground, cyan) << row;
-    EXPECT_EQ(cell.background, blueBack) << row;
-  }
-  // Where the lines cross (cyan, cyan, blue, yellow) both still show.
-  EXPECT_EQ(cells.at({30, 10}).glyph, "\u2590");
-  EXPECT_EQ(cells.at({30, 10}).foreground, yellow);
-  EXPECT_EQ(cells.at({30, 10}).background, TrueColour(kLightCyan, true));
-  // The commonest colour is the background: three White quarters are one
-  // Blue quarter on White.
-  struct Pattern {
-    int column;
-    std::string_view glyph;
-    uint8_t foreground, background;
-  };
-  const Pattern patterns[] = {
-      {2, "\u2598", kWhite, kBlue}, {3, "\u259e", kWhite, kBlue}, {4, "\u2596", kBlue, kWhite}};
-  for (const Pattern& want : patterns) {
-    const QuadrantCell& cell = cells.at({want.column, 2});
-    EXPECT_EQ(cell.glyph, want.glyph) << want.column;
-    EXPECT_EQ(cell.foreground, TrueColour(want.foreground, false)) << want.column;
-    EXPECT_EQ(cell.background, TrueColour(want.background, true)) << want.column;
-  }
-  // Solid blue everywhere else: blank cells on blue, and the colours are set
-  // only where they change.
   for (const auto& [at, cell] : cells) {
-    if (at.second == 10 || at.first == 30 || (at.second == 2 && at.first >= 2 && at.first <= 4)) continue;
-    EXPECT_EQ(cell.glyph, " ") << at.first << "," << at.second;
-    EXPECT_EQ(cell.background, blueBack) << at.first << "," << at.second;
+    const auto [column, row] = at;
+    EXPECT_EQ(cell.background, blueBack) << column << "," << row;
+    if (row == 10 && column != 30) {
+      EXPECT_EQ(cell.glyph, "\u2824") << column;
+      EXPECT_EQ(cell.foreground, yellow) << column;
+    } else if (column == 30 && row < 15 && row != 10) {
+      EXPECT_EQ(cell.glyph, "\u2847") << row;
+      EXPECT_EQ(cell.foreground, cyan) << row;
+    } else if (row != 10) {
+      EXPECT_EQ(cell.glyph, " ") << column << "," << row;
+    }
   }
+  // Where they cross, the colour the picture has less of draws both lines.
+  EXPECT_EQ(cells.at({30, 10}).glyph, "\u2867");
+  EXPECT_EQ(cells.at({30, 10}).foreground, cyan);
+  // Colours are set only where they change.
   size_t colourChanges = 0;
   for (size_t at = 0; (at = out.find("\x1b[38;", at)) != std::string::npos; ++at) ++colourChanges;
   for (size_t at = 0; (at = out.find("\x1b[48;", at)) != std::string::npos; ++at) ++colourChanges;
   EXPECT_LT(colourChanges, 80u);
 }
 
-// At 16 colours only the dark eight are backgrounds: a cell mostly in a
-// bright colour is drawn the other way round.
-TEST(PictureOutput, QuadrantsAt16ColoursKeepBrightColoursInTheForeground) {
+// At 16 colours only the dark eight are backgrounds: a cell on a bright
+// colour is drawn the other way round.
+TEST(PictureOutput, SymbolArtAt16ColoursKeepsBrightColoursInTheForeground) {
   PictureOutput output(PictureMode::kSymbols, ColourDepth::kAnsi16);
-  output.SetQuadrantCells(1);
   Picture p = Filled(4, 2, kWhite);
-  p.at(0, 1) = kBlue;  // the left cell: three quarters White, bottom left Blue
+  p.at(0, 1) = kBlue;  // the left cell: White but for its bottom left quarter
   std::string out;
   output.Append(p, {2, 1, 8, 8}, std::nullopt, out);
-  // White (97) on Blue (44) in the three quarters; then all White, its gaps
-  // in the dark one of White (47).
-  EXPECT_NE(out.find("\x1b[1;1H\x1b[97;44m\u259c\x1b[47m\u2588"), std::string::npos)
+  // White dots (97) on Blue (44) but for the bottom left ones; then all
+  // White, its gaps in the dark one of White (47).
+  EXPECT_NE(out.find("\x1b[1;1H\x1b[97;44m\u28bb\x1b[47m\u2588"), std::string::npos)
       << testing::PrintToString(out);
+}
+
+uint32_t BigEndian(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (size_t i = 0; i < 4; ++i) value = (value << 8) | static_cast<uint8_t>(bytes[at + i]);
+  return value;
+}
+
+// An iTerm2 picture read back: its arguments, and the PNG's palette and
+// pixels (8-bit palette indexes, rows unfiltered), each chunk's CRC checked.
+struct Iterm2Image {
+  std::string arguments;
+  int width = 0, height = 0;
+  std::string palette;
+  std::vector<uint8_t> pixels;
+};
+
+Iterm2Image ReadIterm2(std::string_view out) {
+  Iterm2Image image;
+  constexpr std::string_view kStart = "\x1b]1337;File=";
+  const size_t start = out.find(kStart);
+  const size_t colon = out.find(':', start);
+  const size_t end = out.find('\a', colon);
+  EXPECT_NE(start, std::string_view::npos);
+  EXPECT_NE(end, std::string_view::npos);
+  image.arguments = out.substr(start + kStart.size(), colon - start - kStart.size());
+  const std::string png = DecodeBase64(out.substr(colon + 1, end - colon - 1));
+  EXPECT_EQ(png.substr(0, 8), "\x89PNG\r\n\x1a\n");
+  EXPECT_NE(image.arguments.find("size=" + std::to_string(png.size()) + ";"), std::string::npos);
+  std::string packed;
+  for (size_t at = 8; at + 12 <= png.size();) {
+    const uint32_t length = BigEndian(png, at);
+    const std::string type = png.substr(at + 4, 4), data = png.substr(at + 8, length);
+    EXPECT_EQ(BigEndian(png, at + 8 + length),
+              crc32(0, reinterpret_cast<const Bytef*>(png.data() + at + 4), length + 4))
+        << type;
+    if (type == "IHDR") {
+      image.width = static_cast<int>(BigEndian(data, 0));
+      image.height = static_cast<int>(BigEndian(data, 4));
+      EXPECT_EQ(data.substr(8), std::string("\x08\x03\0\0\0", 5));
+    }
+    if (type == "PLTE") image.palette = data;
+    if (type == "IDAT") packed += data;
+    at += 12 + length;
+  }
+  std::string rows(static_cast<size_t>(image.width + 1) * image.height, '\0');
+  uLongf size = rows.size();
+  EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(rows.data()), &size,
+                       reinterpret_cast<const Bytef*>(packed.data()), packed.size()),
+            Z_OK);
+  EXPECT_EQ(size, rows.size());
+  for (int y = 0; y < image.height; ++y) {
+    EXPECT_EQ(rows[static_cast<size_t>(y) * (image.width + 1)], '\0') << "filter of row " << y;
+    for (int x = 0; x < image.width; ++x)
+      image.pixels.push_back(static_cast<uint8_t>(rows[static_cast<size_t>(y) * (image.width + 1) + 1 + x]));
+  }
+  return image;
+}
+
+TEST(PictureOutput, Iterm2SendsAPalettePngOfTheCellsPixels) {
+  Picture p = Filled(640, 480, kBlue);
+  for (int x = 0; x < 640; ++x) p.at(x, 241) = kWhite;
+  for (int y = 0; y < 480; ++y) p.at(323, y) = kYellow;
+  PictureOutput output(PictureMode::kIterm2, ColourDepth::kTrueColour);
+  std::string out;
+  output.Append(p, {80, 25, 8, 16}, std::nullopt, out);
+  EXPECT_NE(out.find("\x1b[1;7H\x1b]1337;File="), std::string::npos);  // placed like the symbol art
+  const Iterm2Image image = ReadIterm2(out);
+  for (std::string_view key : {"inline=1", "width=67", "height=25", "preserveAspectRatio=0"})
+    EXPECT_NE(image.arguments.find(key), std::string::npos) << key << " in " << image.arguments;
+  // The picture at the cells' 536 x 400 pixels, the thin lines kept.
+  const Picture want = ScaleKeepingBrightest(p, 67 * 8, 25 * 16);
+  ASSERT_EQ(image.width, want.width);
+  ASSERT_EQ(image.height, want.height);
+  EXPECT_EQ(image.pixels, want.pixels);
+  ASSERT_EQ(image.palette.size(), 48u);
+  for (int i = 0; i < 16; ++i) {
+    const Rgb c = VgaColour(i);
+    EXPECT_EQ(static_cast<uint8_t>(image.palette[3 * i]), c.r) << i;
+    EXPECT_EQ(static_cast<uint8_t>(image.palette[3 * i + 1]), c.g) << i;
+    EXPECT_EQ(static_cast<uint8_t>(image.palette[3 * i + 2]), c.b) << i;
+  }
+  EXPECT_LT(out.size(), 20000u);
 }
 
 TEST(PictureOutput, SixelKeepsOffTheLastRowAndLeavesItsDisplayMode) {
@@ -417,7 +477,7 @@ TEST(PictureOutput, SixelKeepsOffTheLastRowAndLeavesItsDisplayMode) {
 }
 
 // Whatever the environment says of the terminal, a chosen mode prints its
-// kind of output (chafa prints nothing for sequences its terminal entry lacks).
+// kind of output at every colour depth.
 TEST(PictureOutput, EveryModeAndDepthPrintsItsKind) {
   struct Case {
     PictureMode mode;

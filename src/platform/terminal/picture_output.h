@@ -1,12 +1,10 @@
 // Turns a picture of palette indexes into terminal output: a sixel, kitty or
-// iTerm2 image where the terminal draws images, or Unicode symbol art where
-// it draws only characters (libchafa makes the iTerm2 images and small
-// symbol art; large symbol art, sixel and kitty have small encoders of their
-// own). The picture is scaled to fit the terminal with its shape kept, and
-// placed in its middle.
+// iTerm2 image where the terminal draws images, or Unicode symbol art
+// (braille dots and quadrant blocks) where it draws only characters; each has
+// a small encoder of its own. The picture is scaled to fit the terminal with
+// its shape kept, and placed in its middle.
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +44,6 @@ class PictureOutput {
  public:
   // Pictures for a terminal of `depth` colours.
   PictureOutput(PictureMode mode, ColourDepth depth);
-  ~PictureOutput();
   PictureOutput(const PictureOutput&) = delete;
   PictureOutput& operator=(const PictureOutput&) = delete;
 
@@ -54,13 +51,6 @@ class PictureOutput {
   // Whether leaving a sixel picture sets sixel display mode again (the
   // terminal had it set) rather than resetting it.
   void SetSixelDisplayModeAfter(bool set) { sixelDisplayModeAfter_ = set; }
-  // Symbol art of at least this many cells is drawn in quadrant blocks, two
-  // colours a cell; smaller art gets chafa's finer lines and blocks. chafa
-  // takes about 1.4 us a cell (17 ms at 200 x 60) and its diagonals break up
-  // beyond the 80 x 25 console, where quadrants read better: it keeps that.
-  void SetQuadrantCells(int cells) { quadrantCells_ = cells; }
-  static constexpr int kQuadrantCells = 80 * 25 + 1;
-
   // Appends what replaces the terminal's screen by the picture, the cursor
   // hidden.
   void Append(const Picture& picture, const TerminalGeometry& terminal,
@@ -69,24 +59,17 @@ class PictureOutput {
   void AppendLeave(std::string& out);
 
  private:
-  struct Chafa;
-  void AppendSymbols(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
-                     const std::optional<PictureText>& text, std::string& out);
-  void AppendChafaSymbols(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
-                          std::string& out);
-  void AppendQuadrants(const Picture& picture, const CellArea& area, std::string& out);
+  void AppendSymbols(const Picture& picture, const CellArea& area, const std::optional<PictureText>& text,
+                     std::string& out);
   void AppendText(const Picture& picture, const CellArea& area, const PictureText& text, std::string& out);
   void AppendSixel(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
                    std::string& out);
-  void AppendChafaImage(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
-                        std::string& out);
+  void AppendIterm2(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
+                    std::string& out);
 
   PictureMode mode_;
   ColourDepth depth_;
   bool sixelDisplayModeAfter_ = false;
-  int quadrantCells_ = kQuadrantCells;
-  std::unique_ptr<Chafa> chafa_;
-  std::string rgba_;
 };
 
 }  // namespace zyrak

@@ -1,0 +1,185 @@
+// Reads symbol art back from a tmux pane (`capture-pane -e -p` on standard
+// input) into dots: braille patterns dot by dot, quadrant blocks by their
+// quarters (2 x 4 dots a cell). For each colour of lit dots it prints
+//   <colour> dots=<n> pieces=<k>
+// where pieces counts the 8-connected pieces the colour's dots make. Where
+// lines of two colours meet in a cell only one colour can be drawn, the one
+// the picture has less of, and the other line's dots there take it. So a
+// piece may run on through the dots of colours there are fewer of (a vector
+// over the axis it runs along), and through any lit dots in the cells next
+// to its own (the other line's dots drawn in its colour): a line is one
+// piece however many others it touches, and a row of dashes with gaps
+// between them is many. An argument names a colour whose dots to draw.
+#include <array>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Cell {
+  char32_t glyph = U' ';
+  std::string foreground = "39";
+};
+
+// The dots a glyph sets, bit y * 2 + x, or -1 for a glyph that is not symbol art.
+int DotsOf(char32_t glyph) {
+  if (glyph == U' ') return 0;
+  if (glyph >= 0x2800 && glyph <= 0x28ff) {
+    const int pattern = static_cast<int>(glyph - 0x2800);
+    int dots = 0;
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 2; ++x)
+        if (pattern & (1 << (y < 3 ? 3 * x + y : 6 + x))) dots |= 1 << (y * 2 + x);
+    return dots;
+  }
+  // Quadrant blocks and halves: bit 0 top left, 1 top right, 2 bottom left, 3 bottom right.
+  static const std::map<char32_t, int> kQuarters = {
+      {0x2580, 0b0011}, {0x2584, 0b1100}, {0x2588, 0b1111}, {0x258c, 0b0101}, {0x2590, 0b1010},
+      {0x2596, 0b0100}, {0x2597, 0b1000}, {0x2598, 0b0001}, {0x2599, 0b1101}, {0x259a, 0b1001},
+      {0x259b, 0b0111}, {0x259c, 0b1011}, {0x259d, 0b0010}, {0x259e, 0b0110}, {0x259f, 0b1110}};
+  const auto found = kQuarters.find(glyph);
+  if (found == kQuarters.end()) return -1;
+  int dots = 0;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 2; ++x)
+      if (found->second & (1 << (x + 2 * (y / 2)))) dots |= 1 << (y * 2 + x);
+  return dots;
+}
+
+// The text colour an SGR's parameters leave, starting from `foreground`.
+std::string AfterSgr(const std::string& parameters, std::string foreground) {
+  std::vector<std::string> p;
+  size_t start = 0;
+  while (start <= parameters.size()) {
+    const size_t end = std::min(parameters.find(';', start), parameters.size());
+    p.push_back(parameters.substr(start, end - start));
+    start = end + 1;
+  }
+  for (size_t i = 0; i < p.size(); ++i) {
+    const std::string& q = p[i];
+    if (q.empty() || q == "0" || q == "39") {
+      foreground = "39";
+    } else if ((q == "38" || q == "48") && i + 1 < p.size()) {
+      const size_t n = p[i + 1] == "2" ? 4 : 2;
+      std::string colour = q;
+      for (size_t k = 1; k <= n && i + k < p.size(); ++k) colour += ";" + p[i + k];
+      if (q == "38") foreground = colour;
+      i += n;
+    } else if ((q.size() == 2 && (q[0] == '3' || q[0] == '9') && q[1] >= '0' && q[1] <= '7')) {
+      foreground = q;
+    }
+  }
+  return foreground;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string show = argc > 1 ? argv[1] : "";
+  const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  std::vector<std::vector<Cell>> screen(1);
+  std::string foreground = "39";  // carried from row to row, as tmux writes it
+  for (size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
+      size_t end = i + 2;
+      while (end < text.size() && !(text[end] >= 0x40 && text[end] <= 0x7e)) ++end;
+      if (end < text.size() && text[end] == 'm')
+        foreground = AfterSgr(text.substr(i + 2, end - i - 2), foreground);
+      i = end + 1;
+      continue;
+    }
+    if (c == '\n') {
+      screen.emplace_back();
+      ++i;
+      continue;
+    }
+    char32_t glyph = c;
+    size_t length = 1;
+    if (c >= 0xf0) {
+      glyph = c & 0x07, length = 4;
+    } else if (c >= 0xe0) {
+      glyph = c & 0x0f, length = 3;
+    } else if (c >= 0xc0) {
+      glyph = c & 0x1f, length = 2;
+    }
+    for (size_t k = 1; k < length && i + k < text.size(); ++k)
+      glyph = (glyph << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+    screen.back().push_back({glyph, foreground});
+    i += length;
+  }
+
+  size_t columns = 0;
+  for (const auto& row : screen) columns = std::max(columns, row.size());
+  const int width = static_cast<int>(columns) * 2, height = static_cast<int>(screen.size()) * 4;
+  std::vector<std::string> dots(static_cast<size_t>(width) * height);  // the colour of each lit dot
+  for (size_t row = 0; row < screen.size(); ++row)
+    for (size_t column = 0; column < screen[row].size(); ++column) {
+      const Cell& cell = screen[row][column];
+      const int set = DotsOf(cell.glyph);
+      if (set <= 0) continue;
+      for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 2; ++x)
+          if (set & (1 << (y * 2 + x))) dots[(row * 4 + y) * width + column * 2 + x] = cell.foreground;
+    }
+
+  std::map<std::string, int> counts;
+  for (const std::string& d : dots)
+    if (!d.empty()) ++counts[d];
+  for (const auto& [colour, count] : counts) {
+    // The cells that hold the colour, and the dots a piece of it may run through.
+    std::vector<bool> own(columns * screen.size());
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (dots[y * width + x] == colour) own[(y / 4) * columns + x / 2] = true;
+    auto usable = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= width || y >= height || dots[y * width + x].empty()) return false;
+      if (dots[y * width + x] == colour) return true;
+      for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx) {
+          const int cx = x / 2 + dx, cy = y / 4 + dy;
+          if (cx >= 0 && cy >= 0 && cx < static_cast<int>(columns) && cy < static_cast<int>(screen.size()) &&
+              own[cy * columns + cx])
+            return true;
+        }
+      return false;
+    };
+    auto countPieces = [&](auto runsOn) {
+      std::vector<bool> seen(dots.size());
+      int pieces = 0;
+      for (int y0 = 0; y0 < height; ++y0)
+        for (int x0 = 0; x0 < width; ++x0) {
+          if (seen[y0 * width + x0] || dots[y0 * width + x0] != colour) continue;
+          ++pieces;
+          std::vector<std::array<int, 2>> stack = {{x0, y0}};
+          seen[y0 * width + x0] = true;
+          while (!stack.empty()) {
+            const auto [x, y] = stack.back();
+            stack.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+              for (int dx = -1; dx <= 1; ++dx)
+                if (runsOn(x + dx, y + dy) && !seen[(y + dy) * width + x + dx]) {
+                  seen[(y + dy) * width + x + dx] = true;
+                  stack.push_back({x + dx, y + dy});
+                }
+          }
+        }
+      return pieces;
+    };
+    const int pieces = countPieces(usable);
+    const int through = countPieces([&](int x, int y) {
+      return x >= 0 && y >= 0 && x < width && y < height && !dots[y * width + x].empty();
+    });
+    std::cout << colour << " dots=" << count << " pieces=" << pieces << " through=" << through << "\n";
+    if (colour == show)
+      for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+          std::cout << (dots[y * width + x] == colour ? '#' : dots[y * width + x].empty() ? '.' : '+');
+        std::cout << "\n";
+      }
+  }
+  return 0;
+}
