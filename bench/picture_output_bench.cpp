@@ -1,6 +1,7 @@
 // What turning one picture into terminal output costs in each picture mode:
 // the 640 x 480 plot and a 320 x 200 wire frame, as sixel and kitty images
-// and as symbol art at 80 x 25 and 200 x 60 cells, each size also all in
+// at 80 x 25, 120 x 40 and 200 x 60 cells and as symbol art at 80 x 25 and
+// 200 x 60 cells, each size also all in
 // chafa's symbols ("chafa") and all in quadrant blocks ("quadrants") for
 // comparison. A turning wire frame needs well under its 50 ms step: the goal
 // is 15 ms a frame.
@@ -85,8 +86,9 @@ void BM_Picture(benchmark::State& state) {
 
 void Cases(benchmark::internal::Benchmark* b) {
   for (int picture : {0, 1}) {
-    b->Args({picture, static_cast<int>(PictureMode::kSixel), 80, 25, 0});
-    b->Args({picture, static_cast<int>(PictureMode::kKitty), 80, 25, 0});
+    for (const auto& [columns, rows] : {std::pair{80, 25}, {120, 40}, {200, 60}})
+      for (PictureMode mode : {PictureMode::kSixel, PictureMode::kKitty})
+        b->Args({picture, static_cast<int>(mode), columns, rows, 0});
     for (const auto& [columns, rows] : {std::pair{80, 25}, {200, 60}})
       for (int renderer : {0, 1, 2})
         b->Args({picture, static_cast<int>(PictureMode::kSymbols), columns, rows, renderer});
