@@ -21,12 +21,13 @@ xterm_missing() {
   echo "$missing"
 }
 
-# An X server on a free display number; sets DISPLAY.
+# An X server on a free display number, XVFB_SCREEN large (default
+# 1024x768); sets DISPLAY.
 start_display() {
   local n
   for n in $(seq $((100 + RANDOM % 300)) 500); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     local deadline=$((SECONDS + 20))
@@ -41,10 +42,11 @@ start_display() {
   return 1
 }
 
-# xterm at 80 x 25 running $2 in the top left corner; $1 sixel makes it a VT340.
+# xterm at 80 x 25 (or $3 columns x rows) running $2 in the top left corner;
+# $1 sixel makes it a VT340.
 start_xterm() {
-  local mode=$1 program=$2
-  local options=(-geometry 80x25+0+0 -fa "DejaVu Sans Mono" -fs 11 -bg black -fg gray -xrm "XTerm*cursorBlink: false")
+  local mode=$1 program=$2 size=${3:-80x25}
+  local options=(-geometry "$size+0+0" -fa "DejaVu Sans Mono" -fs 11 -bg black -fg gray -xrm "XTerm*cursorBlink: false")
   [ "$mode" = sixel ] && options+=(-ti vt340 -xrm "XTerm*numColorRegisters: 256")
   env -u COLORTERM -u TMUX TERM=xterm xterm "${options[@]}" -e "$program" &
   XTERM_PID=$!
