@@ -8,6 +8,7 @@ import fcntl
 import os
 import pty
 import re
+import resource
 import select
 import signal
 import struct
@@ -31,7 +32,7 @@ XTERM_REPLIES = {
 
 def profile(name):
     """The replies of a kind of terminal, query by query; a reply given as
-    a list is sent in those pieces, 60 ms apart."""
+    a list is sent in those pieces, 60 ms apart, before the next reply."""
     replies = dict(XTERM_REPLIES)
     if name == "silent":
         return {}
@@ -47,6 +48,11 @@ def profile(name):
         return replies
     if name == "kitty-keys":  # reports key events
         replies[b"\x1b[?u"] = b"\x1b[?0u"
+        return replies
+    if name == "huge":  # replies far longer than any terminal's
+        replies[b"\x1b[c"] = b"\x1b[?" + b"1;" * 600 + b"4c"
+        replies[b"\x1b[>q"] = b"\x1bP>|" + b"X" * 2000 + b"\x1b\\"
+        replies[b"\x1b[?2;4;0S"] = b"\x1b[?2;0;" + b"9" * 300 + b";" + b"9" * 300 + b"S"
         return replies
     if name == "split":  # every reply in two pieces, 60 ms apart
         return {q: [r[: len(r) // 2], r[len(r) // 2 :]] for q, r in replies.items()}
@@ -107,17 +113,37 @@ class FakeTerminal:
         self.modes = Modes()
         if sixel_mode_set:
             self.modes.set_mode(80, True)
+        # As a shell runs it: the program in a process group of its own, in
+        # the foreground of the terminal, below a parent that waits (a
+        # session leader's own group is orphaned, and Ctrl-Z would not stop it).
+        reader, writer = os.pipe()
         pid, fd = pty.fork()
         if pid == 0:
+            os.close(reader)
             environment = dict(os.environ)
             environment.pop("TMUX", None)
             environment.pop("COLORTERM", None)
             environment.update(env or {"TERM": "xterm"})
-            try:
-                os.execve(argv[0], argv, environment)
-            finally:
-                os._exit(127)
-        self.pid = pid
+            resource.setrlimit(resource.RLIMIT_CORE, (0, 0))  # SIGQUIT dumps no core
+            program = os.fork()
+            if program == 0:
+                try:
+                    os.close(writer)
+                    os.setpgid(0, 0)
+                    signal.signal(signal.SIGTTOU, signal.SIG_IGN)
+                    os.tcsetpgrp(0, os.getpid())
+                    signal.signal(signal.SIGTTOU, signal.SIG_DFL)
+                    os.execve(argv[0], argv, environment)
+                finally:
+                    os._exit(127)
+            os.write(writer, b"%d\n" % program)
+            _, status = os.waitpid(program, 0)
+            os.write(writer, b"%d\n" % status)
+            os._exit(0)
+        os.close(writer)
+        self.shell = pid
+        self.report = os.fdopen(reader, "rb")
+        self.pid = int(self.report.readline())
         self.fd = fd
         self.started = time.monotonic()
         self.status = None
@@ -139,12 +165,11 @@ class FakeTerminal:
                 return
             at, query, reply = found
             self.answered = at + len(query)
-            now = time.monotonic()
-            if isinstance(reply, list):
-                for i, piece in enumerate(reply):
-                    self.pending.append((now + 0.06 * i, piece))
-            else:
-                self.pending.append((now, reply))
+            # Replies go out in order, a split one's pieces 60 ms apart.
+            start = max([time.monotonic()] + [p[0] for p in self.pending])
+            pieces = reply if isinstance(reply, list) else [reply]
+            for i, piece in enumerate(pieces):
+                self.pending.append((start + 0.06 * i, piece))
 
     def pump(self, seconds=0.0):
         """Reads output and sends due replies for `seconds`; False once the
@@ -176,8 +201,10 @@ class FakeTerminal:
 
     def _reap(self):
         if self.status is None:
-            _, status = os.waitpid(self.pid, 0)
-            self.status = status
+            line = self.report.readline()
+            if line:
+                self.status = int(line)
+                os.waitpid(self.shell, 0)
 
     def send(self, data):
         os.write(self.fd, data)
@@ -198,33 +225,49 @@ class FakeTerminal:
     def kill(self, sig):
         os.kill(self.pid, sig)
 
+    def _ended(self):
+        ready, _, _ = select.select([self.report], [], [], 0)
+        if ready:
+            self._reap()
+        return self.status is not None
+
     def wait_exit(self, seconds=10.0):
         end = time.monotonic() + seconds
-        while self.status is None and time.monotonic() < end:
+        while not self._ended() and time.monotonic() < end:
             if not self.pump(0.05):
                 break
-            pid, status = os.waitpid(self.pid, os.WNOHANG)
-            if pid:
-                self.status = status
-                self.pump(0.05)
-        if self.status is None:
+        if not self._ended():
             raise TimeoutError("the program did not end")
+        self.pump(0.05)
         return self.status
+
+    def state(self):
+        """The program's process state as /proc tells it ("T" stopped)."""
+        try:
+            with open("/proc/%d/stat" % self.pid) as stat:
+                return stat.read().rsplit(")", 1)[1].split()[0]
+        except OSError:
+            return ""
 
     def stopped(self, seconds=5.0):
         end = time.monotonic() + seconds
         while time.monotonic() < end:
             self.pump(0.02)
-            pid, status = os.waitpid(self.pid, os.WNOHANG | os.WUNTRACED)
-            if pid and os.WIFSTOPPED(status):
+            if self.state() == "T":
                 return True
         return False
 
     def close(self):
+        for pid in (self.pid, self.shell):
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
         try:
-            os.kill(self.pid, signal.SIGKILL)
-        except ProcessLookupError:
+            os.waitpid(self.shell, 0)
+        except ChildProcessError:
             pass
+        self.report.close()
         try:
             os.close(self.fd)
         except OSError:
