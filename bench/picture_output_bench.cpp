@@ -94,6 +94,29 @@ void Cases(benchmark::internal::Benchmark* b) {
         b->Args({picture, static_cast<int>(PictureMode::kSymbols), columns, rows, renderer});
   }
 }
+// A sixel frame at 200 x 60 cells for a terminal that draws images of any
+// size (xterm with a larger maxGraphicSize): 1280 x 960 pixels, all of it a
+// blow-up of the picture.
+void BM_SixelWithoutLimit(benchmark::State& state) {
+  const Picture picture = state.range(0) == 0 ? PlanePlot() : WireFrame();
+  PictureOutput output(PictureMode::kSixel, ColourDepth::kTrueColour);
+  const TerminalGeometry terminal{200, 60, 8, 16, 4000, 4000};
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    output.Append(picture, terminal, std::nullopt, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(out.size());
+  state.SetLabel(state.range(0) == 0 ? "640x480 sixel, no limit" : "320x200 sixel, no limit");
+}
+BENCHMARK(BM_SixelWithoutLimit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_Picture)
     ->Apply(Cases)
     ->Unit(benchmark::kMillisecond)

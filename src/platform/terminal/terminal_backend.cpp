@@ -69,18 +69,24 @@ bool TerminalBackend::FollowReplies() {
       replies_.directColour && !environment_.multiplexer ? ColourDepth::kTrueColour : environmentDepth_;
   const PictureMode mode = ChoosePictureMode(environment_, replies_);
   keyEventsSupported_ = replies_.keyEvents && !environment_.multiplexer;
-  const bool redraw = depth != depth_ || mode != pictures_->mode();
-  if (redraw) {
-    depth_ = depth;
-    painter_ = ScreenPainter(depth_);
+  const bool newColours = depth != depth_;
+  const bool newPictures = newColours || mode != pictures_->mode();
+  if (newPictures) {
     if (picture_) {
       frame_.clear();
       pictures_->AppendLeave(frame_);
       session_.Write(frame_);
     }
-    pictures_ = std::make_unique<PictureOutput>(mode, depth_);
+    pictures_ = std::make_unique<PictureOutput>(mode, depth);
   }
   if (replies_.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*replies_.sixelDisplayMode);
+  // The text screen is drawn anew only for other colours; a picture for
+  // another kind of picture as well.
+  if (newColours) {
+    depth_ = depth;
+    painter_ = ScreenPainter(depth_);
+  }
+  const bool redraw = newColours || (newPictures && picture_);
   if (redraw) Layout();
   return redraw;
 }
