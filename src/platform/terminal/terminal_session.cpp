@@ -197,14 +197,12 @@ void TerminalSession::DisableKeyEvents() {
 size_t TerminalSession::PushKeyEvents() {
   if (keyEventsPushed_) return 0;
   keyEventsPushed_ = 1;
-  pushes_ = pushes_ + 1;
   return WriteAll(outFd_, kKeyEventsOn);
 }
 
 size_t TerminalSession::PopKeyEvents() {
   if (!keyEventsPushed_) return 0;
   keyEventsPushed_ = 0;
-  pops_ = pops_ + 1;
   return WriteAll(outFd_, kKeyEventsOff);
 }
 

@@ -58,11 +58,6 @@ class TerminalSession {
   void EnableKeyEvents();
   void DisableKeyEvents();
   bool keyEventsOn() const { return keyEvents_ != 0; }
-  // How many times the key events were turned on, and off, at the terminal
-  // (the protocol keeps a stack: each take pushes once, each give-back pops
-  // once).
-  int keyEventPushes() const { return pushes_; }
-  int keyEventPops() const { return pops_; }
 
   // Bytes that put back a mode the program changes for a while (sixel
   // display mode as it was found, while a picture is shown), written first
@@ -111,10 +106,10 @@ class TerminalSession {
   int wakePipe_[2] = {-1, -1};
   volatile sig_atomic_t resized_ = 0;
   volatile sig_atomic_t resumed_ = 0;
-  volatile sig_atomic_t keyEvents_ = 0;        // wanted on while the terminal is the program's
-  volatile sig_atomic_t keyEventsPushed_ = 0;  // on at the terminal now
-  volatile sig_atomic_t pushes_ = 0;
-  volatile sig_atomic_t pops_ = 0;
+  volatile sig_atomic_t keyEvents_ = 0;  // wanted on while the terminal is the program's
+  // On at the terminal now. The protocol keeps a stack of flags: each take
+  // pushes them once, each give-back pops them once.
+  volatile sig_atomic_t keyEventsPushed_ = 0;
   char restore_[kMaxRestoreBytes] = {};
   volatile sig_atomic_t restoreLength_ = 0;
   uint64_t bytesWritten_ = 0;
