@@ -68,6 +68,19 @@ sigset_t AsynchronousSignals() {
   return set;
 }
 
+// The signals whose handlers give the terminal back and take it again
+// (Ctrl-Z, fg): blocked while the main flow changes what a take or a
+// give-back writes. The ending signals stay open: a program stopped in the
+// background by its own change of the modes (SIGTTOU) must still end on
+// kill %1.
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigaddset(&set, SIGCONT);
+  return set;
+}
+
 struct sigaction Action(void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -164,7 +177,7 @@ TerminalSession::Events TerminalSession::TakeEvents() {
 }
 
 void TerminalSession::TakeAgain() {
-  const sigset_t blocked = AsynchronousSignals();
+  const sigset_t blocked = StopSignals();
   sigset_t oldMask;
   sigprocmask(SIG_BLOCK, &blocked, &oldMask);
   tcsetattr(inFd_, TCSANOW, &raw_);
@@ -172,10 +185,10 @@ void TerminalSession::TakeAgain() {
   sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
-// The signals are blocked meanwhile, so a handler sees the flags and the
+// Ctrl-Z and fg wait meanwhile, so their handlers see the flags and the
 // terminal agree.
 void TerminalSession::EnableKeyEvents() {
-  const sigset_t blocked = AsynchronousSignals();
+  const sigset_t blocked = StopSignals();
   sigset_t oldMask;
   sigprocmask(SIG_BLOCK, &blocked, &oldMask);
   if (!keyEvents_) {
@@ -186,7 +199,7 @@ void TerminalSession::EnableKeyEvents() {
 }
 
 void TerminalSession::DisableKeyEvents() {
-  const sigset_t blocked = AsynchronousSignals();
+  const sigset_t blocked = StopSignals();
   sigset_t oldMask;
   sigprocmask(SIG_BLOCK, &blocked, &oldMask);
   bytesWritten_ += PopKeyEvents();
@@ -207,7 +220,7 @@ size_t TerminalSession::PopKeyEvents() {
 }
 
 void TerminalSession::SetRestore(std::string_view bytes) {
-  const sigset_t blocked = AsynchronousSignals();
+  const sigset_t blocked = AsynchronousSignals();  // every handler reads them
   sigset_t oldMask;
   sigprocmask(SIG_BLOCK, &blocked, &oldMask);
   const size_t n = std::min(bytes.size(), kMaxRestoreBytes);
