@@ -1,8 +1,9 @@
 // What turning one picture into terminal output costs in each picture mode:
-// the 640 x 480 plot and a 320 x 200 wire frame, as sixel, kitty and iTerm2
-// images at 80 x 25 cells and as symbol art at 80 x 25, 120 x 40 and
-// 200 x 60 cells. A turning wire frame needs well under its 50 ms step: the
-// goal is 15 ms a frame, and 1 ms for symbol art at 80 x 25.
+// the 640 x 480 plot and a 320 x 200 wire frame, as sixel and kitty images
+// and as symbol art at 80 x 25, 120 x 40 and 200 x 60 cells, and as an
+// iTerm2 image at 80 x 25. A turning wire frame needs well under its 50 ms
+// step: the goal is 15 ms a frame, 5 ms for sixel at 200 x 60 and 1 ms for
+// symbol art at 80 x 25.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -76,12 +77,35 @@ void BM_Picture(benchmark::State& state) {
 
 void Cases(benchmark::internal::Benchmark* b) {
   for (int picture : {0, 1}) {
-    for (PictureMode mode : {PictureMode::kSixel, PictureMode::kKitty, PictureMode::kIterm2})
-      b->Args({picture, static_cast<int>(mode), 80, 25});
     for (const auto& [columns, rows] : {std::pair{80, 25}, {120, 40}, {200, 60}})
-      b->Args({picture, static_cast<int>(PictureMode::kSymbols), columns, rows});
+      for (PictureMode mode : {PictureMode::kSixel, PictureMode::kKitty, PictureMode::kSymbols})
+        b->Args({picture, static_cast<int>(mode), columns, rows});
+    b->Args({picture, static_cast<int>(PictureMode::kIterm2), 80, 25});
   }
 }
+// A sixel frame at 200 x 60 cells for a terminal that draws images of any
+// size (xterm with a larger maxGraphicSize): 1280 x 960 pixels, all of it a
+// blow-up of the picture.
+void BM_SixelWithoutLimit(benchmark::State& state) {
+  const Picture picture = state.range(0) == 0 ? PlanePlot() : WireFrame();
+  PictureOutput output(PictureMode::kSixel, ColourDepth::kTrueColour);
+  const TerminalGeometry terminal{200, 60, 8, 16, 4000, 4000};
+  std::string out;
+  for (auto _ : state) {
+    out.clear();
+    output.Append(picture, terminal, std::nullopt, out);
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes"] = static_cast<double>(out.size());
+  state.SetLabel(state.range(0) == 0 ? "640x480 sixel, no limit" : "320x200 sixel, no limit");
+}
+BENCHMARK(BM_SixelWithoutLimit)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_Picture)
     ->Apply(Cases)
     ->Unit(benchmark::kMillisecond)

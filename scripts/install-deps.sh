@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   tmux clang libclang-rt-14-dev clang-format
   libchafa-dev libglib2.0-dev zlib1g-dev
-  xvfb xterm xdotool imagemagick fonts-dejavu-core
+  xvfb xterm xdotool imagemagick fonts-dejavu-core python3
 )
 
 missing=()

@@ -43,8 +43,11 @@ void StopFastTicks(Program& program);
 // The viewer's step services over the program's back-end.
 class BackendViewerServices : public ViewerServices {
  public:
-  // How long one poll waits for a key state to change.
-  static constexpr int kPollWaitMs = 10;
+  // How long one poll waits for a key state to change. With nothing held
+  // the viewer has nothing to do until a key comes (or a resize, which ends
+  // the wait as well), so it sleeps; the minute only bounds a wait that
+  // nothing ends.
+  static constexpr int kPollWaitMs = 60'000;
 
   explicit BackendViewerServices(Program& program);
   void ShowPicture() override;

@@ -21,10 +21,10 @@ xterm_missing() {
   echo "$missing"
 }
 
-# An X server on a free display number, its screen $1 pixels (1024x768 if
-# not given); sets DISPLAY.
+# An X server on a free display number, its screen $1 pixels (XVFB_SCREEN,
+# else 1024x768, if not given); sets DISPLAY.
 start_display() {
-  local n size=${1:-1024x768}
+  local n size=${1:-${XVFB_SCREEN:-1024x768}}
   for n in $(seq $((100 + RANDOM % 300)) 500); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
@@ -42,10 +42,11 @@ start_display() {
   return 1
 }
 
-# xterm at 80 x 25 running $2 in the top left corner; $1 sixel makes it a VT340.
+# xterm at 80 x 25 (or $3 columns x rows) running $2 in the top left corner;
+# $1 sixel makes it a VT340.
 start_xterm() {
-  local mode=$1 program=$2
-  local options=(-geometry 80x25+0+0 -fa "DejaVu Sans Mono" -fs 11 -bg black -fg gray -xrm "XTerm*cursorBlink: false")
+  local mode=$1 program=$2 size=${3:-80x25}
+  local options=(-geometry "$size+0+0" -fa "DejaVu Sans Mono" -fs 11 -bg black -fg gray -xrm "XTerm*cursorBlink: false")
   [ "$mode" = sixel ] && options+=(-ti vt340 -xrm "XTerm*numColorRegisters: 256")
   env -u COLORTERM -u TMUX TERM=xterm xterm "${options[@]}" -e "$program" &
   XTERM_PID=$!

@@ -261,15 +261,49 @@ TEST(KeyDecoder, TerminalRepliesAreSwallowed) {
   }
 }
 
-TEST(KeyDecoder, AnUnendedStringIsDroppedWhenItsWaitRunsOut) {
+// A reply cut in pieces far apart is waited for however long: nothing of it
+// is typed, and what follows its end is. Only what no key starts with counts
+// as a reply (ESC [ ?, ESC [ >, a string); ESC P alone is Alt-P, dropped.
+TEST(KeyDecoder, ARepliesPiecesAreJoinedHoweverLateTheyCome) {
+  struct Split {
+    std::string_view first, rest;
+  };
+  constexpr Split kCases[] = {
+      {"\x1b[?63;1;", "2;4c"},                 // DA1
+      {"\x1b[?", "63;1;2;4c"},                 // DA1, cut after its marker
+      {"\x1b[>41;", "379;0c"},                 // DA2
+      {"\x1b[?2;0;10", "00;1000S"},            // XTSMGRAPHICS
+      {"\x1bP>|XTer", "m(379)\x1b\\"},         // XTVERSION
+      {"\x1bP>|XTerm(379)\x1b", "\\"},         // cut inside its ST
+      {"\x1b]11;rgb:00", "00/0000/0000\x07"},  // OSC, ended by BEL
+  };
+  for (const Split& c : kCases) {
+    KeyDecoder decoder;
+    decoder.Feed(c.first, 0);
+    decoder.Expire(KeyDecoder::kEscWaitMilliseconds);
+    EXPECT_FALSE(decoder.HasKey());
+    EXPECT_EQ(decoder.Deadline(), std::nullopt) << "nothing to wait for: " << c.first.substr(1);
+    decoder.Expire(10000);
+    std::string rest(c.rest);
+    rest += 'q';
+    decoder.Feed(rest, 10000);
+    EXPECT_EQ(Drain(decoder), ParseKeyScript("q")) << c.first.substr(1);
+    EXPECT_EQ(decoder.TakeReplies(), std::string(c.first) + std::string(c.rest));
+  }
   KeyDecoder decoder;
-  decoder.Feed("\x1bP>|XTer", 0);  // cut off, or Alt-P and typing
-  EXPECT_FALSE(decoder.HasKey());
+  decoder.Feed("\x1bP", 0);  // Alt-P
   decoder.Expire(KeyDecoder::kEscWaitMilliseconds);
-  EXPECT_FALSE(decoder.HasKey());
-  EXPECT_FALSE(decoder.Deadline().has_value());
   decoder.Feed("q", 100);
   EXPECT_EQ(Drain(decoder), ParseKeyScript("q"));
+}
+
+// Replies among keys are handed over whole, in order; keys are not.
+TEST(KeyDecoder, HandsOverTheRepliesAndNoKeys) {
+  KeyDecoder decoder;
+  decoder.Feed("a\x1b[6;17;9t\x1b[A\x1bP>|XTerm(379)\x1b\\\x1b[?0u\x1b[?80;2$yb", 0);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("a<up>b"));
+  EXPECT_EQ(decoder.TakeReplies(), "\x1b[6;17;9t\x1bP>|XTerm(379)\x1b\\\x1b[?0u\x1b[?80;2$y");
+  EXPECT_EQ(decoder.TakeReplies(), "");
 }
 
 TEST(KeyDecoder, EndlessSequenceIsNotHeldForever) {

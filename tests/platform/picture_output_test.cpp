@@ -449,31 +449,72 @@ TEST(PictureOutput, Iterm2SendsAPalettePngOfTheCellsPixels) {
   EXPECT_LT(out.size(), 20000u);
 }
 
-TEST(PictureOutput, SixelKeepsOffTheLastRowAndLeavesItsDisplayMode) {
+// A sixel image is the picture alone, placed by the cursor with sixel display
+// mode reset, within the terminal's largest image and off the last row.
+TEST(PictureOutput, SixelIsThePictureAloneWithinTheLargestImageAndOffTheLastRow) {
+  struct Case {
+    TerminalGeometry terminal;
+    int width, height;
+    std::string_view cursor;
+  };
+  const Case cases[] = {
+      // 80 x 24 cells of 8 x 16 are 640 x 384: 512 x 384 from column 9.
+      {{80, 25, 8, 16}, 512, 384, "\x1b[1;9H"},
+      // 120 x 39 cells of 9 x 17 are 1080 x 663, wider than xterm's 1000:
+      // 98 x 39 cells, 882 x 661 pixels, from column 12.
+      {{120, 40, 9, 17}, 882, 661, "\x1b[1;12H"},
+      // A maximised window, 211 x 58 cells of 9 x 17: 1000 high at most.
+      {{211, 58, 9, 17}, 1000, 750, "\x1b[7;50H"},
+      // A terminal that draws larger images, and one that told a small limit.
+      {{120, 60, 9, 17, 4000, 4000}, 1080, 810, "\x1b[7;1H"},
+      {{80, 25, 8, 16, 320, 200}, 266, 200, "\x1b[6;24H"},
+  };
+  for (const Case& c : cases) {
+    PictureOutput output(PictureMode::kSixel, ColourDepth::kTrueColour);
+    std::string out;
+    output.Append(Filled(640, 480, kBlue), c.terminal, std::nullopt, out);
+    const size_t start = out.find("\x1bP");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_NE(out.find("\x1b[?80l"), std::string::npos);
+    EXPECT_EQ(out.find("\x1b[?80h"), std::string::npos);
+    EXPECT_NE(out.find(std::string(c.cursor) + "\x1bP"), std::string::npos)
+        << c.width << ": " << testing::PrintToString(out.substr(0, start));
+    const Sixel image = ReadSixel(std::string_view(out).substr(start));
+    EXPECT_EQ(image.width, c.width);
+    EXPECT_EQ(image.height, c.height);
+    EXPECT_LE(image.width, c.terminal.sixelMaxWidth);
+    EXPECT_LE(image.height, c.terminal.sixelMaxHeight);
+    EXPECT_EQ(image.pixels.at({0, 0}), kBlue);
+    EXPECT_EQ(image.pixels.at({c.width - 1, c.height - 1}), kBlue);
+    // Rows down to the image's last one, which is not the terminal's.
+    const int top = std::stoi(std::string(c.cursor.substr(2)));
+    EXPECT_LT(top - 1 + (c.height + c.terminal.cellHeight - 1) / c.terminal.cellHeight, c.terminal.rows);
+  }
+}
+
+TEST(PictureOutput, SixelDisplayModeAsTheTerminalHadIt) {
   PictureOutput output(PictureMode::kSixel, ColourDepth::kTrueColour);
-  std::string out;
-  output.Append(Filled(640, 480, kBlue), {80, 25, 8, 16}, std::nullopt, out);
-  const size_t start = out.find("\x1bP");
-  ASSERT_NE(start, std::string::npos);
-  EXPECT_NE(out.find("\x1b[?80h"), std::string::npos);
-  const Sixel image = ReadSixel(std::string_view(out).substr(start));
-  // The whole terminal but its last row: 640 x 384, the picture 512 x 384 in its middle.
-  EXPECT_EQ(image.width, 640);
-  EXPECT_EQ(image.height, 24 * 16);
-  EXPECT_EQ(image.pixels.at({63, 100}), 0);
-  EXPECT_EQ(image.pixels.at({64, 100}), kBlue);
-  EXPECT_EQ(image.pixels.at({575, 383}), kBlue);
-  EXPECT_EQ(image.pixels.at({576, 100}), 0);
   std::string leave;
   output.AppendLeave(leave);
-  EXPECT_NE(leave.find("\x1b[?80l"), std::string::npos);
+  EXPECT_EQ(leave.find("\x1b[?80"), std::string::npos);  // never set: nothing to put back
   EXPECT_NE(leave.find("\x1b[2J"), std::string::npos);
+  EXPECT_EQ(output.RestoreWhileShown(), "");
   // A terminal that had the mode set gets it back.
   output.SetSixelDisplayModeAfter(true);
   leave.clear();
   output.AppendLeave(leave);
   EXPECT_NE(leave.find("\x1b[?80h"), std::string::npos);
-  EXPECT_EQ(leave.find("\x1b[?80l"), std::string::npos);
+  EXPECT_EQ(output.RestoreWhileShown(), "\x1b[?80h");
+}
+
+// Whatever the terminal claims, a picture stays within what a 4K screen holds.
+TEST(FitPixels, KeepsTheShapeWithinTheBoxAndTheCap) {
+  EXPECT_EQ(FitPixels(640, 480, 1000, 1000), std::make_pair(1000, 750));
+  EXPECT_EQ(FitPixels(640, 480, 2000, 750), std::make_pair(1000, 750));
+  EXPECT_EQ(FitPixels(320, 200, 1, 1), std::make_pair(1, 1));
+  const auto [w, h] = FitPixels(640, 480, 99999, 99999);
+  EXPECT_LE(int64_t{w} * h, kMaxPicturePixels);
+  EXPECT_NEAR(double(w) / h, 640.0 / 480, 0.01);
 }
 
 // Whatever the environment says of the terminal, a chosen mode prints its

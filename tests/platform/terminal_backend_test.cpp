@@ -265,10 +265,10 @@ TEST(TerminalBackend, EachImageKindIsTakenDownOnLeavingAndAtTheEnd) {
     terminal.Show(Screen());
     terminal.ShowPicture(PlotLike());
     const std::string shown = pty.Output();
-    EXPECT_TRUE(Has(shown, "\x1b[?80h"));
+    EXPECT_TRUE(Has(shown, "\x1b[?80l"));  // the image starts at the cursor
     EXPECT_TRUE(Has(shown, "\x1bP0;1;0q"));
     terminal.LeavePicture();
-    EXPECT_TRUE(Has(pty.Output(), "\x1b[?80l"));
+    EXPECT_TRUE(Has(pty.Output(), "\x1b[2J"));
   }
   pty.Output();
   {
@@ -376,47 +376,50 @@ TEST(TerminalBackend, SignalsPutTheKeyboardModeBack) {
   EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM);
 }
 
-TEST(TerminalProbe, StopsAtTheDa1ReplyAndKeepsTheKeys) {
+// The queries go out and the first screen is drawn at once; the answers,
+// however they are cut up, are read among the keys and followed: direct
+// colour draws the screen anew, sixel is used for pictures.
+TEST(TerminalBackend, DrawsAtOnceAndFollowsTheAnswersAsTheyCome) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  termios raw{};
-  tcgetattr(pty.slave(), &raw);
-  cfmakeraw(&raw);
-  tcsetattr(pty.slave(), TCSANOW, &raw);
-  // A terminal that answers what it is asked, with a key typed in between.
-  std::thread answer([&] {
-    std::string asked;
-    while (!Has(asked, "\x1b[c")) asked += pty.Output();
-    pty.Type("q\x1bP>|XTerm(379)\x1b\\\x1b[?63;1;2;4c");
-  });
-  std::string keys;
-  const auto start = std::chrono::steady_clock::now();
-  const TerminalReplies replies = ProbeTerminal(pty.slave(), pty.slave(), true, 5000, keys);
-  answer.join();
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-  EXPECT_TRUE(replies.answered);
-  EXPECT_TRUE(replies.sixel);
-  EXPECT_TRUE(replies.directColour);
-  EXPECT_EQ(keys, "q");
+  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16, TerminalBackend::AskTerminal{});
+  terminal.Show(Screen());
+  const std::string first = pty.Output();
+  EXPECT_TRUE(Has(first, "\x1b[c"));
+  EXPECT_TRUE(Has(first, "\x1b[?2;4;0S"));
+  EXPECT_TRUE(Has(first, "Zyrak V4.1"));
+  EXPECT_FALSE(Has(first, "48;2;0;0;170"));
+  EXPECT_FALSE(terminal.probeDone());
+
+  pty.Type("q\x1bP>|XTerm(379)\x1b\\\x1b[>41;379;0c\x1b[?2;0;1000;1000S\x1b[?2;0;720;475S\x1b[?63;1;");
+  EXPECT_EQ(terminal.WaitKey(), (Key{'q', 0}));
+  EXPECT_TRUE(Has(pty.Output(), "48;2;0;0;170"));  // drawn anew in direct colour
+  std::this_thread::sleep_for(std::chrono::milliseconds(KeyDecoder::kEscWaitMilliseconds + 20));
+  EXPECT_FALSE(terminal.KeyWaiting());
+  pty.Type("2;4cz");  // the rest of DA1, long after its start
+  EXPECT_EQ(terminal.WaitKey(), (Key{'z', 0}));
+  EXPECT_TRUE(terminal.probeDone());
+  EXPECT_TRUE(terminal.replies().sixel);
+  EXPECT_EQ(terminal.replies().sixelMaxWidth, 1000);
+  EXPECT_EQ(terminal.pictureMode(), PictureMode::kSixel);
+  EXPECT_EQ(terminal.colourDepth(), ColourDepth::kTrueColour);
+  terminal.ShowPicture(PlotLike());
+  EXPECT_TRUE(Has(pty.Output(), "\x1bP0;1;0q"));
 }
 
-TEST(TerminalProbe, ATerminalThatAnswersNothingCostsOnlyTheTimeout) {
+TEST(TerminalBackend, ASilentTerminalHoldsUpOnlyThePictureAndThatForTheTimeout) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  termios raw{};
-  tcgetattr(pty.slave(), &raw);
-  cfmakeraw(&raw);
-  tcsetattr(pty.slave(), TCSANOW, &raw);
-  pty.Type("k");
-  std::string keys;
+  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16, TerminalBackend::AskTerminal{});
+  terminal.Show(Screen());
+  EXPECT_TRUE(Has(pty.Output(), "Zyrak V4.1"));
   const auto start = std::chrono::steady_clock::now();
-  const TerminalReplies replies = ProbeTerminal(pty.slave(), pty.slave(), false, 60, keys);
-  const auto spent = std::chrono::steady_clock::now() - start;
-  EXPECT_GE(spent, std::chrono::milliseconds(55));  // poll counts whole milliseconds
-  EXPECT_LT(spent, std::chrono::milliseconds(1000));
-  EXPECT_FALSE(replies.answered);
-  EXPECT_FALSE(replies.sixel);
-  EXPECT_EQ(keys, "k");
+  terminal.ShowPicture(PlotLike());
+  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+  EXPECT_TRUE(terminal.probeDone());
+  EXPECT_FALSE(terminal.replies().answered);
+  EXPECT_EQ(terminal.pictureMode(), PictureMode::kSymbols);
+  EXPECT_FALSE(Has(pty.Output(), "\x1bP"));
 }
 
 TEST(TerminalBackend, RefusesWhatIsNotATerminal) {

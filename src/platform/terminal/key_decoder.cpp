@@ -18,6 +18,8 @@ constexpr Key Extended(uint8_t scanCode) { return Key{0, scanCode}; }
 constexpr Key Ordinary(uint8_t code) { return Key{code, 0}; }
 
 bool IsDigit(uint8_t b) { return b >= '0' && b <= '9'; }
+// ESC [ then one of these starts a reply (or a private sequence); no key does.
+bool IsPrivateMarker(uint8_t b) { return b >= '<' && b <= '?'; }
 bool IsFinal(uint8_t b) { return b >= 0x40 && b <= 0x7e; }
 
 // The keys that end in the same letter after ESC [ and ESC O: the cursor
@@ -264,14 +266,16 @@ void KeyDecoder::Feed(std::string_view bytes, uint64_t nowMs) {
 }
 
 void KeyDecoder::Expire(uint64_t nowMs) {
-  if (!pending_.empty() && nowMs >= pendingSince_ + kEscWaitMilliseconds) Decode(true);
+  if (!pending_.empty() && !replyHeld_ && nowMs >= pendingSince_ + kEscWaitMilliseconds) Decode(true);
   // A sequence that stops without its final byte: what is typed next is a key.
-  if (skipping_ && pending_.empty() && nowMs >= skippingSince_ + kEscWaitMilliseconds) skipping_ = false;
+  if (skipping_ && !skippingReply_ && pending_.empty() && nowMs >= skippingSince_ + kEscWaitMilliseconds)
+    skipping_ = false;
 }
 
 std::optional<uint64_t> KeyDecoder::Deadline() const {
+  if (replyHeld_) return std::nullopt;
   if (!pending_.empty()) return pendingSince_ + kEscWaitMilliseconds;
-  if (skipping_) return skippingSince_ + kEscWaitMilliseconds;
+  if (skipping_ && !skippingReply_) return skippingSince_ + kEscWaitMilliseconds;
   return std::nullopt;
 }
 
@@ -297,7 +301,7 @@ KeyEvent KeyDecoder::TakeEvent() {
 void KeyDecoder::Clear() {
   pending_.clear();
   keys_.clear();
-  skipping_ = false;
+  skipping_ = skippingReply_ = replyHeld_ = skippingString_ = false;
 }
 
 void KeyDecoder::Decode(bool expired) {
@@ -314,6 +318,18 @@ KeyDecoder::Step KeyDecoder::DecodeOne(bool expired) {
       return Step::kDone;
     }
     skipping_ = false;  // a control byte or a new key cuts it; read it anew
+  }
+  if (skippingString_) {
+    if (b == '\a') {
+      Drop(1);
+      skippingString_ = false;
+      return Step::kDone;
+    }
+    if (b != keycode::kEsc && (b >= 0x20 || b == '\t')) {
+      Drop(1);
+      return Step::kDone;
+    }
+    skippingString_ = false;  // its ST (ESC \), or a control byte that cuts it: read anew
   }
   if (b == keycode::kEsc) return DecodeEscape(expired);
   if (b >= 0x80) return DecodeUtf8(expired);
@@ -338,6 +354,10 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   }
   const auto introducer = static_cast<uint8_t>(pending_[1]);
   if (introducer == 'P' || introducer == ']' || introducer == '_') return DecodeString(expired);
+  if (introducer == '\\') {  // ST on its own: the end of a string reply cut short
+    Drop(2);
+    return Step::kDone;
+  }
   if (introducer != '[' && introducer != 'O') {
     // Esc followed by anything else: Esc was a key of its own (or Alt, which
     // the program has no use for); the next byte is read anew.
@@ -373,6 +393,7 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
 
   // Parameters and intermediates, then one final byte. rxvt ends its
   // Shift-modified keys with "$", which is otherwise an intermediate.
+  const bool reply = introducer == '[' && IsPrivateMarker(static_cast<uint8_t>(pending_[2]));
   bool rxvtDollar = false;
   if (introducer == '[') {
     while (i < size) {
@@ -388,21 +409,30 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   } else {
     while (i < size && (IsDigit(pending_[i]) || pending_[i] == ';')) ++i;
   }
-  if (i >= kMaxSequence) {
+  if (i >= (reply ? kMaxString : kMaxSequence)) {
     // Noise too long to hold: its bytes are dropped as they come, up to and
     // with its final byte.
     Drop(i);
     skipping_ = true;
+    skippingReply_ = reply;
     return Step::kDone;
   }
   if (i == size) {
     if (!expired) return Step::kWait;
+    if (reply) {  // the rest of a reply is on its way, however late
+      replyHeld_ = true;
+      return Step::kWait;
+    }
     Drop(size);  // cut off
     return Step::kDone;
   }
   const auto final = static_cast<uint8_t>(pending_[i]);
   if (!rxvtDollar && !IsFinal(final)) {
     Drop(i);  // a control byte cuts the sequence; read it anew
+    return Step::kDone;
+  }
+  if (reply) {
+    Reply(i + 1);
     return Step::kDone;
   }
   const std::string_view params = std::string_view(pending_).substr(2, i - 2);
@@ -419,6 +449,10 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     // key itself is down.
     base = CsiKey(params.substr(0, params.find(';')), final);
   }
+  if (!key && !base && introducer == '[') {
+    Reply(i + 1);  // no key: a reply such as the cell size's ESC [ 6 ; h ; w t
+    return Step::kDone;
+  }
   Drop(i + 1);
   if (key) Push(*key);
   if (base) Push(KeyEvent{Key{}, *base, KeyAction::kPress});
@@ -426,23 +460,40 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
 }
 
 // A terminal's string reply (DCS ESC P, OSC ESC ], APC ESC _), up to its
-// ST (ESC \) or, for OSC, BEL: no key, swallowed whole.
+// ST (ESC \) or, for OSC, BEL: no key, swallowed whole. Once more than the
+// introducer has come with the Esc, it is a reply and is waited for however
+// long; ESC P alone that stays alone is Alt-P, dropped.
 KeyDecoder::Step KeyDecoder::DecodeString(bool expired) {
-  const char introducer = pending_[1];
   for (size_t i = 2; i < pending_.size(); ++i) {
-    if (introducer == ']' && pending_[i] == '\a') {
-      Drop(i + 1);
+    const auto c = static_cast<uint8_t>(pending_[i]);
+    if (c == '\a') {
+      Reply(i + 1);
       return Step::kDone;
     }
-    if (pending_[i] == '\x1b' && i + 1 < pending_.size() && pending_[i + 1] == '\\') {
-      Drop(i + 2);
+    if (c == keycode::kEsc) {
+      if (i + 1 == pending_.size()) break;  // its ST may be coming
+      if (pending_[i + 1] == '\\') {
+        Reply(i + 2);
+      } else {
+        Drop(i);  // a new sequence cuts it; read that anew
+      }
+      return Step::kDone;
+    }
+    if (c < 0x20 && c != '\t') {
+      Drop(i);  // a control byte cuts it; read it anew
       return Step::kDone;
     }
   }
-  if (expired || pending_.size() > kMaxString) {
-    Drop(pending_.size());  // cut off, or Alt with a letter: the program has no use for either
+  if (pending_.size() > kMaxString) {
+    Drop(pending_.size());
+    skippingString_ = true;
     return Step::kDone;
   }
+  if (expired && pending_.size() == 2) {
+    Drop(2);  // Alt with a letter: the program has no use for it
+    return Step::kDone;
+  }
+  if (expired) replyHeld_ = true;
   return Step::kWait;
 }
 

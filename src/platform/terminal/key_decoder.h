@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/backend.h"
 
@@ -57,6 +58,14 @@ class KeyDecoder {
   KeyEvent TakeEvent();
   // Forgets held bytes and decoded keys.
   void Clear();
+  // Forgets the decoded keys alone.
+  void ClearKeys() { keys_.clear(); }
+
+  // The terminal's replies to queries (ESC [ ? ... c, ESC P ... ESC \, ...),
+  // whole, as they came since the last call. A reply is never a key: one that
+  // starts with an introducer no key has (ESC [ ?, ESC [ >, a string's ESC P
+  // and the like) is held up to its end however slowly its pieces arrive.
+  std::string TakeReplies() { return std::exchange(replies_, {}); }
 
  private:
   enum class Step { kDone, kWait };
@@ -65,7 +74,14 @@ class KeyDecoder {
   Step DecodeEscape(bool expired);
   Step DecodeString(bool expired);
   Step DecodeUtf8(bool expired);
-  void Drop(size_t count) { pending_.erase(0, count); }
+  void Drop(size_t count) {
+    pending_.erase(0, count);
+    replyHeld_ = false;
+  }
+  void Reply(size_t count) {
+    replies_.append(pending_, 0, count);
+    Drop(count);
+  }
   void Push(Key key) { keys_.push_back({key, key, KeyAction::kPress}); }
   void Push(const KeyEvent& event) { keys_.push_back(event); }
 
@@ -75,6 +91,13 @@ class KeyDecoder {
   // `skippingSince_`.
   bool skipping_ = false;
   uint64_t skippingSince_ = 0;
+  // What is skipped, or held, is a reply: it ends with its final byte, not
+  // with a pause.
+  bool skippingReply_ = false;
+  bool replyHeld_ = false;
+  // Inside a string reply too long to hold, up to its ST or BEL.
+  bool skippingString_ = false;
+  std::string replies_;
   std::deque<KeyEvent> keys_;
 };
 

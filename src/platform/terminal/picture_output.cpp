@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "platform/terminal/iterm2_sender.h"
 #include "platform/terminal/kitty_sender.h"
@@ -58,9 +59,42 @@ CellArea FitPicture(int width, int height, const TerminalGeometry& terminal) {
           static_cast<int>(columns), static_cast<int>(rows)};
 }
 
+std::pair<int, int> FitPixels(int width, int height, int boxWidth, int boxHeight) {
+  if (width <= 0 || height <= 0) return {1, 1};
+  int64_t w = std::max(boxWidth, 1), h = std::max(boxHeight, 1);
+  if (w * h > kMaxPicturePixels) {
+    const double shrink = std::sqrt(static_cast<double>(kMaxPicturePixels) / static_cast<double>(w * h));
+    w = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(w) * shrink));
+    h = std::max<int64_t>(1, static_cast<int64_t>(static_cast<double>(h) * shrink));
+  }
+  // The full width first; if the picture is then too tall, the full height.
+  int64_t fitHeight = w * height / width;
+  if (fitHeight <= h) return {static_cast<int>(w), static_cast<int>(std::max<int64_t>(fitHeight, 1))};
+  return {static_cast<int>(std::max<int64_t>(h * width / height, 1)), static_cast<int>(h)};
+}
+
 Picture ScaleKeepingBrightest(const Picture& picture, int width, int height) {
   Picture scaled(width, height);
   if (picture.width <= 0 || picture.height <= 0) return scaled;
+  if (width >= picture.width && height >= picture.height) {
+    // A blow-up: every pixel repeats one of the picture's, every row one of
+    // its rows, so a row is made once and copied while it repeats.
+    std::vector<int> source(static_cast<size_t>(width));
+    for (int x = 0; x < width; ++x) source[x] = static_cast<int>(int64_t{x} * picture.width / width);
+    int made = -1;
+    for (int y = 0; y < height; ++y) {
+      const int sy = static_cast<int>(int64_t{y} * picture.height / height);
+      uint8_t* row = &scaled.pixels[static_cast<size_t>(y) * width];
+      if (sy == made) {
+        std::copy_n(row - width, width, row);
+        continue;
+      }
+      const uint8_t* from = &picture.pixels[static_cast<size_t>(sy) * picture.width];
+      for (int x = 0; x < width; ++x) row[x] = from[source[x]] & 15;
+      made = sy;
+    }
+    return scaled;
+  }
   static const std::array<int, 16> kBrightness = Brightness();
   std::vector<int> columnStart(static_cast<size_t>(width) + 1);
   for (int x = 0; x <= width; ++x) columnStart[x] = static_cast<int>(int64_t{x} * picture.width / width);
@@ -120,7 +154,7 @@ void PictureOutput::AppendLeave(std::string& out) {
       AppendKittyDelete(out);
       break;
     case PictureMode::kSixel:
-      out += sixelDisplayModeAfter_ ? "\x1b[?80h" : "\x1b[?80l";
+      out += RestoreWhileShown();
       break;
     default:
       break;
@@ -128,19 +162,24 @@ void PictureOutput::AppendLeave(std::string& out) {
   out += "\x1b[0m\x1b[2J";
 }
 
+std::string_view PictureOutput::RestoreWhileShown() const {
+  return mode_ == PictureMode::kSixel && sixelDisplayModeAfter_ ? "\x1b[?80h" : "";
+}
+
 void PictureOutput::AppendSixel(const Picture& picture, const TerminalGeometry& terminal,
                                 const CellArea& area, std::string& out) {
   const int cw = std::max(terminal.cellWidth, 1), ch = std::max(terminal.cellHeight, 1);
-  // While sixel display mode keeps an image from scrolling the screen, the
-  // image starts at the top left corner: it covers the whole terminal, the
-  // picture in its middle on black.
-  const Picture scaled = ScaleKeepingBrightest(picture, area.columns * cw, area.rows * ch);
-  Picture framed(terminal.columns * cw, terminal.rows * ch);
-  for (int y = 0; y < scaled.height; ++y)
-    std::copy_n(&scaled.pixels[static_cast<size_t>(y) * scaled.width], scaled.width,
-                &framed.pixels[static_cast<size_t>(area.top * ch + y) * framed.width + area.left * cw]);
-  out += "\x1b[?80h\x1b[H";
-  AppendSixelPicture(framed, out);
+  // Only the picture is sent, placed by the cursor: sixel display mode is
+  // reset for it (while set, an image starts in the top left corner). It
+  // fits the area and the largest image the terminal draws.
+  const auto [width, height] = FitPixels(picture.width, picture.height,
+                                         std::min(area.columns * cw, std::max(terminal.sixelMaxWidth, 1)),
+                                         std::min(area.rows * ch, std::max(terminal.sixelMaxHeight, 1)));
+  const int columns = std::min(area.columns, (width + cw - 1) / cw);
+  const int rows = std::min(area.rows, (height + ch - 1) / ch);
+  out += "\x1b[?80l";
+  AppendCursorTo(area.left + (area.columns - columns) / 2, area.top + (area.rows - rows) / 2, out);
+  AppendSixelPicture(ScaleKeepingBrightest(picture, width, height), out);
 }
 
 void PictureOutput::AppendIterm2(const Picture& picture, const TerminalGeometry& terminal,

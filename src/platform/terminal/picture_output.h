@@ -5,9 +5,11 @@
 // its shape kept, and placed in its middle.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/terminal/colour_depth.h"
@@ -18,13 +20,32 @@ enum class PictureMode { kSymbols, kSixel, kKitty, kIterm2 };
 
 std::string_view PictureModeName(PictureMode mode);
 
-// The terminal in cells, and the pixels of one cell.
+// The terminal in cells, the pixels of one cell, and the largest sixel image
+// it draws (xterm's maxGraphicSize is 1000 x 1000 unless set otherwise; a
+// larger image it refuses whole).
 struct TerminalGeometry {
   int columns = 80;
   int rows = 25;
   int cellWidth = 8;
   int cellHeight = 16;
+  int sixelMaxWidth = 1000;
+  int sixelMaxHeight = 1000;
 };
+
+// The cell sizes believed from a terminal, each way; outside them a forged or
+// broken answer would cost memory: the usual 8 x 16 is taken instead.
+inline constexpr int kMinCellPixels = 4, kMaxCellPixels = 64;
+inline bool PlausibleCell(int width, int height) {
+  return width >= kMinCellPixels && width <= kMaxCellPixels && height >= kMinCellPixels &&
+         height <= kMaxCellPixels;
+}
+// The most pixels a picture is drawn at, whatever the terminal tells: what a
+// 4K screen holds.
+inline constexpr int64_t kMaxPicturePixels = int64_t{3840} * 2160;
+
+// The largest width x height with the shape of a `width` x `height` picture
+// inside `boxWidth` x `boxHeight` and within kMaxPicturePixels; at least 1 x 1.
+std::pair<int, int> FitPixels(int width, int height, int boxWidth, int boxHeight);
 
 // Cells from the terminal's top left corner (0,0).
 struct CellArea {
@@ -49,8 +70,13 @@ class PictureOutput {
 
   PictureMode mode() const { return mode_; }
   // Whether leaving a sixel picture sets sixel display mode again (the
-  // terminal had it set) rather than resetting it.
+  // terminal had it set). A sixel picture is shown with the mode reset, so
+  // that it starts at the cursor.
   void SetSixelDisplayModeAfter(bool set) { sixelDisplayModeAfter_ = set; }
+  // What puts back the modes a picture of this kind changes, for when the
+  // terminal is given back while it is shown; empty where none.
+  std::string_view RestoreWhileShown() const;
+
   // Appends what replaces the terminal's screen by the picture, the cursor
   // hidden.
   void Append(const Picture& picture, const TerminalGeometry& terminal,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "platform/terminal/colour_depth.h"
 
@@ -40,33 +41,36 @@ void AppendSixelPicture(const Picture& picture, std::string& out) {
     out += ';';
     AppendNumber((rgb.b * 100 + 127) / 255, out);
   }
-  std::string bits(static_cast<size_t>(picture.width), '\0');
+  // The six bits of each column for each colour, made in one pass over the
+  // band's rows.
+  const size_t width = static_cast<size_t>(picture.width);
+  std::vector<uint8_t> bits(16 * width, 0);
   for (int top = 0; top < picture.height; top += 6) {
     const int rows = std::min(6, picture.height - top);
     // Which colours the band has, and where each one's last pixel is.
     std::array<int, 16> last{};
     last.fill(-1);
     for (int k = 0; k < rows; ++k) {
-      const uint8_t* row = &picture.pixels[static_cast<size_t>(top + k) * picture.width];
-      for (int x = 0; x < picture.width; ++x) last[row[x] & 15] = std::max(last[row[x] & 15], x);
+      const uint8_t* row = &picture.pixels[static_cast<size_t>(top + k) * width];
+      const auto bit = static_cast<uint8_t>(1 << k);
+      for (int x = 0; x < picture.width; ++x) {
+        const int c = row[x] & 15;
+        bits[c * width + static_cast<size_t>(x)] |= bit;
+        last[c] = std::max(last[c], x);
+      }
     }
     bool first = true;
     for (int c = 0; c < 16; ++c) {
       if (last[c] < 0) continue;
-      std::fill(bits.begin(), bits.begin() + last[c] + 1, '\0');
-      for (int k = 0; k < rows; ++k) {
-        const uint8_t* row = &picture.pixels[static_cast<size_t>(top + k) * picture.width];
-        for (int x = 0; x <= last[c]; ++x)
-          if ((row[x] & 15) == c) bits[x] = static_cast<char>(bits[x] | (1 << k));
-      }
+      uint8_t* colourBits = &bits[c * width];
       if (!first) out += '$';  // back to the band's start for the next colour
       first = false;
       out += '#';
       AppendNumber(c, out);
-      char run = static_cast<char>(63 + bits[0]);
+      char run = static_cast<char>(63 + colourBits[0]);
       int count = 0;
       for (int x = 0; x <= last[c]; ++x) {
-        const char sixel = static_cast<char>(63 + bits[x]);
+        const char sixel = static_cast<char>(63 + colourBits[x]);
         if (sixel != run) {
           AppendRun(count, run, out);
           run = sixel;
@@ -75,6 +79,7 @@ void AppendSixelPicture(const Picture& picture, std::string& out) {
         ++count;
       }
       AppendRun(count, run, out);
+      std::fill(colourBits, colourBits + last[c] + 1, uint8_t{0});
     }
     if (top + 6 < picture.height) out += '-';
   }

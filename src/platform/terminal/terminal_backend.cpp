@@ -9,16 +9,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "platform/terminal/picture_support.h"
-#include "platform/terminal/terminal_probe.h"
-
 namespace zyrak {
 
 namespace {
-
-// Long enough for a terminal across a slow link; a terminal that answers
-// nothing costs this once at start-up.
-constexpr int kProbeTimeoutMs = 150;
 
 // After the key states: keys still coming (the repeats of a key held to the
 // end) are dropped until the keyboard has been quiet this long, a second at
@@ -29,8 +22,16 @@ constexpr uint64_t kMaxDrainMs = 1000;
 }  // namespace
 
 TerminalBackend::TerminalBackend()
-    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, DetectColourDepth(), PictureMode::kSymbols) {
-  AskTerminal(STDOUT_FILENO);
+    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, DetectColourDepth(), AskTerminal{}) {}
+
+TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, AskTerminal)
+    : TerminalBackend(inFd, outFd, depth, PictureMode::kSymbols) {
+  environment_ = DetectEnvironmentPictures();
+  const char* term = std::getenv("TERM");
+  const bool linuxConsole = term != nullptr && std::string_view(term) == "linux";
+  asked_ = probing_ = true;
+  probeDeadline_ = Milliseconds() + kProbeTimeoutMs;
+  session_.Write(ProbeQueries(!linuxConsole));
 }
 
 TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode)
@@ -38,6 +39,7 @@ TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, Picture
       depth_(depth),
       painter_(depth),
       pictures_(std::make_unique<PictureOutput>(pictureMode, depth)),
+      environmentDepth_(depth),
       start_(std::chrono::steady_clock::now()) {
   const TerminalSize size = session_.Size();
   if (size.columns > 0 && size.rows > 0 && (size.columns < kScreenColumns || size.rows < kScreenRows)) {
@@ -52,21 +54,52 @@ TerminalBackend::~TerminalBackend() {
   if (picture_) LeavePicture();
 }
 
-void TerminalBackend::AskTerminal(int outFd) {
-  const char* term = std::getenv("TERM");
-  const bool linuxConsole = term != nullptr && std::string_view(term) == "linux";
-  std::string keys;
-  const TerminalReplies replies = ProbeTerminal(session_.inFd(), outFd, !linuxConsole, kProbeTimeoutMs, keys);
-  decoder_.Feed(keys, Milliseconds());
-  probedCellWidth_ = replies.cellWidth;
-  probedCellHeight_ = replies.cellHeight;
-  const EnvironmentPictures environment = DetectEnvironmentPictures();
-  if (replies.directColour && !environment.multiplexer) depth_ = ColourDepth::kTrueColour;
-  painter_ = ScreenPainter(depth_);
-  pictures_ = std::make_unique<PictureOutput>(ChoosePictureMode(environment, replies), depth_);
-  if (replies.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*replies.sixelDisplayMode);
-  keyEventsSupported_ = replies.keyEvents && !environment.multiplexer;
-  Layout();
+void TerminalBackend::TakeReplies() {
+  const std::string replies = decoder_.TakeReplies();
+  if (replies.empty() || !asked_) return;
+  std::string rest;
+  ReadTerminalReplies(replies, replies_, rest);
+  if (replies_.answered) probing_ = false;
+  repliesToFollow_ = true;
+}
+
+bool TerminalBackend::FollowReplies() {
+  repliesToFollow_ = false;
+  const ColourDepth depth =
+      replies_.directColour && !environment_.multiplexer ? ColourDepth::kTrueColour : environmentDepth_;
+  const PictureMode mode = ChoosePictureMode(environment_, replies_);
+  keyEventsSupported_ = replies_.keyEvents && !environment_.multiplexer;
+  const bool newColours = depth != depth_;
+  const bool newPictures = newColours || mode != pictures_->mode();
+  if (newPictures) {
+    if (picture_) {
+      frame_.clear();
+      pictures_->AppendLeave(frame_);
+      session_.Write(frame_);
+    }
+    pictures_ = std::make_unique<PictureOutput>(mode, depth);
+  }
+  if (replies_.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*replies_.sixelDisplayMode);
+  // The text screen is drawn anew only for other colours; a picture for
+  // another kind of picture as well.
+  if (newColours) {
+    depth_ = depth;
+    painter_ = ScreenPainter(depth_);
+  }
+  const bool redraw = newColours || (newPictures && picture_);
+  if (redraw) Layout();
+  return redraw;
+}
+
+void TerminalBackend::FinishProbe() {
+  while (probing_) {
+    const uint64_t now = Milliseconds();
+    if (now >= probeDeadline_) {
+      probing_ = false;
+      break;
+    }
+    ReadInput(static_cast<int>(probeDeadline_ - now));
+  }
 }
 
 void TerminalBackend::Show(const TextScreen& screen) {
@@ -76,12 +109,19 @@ void TerminalBackend::Show(const TextScreen& screen) {
 }
 
 void TerminalBackend::ShowPicture(const Picture& picture) {
-  picture_ = picture;
-  pictureText_.reset();
-  if (!HandleEvents()) PaintPicture();
+  FinishProbe();
+  // The same picture again (the viewer shows each one twice) costs nothing.
+  const bool same = pictureSent_ && !pictureText_ && picture_->width == picture.width &&
+                    picture_->height == picture.height && picture_->pixels == picture.pixels;
+  if (!same) {
+    picture_ = picture;
+    pictureText_.reset();
+  }
+  if (!HandleEvents() && !same) PaintPicture();
 }
 
 void TerminalBackend::ShowPictureWithText(const Picture& picture, const PictureText& text) {
+  FinishProbe();
   picture_ = picture;
   pictureText_ = text;
   if (!HandleEvents()) PaintPicture();
@@ -91,8 +131,10 @@ void TerminalBackend::LeavePicture() {
   if (!picture_) return;
   picture_.reset();
   pictureText_.reset();
+  pictureSent_ = false;
   frame_.clear();
   pictures_->AppendLeave(frame_);
+  session_.SetRestore({});
   session_.Write(frame_);
   Layout();
 }
@@ -119,6 +161,8 @@ bool TerminalBackend::KeyWaiting() {
 }
 
 void TerminalBackend::StartKeyStates() {
+  FinishProbe();  // whether the terminal reports key events
+  HandleEvents();
   // Keys typed ahead belong to the screen before.
   decoder_.Clear();
   held_.Clear();
@@ -190,14 +234,20 @@ void TerminalBackend::Delay(int milliseconds) {
     HandleEvents();
     const uint64_t now = Milliseconds();
     if (now >= end) return;
-    pollfd wake{session_.wakeFd(), POLLIN, 0};
-    poll(&wake, 1, static_cast<int>(end - now));
+    if (probing_ && now < probeDeadline_) {
+      // The answers are read meanwhile, and followed as they come.
+      ReadInput(static_cast<int>(std::min(end, probeDeadline_) - now));
+    } else {
+      pollfd wake{session_.wakeFd(), POLLIN, 0};
+      poll(&wake, 1, static_cast<int>(end - now));
+    }
   }
 }
 
 bool TerminalBackend::HandleEvents() {
   const TerminalSession::Events events = session_.TakeEvents();
   if (events.resumed) session_.TakeAgain();
+  if (repliesToFollow_ && FollowReplies()) return true;
   if (!events.resized && !events.resumed) return false;
   Layout();
   return true;
@@ -239,15 +289,20 @@ TerminalGeometry TerminalBackend::Geometry() const {
     geometry.rows = size.rows;
   }
   // The pixels of a cell: the terminal's own count where it keeps one,
-  // else its answer at start-up, else the usual 8 x 16.
+  // else its answer at start-up, else the usual 8 x 16; a size no real
+  // terminal has counts as not told.
   winsize pixels{};
-  if (ioctl(session_.inFd(), TIOCGWINSZ, &pixels) == 0 && pixels.ws_xpixel > 0 && pixels.ws_ypixel > 0 &&
-      pixels.ws_col > 0 && pixels.ws_row > 0) {
-    geometry.cellWidth = std::max(1, pixels.ws_xpixel / pixels.ws_col);
-    geometry.cellHeight = std::max(1, pixels.ws_ypixel / pixels.ws_row);
-  } else if (probedCellWidth_ > 0 && probedCellHeight_ > 0) {
-    geometry.cellWidth = probedCellWidth_;
-    geometry.cellHeight = probedCellHeight_;
+  if (ioctl(session_.inFd(), TIOCGWINSZ, &pixels) == 0 && pixels.ws_col > 0 && pixels.ws_row > 0 &&
+      PlausibleCell(pixels.ws_xpixel / pixels.ws_col, pixels.ws_ypixel / pixels.ws_row)) {
+    geometry.cellWidth = pixels.ws_xpixel / pixels.ws_col;
+    geometry.cellHeight = pixels.ws_ypixel / pixels.ws_row;
+  } else if (PlausibleCell(replies_.cellWidth, replies_.cellHeight)) {
+    geometry.cellWidth = replies_.cellWidth;
+    geometry.cellHeight = replies_.cellHeight;
+  }
+  if (replies_.sixelMaxWidth > 0 && replies_.sixelMaxHeight > 0) {
+    geometry.sixelMaxWidth = replies_.sixelMaxWidth;
+    geometry.sixelMaxHeight = replies_.sixelMaxHeight;
   }
   return geometry;
 }
@@ -256,7 +311,9 @@ void TerminalBackend::PaintPicture() {
   if (!picture_) return;
   frame_.clear();
   pictures_->Append(*picture_, Geometry(), pictureText_, frame_);
+  session_.SetRestore(pictures_->RestoreWhileShown());
   session_.Write(frame_);
+  pictureSent_ = true;
 }
 
 void TerminalBackend::Paint() {
@@ -273,9 +330,11 @@ bool TerminalBackend::ReadInput(int wait) {
   char bytes[256];
   const ssize_t n = read(session_.inFd(), bytes, sizeof bytes);
   if (n > 0) {
+    decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)), Milliseconds());
     // What is typed while the notice hides the screen would change it
     // unseen, so it is dropped.
-    if (!ScreenHidden()) decoder_.Feed(std::string_view(bytes, static_cast<size_t>(n)), Milliseconds());
+    if (ScreenHidden()) decoder_.ClearKeys();
+    TakeReplies();
     return true;
   }
   if (n == 0 || (errno != EINTR && errno != EAGAIN)) session_.EndRun();  // the terminal has gone away

@@ -15,7 +15,9 @@
 #include "platform/terminal/held_keys.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/picture_output.h"
+#include "platform/terminal/picture_support.h"
 #include "platform/terminal/screen_painter.h"
+#include "platform/terminal/terminal_probe.h"
 #include "platform/terminal/terminal_session.h"
 
 namespace zyrak {
@@ -28,6 +30,14 @@ class TerminalBackend : public Backend {
   TerminalBackend();
   // Asks the terminal nothing.
   TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode = PictureMode::kSymbols);
+  // Asks the terminal what it draws, starting with `depth` colours and
+  // symbol art. The screens are drawn at once; the answers are read as they
+  // come, among the keys, and followed (the screen drawn anew where they
+  // change it). A picture waits for them, kProbeTimeoutMs at most.
+  struct AskTerminal {};
+  TerminalBackend(int inFd, int outFd, ColourDepth depth, AskTerminal);
+  // Long enough for a terminal across a slow link.
+  static constexpr int kProbeTimeoutMs = 150;
   ~TerminalBackend() override;
 
   void Show(const TextScreen& screen) override;
@@ -49,6 +59,9 @@ class TerminalBackend : public Backend {
   void StopKeyStates() override;
   // Where the terminal reports key presses and releases itself.
   void SetKeyEventsSupported(bool supported) { keyEventsSupported_ = supported; }
+  // What the terminal has answered so far; all of it once probeDone().
+  const TerminalReplies& replies() const { return replies_; }
+  bool probeDone() const { return !probing_; }
 
   // Bytes sent to the terminal so far.
   uint64_t bytesWritten() const { return session_.bytesWritten(); }
@@ -59,14 +72,21 @@ class TerminalBackend : public Backend {
   ColourDepth colourDepth() const { return depth_; }
 
  private:
-  // Acts on resizes and resumes; true when something happened.
+  // Acts on resizes, resumes and the terminal's answers; true when the
+  // screen was drawn anew.
   bool HandleEvents();
   // Fits the screen into the terminal's current size and draws it whole.
   void Layout();
   void Paint();
   void PaintPicture();
-  // Asks the terminal what it draws and follows its answers.
-  void AskTerminal(int outFd);
+  // Takes the replies the key decoder has found and follows them.
+  void TakeReplies();
+  // Follows what the terminal has answered: the colours, the kind of
+  // pictures, its key events.
+  // True when the screen was drawn anew for them.
+  bool FollowReplies();
+  // Waits for the answers to the start-up queries, up to their timeout.
+  void FinishProbe();
   TerminalGeometry Geometry() const;
   // Reads what the terminal has sent; `wait` milliseconds at most (-1: no
   // limit). True when bytes were read.
@@ -83,8 +103,14 @@ class TerminalBackend : public Backend {
   std::unique_ptr<PictureOutput> pictures_;
   std::optional<Picture> picture_;  // while one is shown
   std::optional<PictureText> pictureText_;
-  int probedCellWidth_ = 0;  // from the terminal's answer, 0 when none
-  int probedCellHeight_ = 0;
+  bool pictureSent_ = false;  // picture_ is on the screen as it stands
+  bool asked_ = false;        // the start-up queries went out
+  bool probing_ = false;      // and the DA1 answer has not come yet
+  uint64_t probeDeadline_ = 0;
+  bool repliesToFollow_ = false;
+  ColourDepth environmentDepth_;
+  EnvironmentPictures environment_;
+  TerminalReplies replies_;
   KeyDecoder decoder_;
   bool keyEventsSupported_ = false;
   bool keyStatesOn_ = false;

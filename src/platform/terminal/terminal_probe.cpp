@@ -1,10 +1,6 @@
 #include "platform/terminal/terminal_probe.h"
 
-#include <errno.h>
-#include <poll.h>
-#include <unistd.h>
-
-#include <chrono>
+#include <algorithm>
 #include <vector>
 
 namespace zyrak {
@@ -69,10 +65,21 @@ void OnString(char introducer, std::string_view body, TerminalReplies& replies) 
   }
 }
 
+// XTSMGRAPHICS about sixel geometry: 2 ; status ; width ; height, status 0
+// for success. The current size (xterm: the window's, within the maximum)
+// and the maximum come alike; the larger is the maximum, which holds after
+// the window grows.
+void OnGraphicsSize(std::string_view params, TerminalReplies& replies) {
+  const std::vector<int> n = Numbers(params);
+  if (n.size() != 4 || n[1] != 0 || n[2] <= 0 || n[3] <= 0) return;
+  replies.sixelMaxWidth = std::max(replies.sixelMaxWidth, n[2]);
+  replies.sixelMaxHeight = std::max(replies.sixelMaxHeight, n[3]);
+}
+
 }  // namespace
 
 std::string ProbeQueries(bool withStringQuery) {
-  std::string q = "\x1b[>q\x1b[>c\x1b[16t\x1b[?80$p";
+  std::string q = "\x1b[>q\x1b[>c\x1b[16t\x1b[?80$p\x1b[?2;1;0S\x1b[?2;4;0S";
   if (withStringQuery) q += "\x1b[38;2;1;2;3m\x1bP$qm\x1b\\\x1b[0m\x1b[?u";
   q += "\x1b[c";
   return q;
@@ -80,6 +87,11 @@ std::string ProbeQueries(bool withStringQuery) {
 
 TerminalReplies ParseTerminalReplies(std::string_view bytes, std::string& keys) {
   TerminalReplies replies;
+  ReadTerminalReplies(bytes, replies, keys);
+  return replies;
+}
+
+void ReadTerminalReplies(std::string_view bytes, TerminalReplies& replies, std::string& keys) {
   size_t i = 0;
   while (i < bytes.size()) {
     if (bytes[i] != kEsc || i + 1 >= bytes.size()) {
@@ -109,6 +121,10 @@ TerminalReplies ParseTerminalReplies(std::string_view bytes, std::string& keys) 
         if (n.size() == 2 && (n[1] == 2 || n[1] == 4)) replies.sixelDisplayMode = false;
       } else if (final == 'u' && StartsWith(params, "?")) {
         replies.keyEvents = true;  // ESC [ ? flags u: the keyboard protocol's current flags
+      } else if (final == 'S' && StartsWith(params, "?2;")) {
+        OnGraphicsSize(params.substr(1), replies);
+      } else if (final == 'S' && StartsWith(params, "?")) {
+        // the reply to another XTSMGRAPHICS item, or a refusal
       } else if (final == 't' && StartsWith(params, "6;")) {
         const std::vector<int> n = Numbers(params);
         if (n.size() == 3 && n[1] > 0 && n[2] > 0 && n[1] < 1000 && n[2] < 1000) {
@@ -131,42 +147,6 @@ TerminalReplies ParseTerminalReplies(std::string_view bytes, std::string& keys) 
       keys += bytes[i++];
     }
   }
-  return replies;
-}
-
-TerminalReplies ProbeTerminal(int inFd, int outFd, bool withStringQuery, int timeoutMs, std::string& keys) {
-  const std::string queries = ProbeQueries(withStringQuery);
-  size_t sent = 0;
-  while (sent < queries.size()) {
-    const ssize_t n = write(outFd, queries.data() + sent, queries.size() - sent);
-    if (n > 0) {
-      sent += static_cast<size_t>(n);
-    } else if (n < 0 && errno != EINTR) {
-      return {};
-    }
-  }
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
-  std::string received;
-  for (;;) {
-    std::string scratch;
-    if (ParseTerminalReplies(received, scratch).answered) break;
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now())
-            .count();
-    if (left <= 0) break;
-    pollfd fd{inFd, POLLIN, 0};
-    const int ready = poll(&fd, 1, static_cast<int>(left));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0 || (fd.revents & POLLIN) == 0) break;
-    char buffer[512];
-    const ssize_t n = read(inFd, buffer, sizeof buffer);
-    if (n <= 0) {
-      if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-      break;
-    }
-    received.append(buffer, static_cast<size_t>(n));
-  }
-  return ParseTerminalReplies(received, keys);
 }
 
 }  // namespace zyrak

@@ -6,6 +6,7 @@
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 
 namespace zyrak {
@@ -67,6 +68,19 @@ sigset_t AsynchronousSignals() {
   return set;
 }
 
+// The signals whose handlers give the terminal back and take it again
+// (Ctrl-Z, fg): blocked while the main flow changes what a take or a
+// give-back writes. The ending signals stay open: a program stopped in the
+// background by its own change of the modes (SIGTTOU) must still end on
+// kill %1.
+sigset_t StopSignals() {
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  sigaddset(&set, SIGCONT);
+  return set;
+}
+
 struct sigaction Action(void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -125,7 +139,7 @@ TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outF
   install(SIGCONT, Action(OnContinue, kEventFlags), false);
 
   tcsetattr(inFd_, TCSANOW, &raw_);
-  WriteTake();
+  bytesWritten_ += WriteTake();
   sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
@@ -134,7 +148,7 @@ TerminalSession::~TerminalSession() {
   sigset_t oldMask;
   sigprocmask(SIG_BLOCK, &blocked, &oldMask);
   if (MayUseTerminal()) {
-    WriteGiveBack();
+    bytesWritten_ += WriteGiveBack();
     tcsetattr(inFd_, TCSANOW, &saved_);
   }
   for (size_t i = 0; i < kHandledCount; ++i)
@@ -163,30 +177,69 @@ TerminalSession::Events TerminalSession::TakeEvents() {
 }
 
 void TerminalSession::TakeAgain() {
+  const sigset_t blocked = StopSignals();
+  sigset_t oldMask;
+  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
   tcsetattr(inFd_, TCSANOW, &raw_);
-  WriteTake();
+  bytesWritten_ += WriteTake();
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
+// Ctrl-Z and fg wait meanwhile, so their handlers see the flags and the
+// terminal agree.
 void TerminalSession::EnableKeyEvents() {
-  if (keyEvents_) return;
-  keyEvents_ = 1;
-  WriteRaw(kKeyEventsOn);
+  const sigset_t blocked = StopSignals();
+  sigset_t oldMask;
+  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  if (!keyEvents_) {
+    keyEvents_ = 1;
+    bytesWritten_ += PushKeyEvents();
+  }
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 void TerminalSession::DisableKeyEvents() {
-  if (!keyEvents_) return;
-  WriteRaw(kKeyEventsOff);
+  const sigset_t blocked = StopSignals();
+  sigset_t oldMask;
+  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  bytesWritten_ += PopKeyEvents();
   keyEvents_ = 0;
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
-void TerminalSession::WriteGiveBack() {
-  if (keyEvents_) bytesWritten_ += WriteAll(outFd_, kKeyEventsOff);
-  bytesWritten_ += WriteAll(outFd_, kGiveBack);
+size_t TerminalSession::PushKeyEvents() {
+  if (keyEventsPushed_) return 0;
+  keyEventsPushed_ = 1;
+  return WriteAll(outFd_, kKeyEventsOn);
 }
 
-void TerminalSession::WriteTake() {
-  bytesWritten_ += WriteAll(outFd_, kTake);
-  if (keyEvents_) bytesWritten_ += WriteAll(outFd_, kKeyEventsOn);
+size_t TerminalSession::PopKeyEvents() {
+  if (!keyEventsPushed_) return 0;
+  keyEventsPushed_ = 0;
+  return WriteAll(outFd_, kKeyEventsOff);
+}
+
+void TerminalSession::SetRestore(std::string_view bytes) {
+  const sigset_t blocked = AsynchronousSignals();  // every handler reads them
+  sigset_t oldMask;
+  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const size_t n = std::min(bytes.size(), kMaxRestoreBytes);
+  std::copy_n(bytes.data(), n, restore_);
+  restoreLength_ = static_cast<sig_atomic_t>(n);
+  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
+}
+
+size_t TerminalSession::WriteGiveBack() {
+  size_t n = PopKeyEvents();
+  if (restoreLength_ > 0)
+    n += WriteAll(outFd_, std::string_view(restore_, static_cast<size_t>(restoreLength_)));
+  return n + WriteAll(outFd_, kGiveBack);
+}
+
+size_t TerminalSession::WriteTake() {
+  size_t n = WriteAll(outFd_, kTake);
+  if (keyEvents_) n += PushKeyEvents();
+  return n;
 }
 
 TerminalSize TerminalSession::Size() const {
@@ -223,8 +276,7 @@ bool TerminalSession::MayUseTerminal() const {
 // stop again on the way out.
 void TerminalSession::GiveBackFromSignal() {
   if (!MayUseTerminal()) return;
-  if (keyEvents_) WriteAll(outFd_, kKeyEventsOff);
-  WriteAll(outFd_, kGiveBack);
+  WriteGiveBack();
   tcsetattr(inFd_, TCSANOW, &saved_);
 }
 
@@ -234,8 +286,7 @@ void TerminalSession::GiveBackFromSignal() {
 void TerminalSession::TakeFromSignal() {
   if (!MayUseTerminal()) return;
   tcsetattr(inFd_, TCSANOW, &raw_);
-  WriteAll(outFd_, kTake);
-  if (keyEvents_) WriteAll(outFd_, kKeyEventsOn);
+  WriteTake();
 }
 
 void TerminalSession::Wake(char why) {

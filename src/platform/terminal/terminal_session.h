@@ -59,6 +59,13 @@ class TerminalSession {
   void DisableKeyEvents();
   bool keyEventsOn() const { return keyEvents_ != 0; }
 
+  // Bytes that put back a mode the program changes for a while (sixel
+  // display mode as it was found, while a picture is shown), written first
+  // whenever the terminal is given back; empty for none. At most
+  // kMaxRestoreBytes.
+  static constexpr size_t kMaxRestoreBytes = 32;
+  void SetRestore(std::string_view bytes);
+
   TerminalSize Size() const;
   // Writes all of `bytes`, normally with one write().
   void Write(std::string_view bytes);
@@ -82,11 +89,15 @@ class TerminalSession {
   void TakeFromSignal();
   void Wake(char why);
   void WriteRaw(std::string_view bytes);
-  // The give-back sequence, with key events turned off first when on.
-  // Async-signal-safe.
-  void WriteGiveBack();
-  // The take sequence, with key events turned on again when they were.
-  void WriteTake();
+  // The give-back sequence, with key events turned off first when on and
+  // the restore bytes before it. Async-signal-safe.
+  size_t WriteGiveBack();
+  // The take sequence, with key events turned on again when they were (and
+  // are not on already). Async-signal-safe.
+  size_t WriteTake();
+  // Each returns the bytes it wrote.
+  size_t PushKeyEvents();
+  size_t PopKeyEvents();
 
   int inFd_;
   int outFd_;
@@ -95,7 +106,12 @@ class TerminalSession {
   int wakePipe_[2] = {-1, -1};
   volatile sig_atomic_t resized_ = 0;
   volatile sig_atomic_t resumed_ = 0;
-  volatile sig_atomic_t keyEvents_ = 0;
+  volatile sig_atomic_t keyEvents_ = 0;  // wanted on while the terminal is the program's
+  // On at the terminal now. The protocol keeps a stack of flags: each take
+  // pushes them once, each give-back pops them once.
+  volatile sig_atomic_t keyEventsPushed_ = 0;
+  char restore_[kMaxRestoreBytes] = {};
+  volatile sig_atomic_t restoreLength_ = 0;
   uint64_t bytesWritten_ = 0;
   std::unique_ptr<char[]> signalStack_;
   stack_t oldSignalStack_{};
