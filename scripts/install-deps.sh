@@ -7,7 +7,7 @@ packages=(
   cmake make g++ pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   tmux clang libclang-rt-14-dev clang-format
-  libchafa-dev libglib2.0-dev zlib1g-dev
+  zlib1g-dev
   xvfb xterm xdotool imagemagick fonts-dejavu-core python3
 )
 

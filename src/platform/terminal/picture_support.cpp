@@ -1,26 +1,38 @@
 #include "platform/terminal/picture_support.h"
 
-#include <chafa.h>
-
 #include <cstdlib>
 #include <string_view>
 
-extern char** environ;
-
 namespace zyrak {
 
-EnvironmentPictures DetectEnvironmentPictures() {
+namespace {
+
+bool Set(std::string_view value) { return !value.empty(); }
+
+}  // namespace
+
+EnvironmentPictures DetectEnvironmentPictures(const EnvironmentLookup& lookup) {
+  const auto get = [&](const char* name) -> std::string_view {
+    const char* value = lookup(name);
+    return value ? value : "";
+  };
+  const std::string_view term = get("TERM"), program = get("TERM_PROGRAM");
   EnvironmentPictures found;
-  ChafaTermInfo* info = chafa_term_db_detect(chafa_term_db_get_default(), environ);
-  found.kitty = chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_KITTY_IMMEDIATE_IMAGE_V1);
-  found.iterm2 = chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_ITERM2_IMAGE);
-  found.sixel = chafa_term_info_have_seq(info, CHAFA_TERM_SEQ_BEGIN_SIXELS);
-  chafa_term_info_unref(info);
-  const char* tmux = std::getenv("TMUX");
-  const char* term = std::getenv("TERM");
-  const std::string_view name = term ? term : "";
-  found.multiplexer = (tmux && *tmux) || name.starts_with("screen") || name.starts_with("tmux");
+  // Terminals that name themselves: kitty by its TERM or its window id;
+  // iTerm2 and mintty by TERM_PROGRAM (or iTerm2's LC_TERMINAL, which ssh
+  // passes on); WezTerm shows iTerm2 images; foot, mlterm, contour and
+  // Konsole draw sixel, which xterm only says when asked.
+  found.kitty = term == "xterm-kitty" || Set(get("KITTY_WINDOW_ID"));
+  found.iterm2 =
+      program == "iTerm.app" || get("LC_TERMINAL") == "iTerm2" || program == "mintty" || program == "WezTerm";
+  found.sixel = term.starts_with("foot") || term.starts_with("mlterm") || term.starts_with("contour") ||
+                Set(get("KONSOLE_VERSION"));
+  found.multiplexer = Set(get("TMUX")) || term.starts_with("screen") || term.starts_with("tmux");
   return found;
+}
+
+EnvironmentPictures DetectEnvironmentPictures() {
+  return DetectEnvironmentPictures([](const char* name) -> const char* { return std::getenv(name); });
 }
 
 PictureMode ChoosePictureMode(const EnvironmentPictures& environment, const TerminalReplies& replies) {
