@@ -88,10 +88,20 @@ zyrak_pid() {
   pgrep -P "$shell_pid" -x zyrak
 }
 
+# Whether a zyrak of the pane has not ended yet. One that has ended but that
+# the shell has not collected yet (a zombie) has ended.
+zyrak_running() {
+  local pid
+  for pid in $(zyrak_pid); do
+    [[ $(ps -o stat= -p "$pid") == Z* ]] || return 0
+  done
+  return 1
+}
+
 # Waits until no zyrak runs in the pane any more.
 wait_for_exit() {
   local deadline=$((SECONDS + ${1:-20}))
-  while zyrak_pid >/dev/null; do
+  while zyrak_running; do
     [ $SECONDS -lt $deadline ] || fail "zyrak still runs"
     sleep 0.05
   done
