@@ -26,10 +26,26 @@ constexpr int kProbeTimeoutMs = 150;
 constexpr int kQuietMs = 100;
 constexpr uint64_t kMaxDrainMs = 1000;
 
+// The colour depth the environment and terminfo give. A terminal that
+// cannot place the cursor (TERM=dumb) is refused before anything is drawn
+// on it; when standard input or output is no terminal at all, the session
+// says so instead.
+ColourDepth StartingColourDepth() {
+  const char* term = std::getenv("TERM");
+  const char* colorterm = std::getenv("COLORTERM");
+  const std::string_view name = term ? term : "";
+  const std::optional<TerminfoFacts> terminfo = ReadTerminfo(name);
+  if (terminfo && !terminfo->placesCursor && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+    throw TerminalUnavailable("the terminal (TERM=" + std::string(name) +
+                              ") cannot place the cursor; a full-screen terminal is needed");
+  return DetectColourDepth(name, colorterm ? colorterm : "", terminfo);
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend()
-    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, DetectColourDepth(), PictureMode::kSymbols) {
+    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, StartingColourDepth(), PictureMode::kSymbols) {
+  noColour_ = NoColourWanted();
   AskTerminal(STDOUT_FILENO);
 }
 
@@ -62,7 +78,7 @@ void TerminalBackend::AskTerminal(int outFd) {
   probedCellHeight_ = replies.cellHeight;
   const EnvironmentPictures environment = DetectEnvironmentPictures();
   if (replies.directColour && !environment.multiplexer) depth_ = ColourDepth::kTrueColour;
-  painter_ = ScreenPainter(depth_);
+  painter_ = ScreenPainter(depth_, noColour_);
   pictures_ = std::make_unique<PictureOutput>(ChoosePictureMode(environment, replies), depth_);
   if (replies.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*replies.sixelDisplayMode);
   keyEventsSupported_ = replies.keyEvents && !environment.multiplexer;

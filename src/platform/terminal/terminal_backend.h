@@ -23,8 +23,9 @@ namespace zyrak {
 class TerminalBackend : public Backend {
  public:
   // Standard input and output, colours and pictures as the environment and
-  // the terminal's answers say. Throws TerminalUnavailable when they are not
-  // a terminal.
+  // the terminal's answers say (no colour on the text screens with
+  // NO_COLOR). Throws TerminalUnavailable when they are not a terminal, or
+  // one that cannot place the cursor.
   TerminalBackend();
   // Asks the terminal nothing.
   TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode = PictureMode::kSymbols);
@@ -79,6 +80,7 @@ class TerminalBackend : public Backend {
 
   TerminalSession session_;
   ColourDepth depth_;
+  bool noColour_ = false;
   ScreenPainter painter_;
   std::unique_ptr<PictureOutput> pictures_;
   std::optional<Picture> picture_;  // while one is shown
