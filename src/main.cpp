@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto status = zyrak::HandleCommandLine(arguments, std::cout, std::cerr)) return *status;
+  zyrak::CommandLineOptions options;
+  if (const auto status = zyrak::HandleCommandLine(arguments, options, std::cout, std::cerr)) return *status;
   try {
     zyrak::TerminalBackend terminal;
     zyrak::RunOnBackend(terminal);

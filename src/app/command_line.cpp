@@ -1,22 +1,47 @@
 #include "app/command_line.h"
 
+#include <getopt.h>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "input/help_file.h"
 
 namespace zyrak {
 namespace {
 
-constexpr std::string_view kVersion = "Zyrak V4.1";
+constexpr std::string_view kProgram = "zyrak";
+
+constexpr std::string_view kVersion =
+    "Zyrak V4.1\n"
+    "Copyright (c) 2026 The Zyrak developers\n"
+    "MIT License: free to use, change and share; there is NO WARRANTY.\n";
+
+// One option of the command line.
+struct Option {
+  char shortName;  // 0: only the long name
+  std::string_view longName;
+  std::string_view argumentName;  // empty: takes no argument
+  std::string_view help;          // its line in --help
+  void (*set)(CommandLineOptions& options, std::string_view argument);
+};
+
+constexpr Option kOptions[] = {
+    {'h', "help", "", "show this text and end",
+     [](CommandLineOptions& options, std::string_view) { options.help = true; }},
+    {'V', "version", "", "show the version and the licence and end",
+     [](CommandLineOptions& options, std::string_view) { options.version = true; }},
+};
 
 constexpr std::string_view kUsage =
-    "Usage: zyrak [--help | --version]\n"
+    "Usage: zyrak [OPTION]...\n"
     "\n"
     "A full-screen mathematics program for the terminal, in Danish and English:\n"
     "plane and space vectors, linear algebra on up to 19 stored matrices, the\n"
     "quadratic equation, roots, integrals and derivatives of polynomials,\n"
     "interest, areas and volumes, plane geometry and probability. It needs a\n"
-    "terminal of at least 80 x 25 characters.\n"
+    "terminal of at least 80 x 25 characters that can place the cursor.\n"
     "\n"
     "Keys:\n"
     "  Up, Down, Enter  choose an entry in a menu\n"
@@ -30,47 +55,135 @@ constexpr std::string_view kUsage =
     "The help file ZYRAK.HLP is looked for in the current directory, then\n"
     "beside the program, then in ../share/zyrak from the program's folder.\n";
 
+// The option's names as --help shows them: "-h, --help", "    --name",
+// with " FILE" after an argument's name.
+std::string Names(const Option& option) {
+  std::string names = option.shortName ? std::string{'-', option.shortName, ',', ' '} : std::string(4, ' ');
+  names += "--";
+  names += option.longName;
+  if (!option.argumentName.empty()) {
+    names += ' ';
+    names += option.argumentName;
+  }
+  return names;
+}
+
+void WriteUsage(std::ostream& out) {
+  out << kUsage;
+  std::error_code error;
+  const std::filesystem::path found = std::filesystem::weakly_canonical(FindHelpFile(), error);
+  out << (found.empty() ? std::string("None is there now.") : "Now it is " + found.string() + ".") << "\n"
+      << "\n"
+      << "Options:\n";
+  size_t width = 0;
+  for (const Option& option : kOptions) width = std::max(width, Names(option).size());
+  for (const Option& option : kOptions) {
+    const std::string names = Names(option);
+    out << "  " << names << std::string(width - names.size() + 2, ' ') << option.help << "\n";
+  }
+  out << "  --" << std::string(width, ' ') << "ends the options\n";
+}
+
 // 0 once the text is out; 1 when it could not be written (a full disk, a
 // closed pipe), which must not pass for success.
 int Written(std::ostream& out, std::ostream& err) {
   out.flush();
   if (out) return 0;
-  err << "zyrak: cannot write to standard output\n";
+  err << kProgram << ": cannot write to standard output\n";
   return 1;
+}
+
+// The code getopt_long returns for an option: its short name, or past the
+// characters for one with only a long name.
+int CodeOf(const Option& option) {
+  return option.shortName != 0 ? option.shortName : 256 + static_cast<int>(&option - kOptions);
+}
+
+const Option* ByCode(int code) {
+  for (const Option& option : kOptions)
+    if (CodeOf(option) == code) return &option;
+  return nullptr;
+}
+
+// What getopt_long refused, as a message. `last` is the last argument it
+// took up and `code` its optopt: 0 for an unknown long option, else the
+// code of the option it looked at (a short one may sit in a group such as
+// -hx, with `last` the argument before).
+std::string Refusal(std::string_view last, int code, bool missingArgument) {
+  const std::string_view name = last.substr(0, last.find('='));
+  const Option* option = ByCode(code);
+  const bool longOne =
+      name.starts_with("--") &&
+      (code == 0 || (option != nullptr && name.size() > 2 && option->longName.starts_with(name.substr(2))));
+  const std::string shown = longOne ? std::string(name) : std::string{'-', static_cast<char>(code)};
+  if (missingArgument) return "option '" + shown + "' needs an argument";
+  if (longOne && code != 0) return "option '" + shown + "' takes no argument";
+  return "unknown option '" + shown + "'";
 }
 
 }  // namespace
 
-std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments, std::ostream& out,
-                                     std::ostream& err) {
-  if (arguments.empty()) return std::nullopt;
-  const std::string_view first = arguments.front();
-  if (arguments.size() == 1 && first == "--help") {
-    out << kUsage;
-    std::error_code error;
-    const std::filesystem::path found = std::filesystem::weakly_canonical(FindHelpFile(), error);
-    out << (found.empty() ? std::string("None is there now.") : "Now it is " + found.string() + ".") << "\n"
-        << "\n"
-        << "Options:\n"
-        << "  --help     show this text and end\n"
-        << "  --version  show the version and end\n";
+std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_view> arguments,
+                                                   std::ostream& err) {
+  // getopt_long wants the C form: a program name first, writable strings.
+  std::vector<std::string> strings = {std::string(kProgram)};
+  strings.insert(strings.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& s : strings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(strings.size());
+
+  // ":" first: a missing argument comes back as ':', not '?'.
+  std::string shortNames = ":";
+  std::vector<option> longOptions;
+  for (const Option& o : kOptions) {
+    const bool takesArgument = !o.argumentName.empty();
+    if (o.shortName != 0) {
+      shortNames += o.shortName;
+      if (takesArgument) shortNames += ':';
+    }
+    // The names are literals, so each ends in a NUL as getopt_long needs.
+    longOptions.push_back(
+        {o.longName.data(), takesArgument ? required_argument : no_argument, nullptr, CodeOf(o)});
+  }
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  CommandLineOptions options;
+  opterr = 0;  // the messages are ours
+  optind = 0;  // 0, not 1: getopt starts afresh (it is called once per test, too)
+  for (;;) {
+    const int code = getopt_long(argc, argv.data(), shortNames.c_str(), longOptions.data(), nullptr);
+    if (code == -1) break;
+    if (code == '?' || code == ':') {
+      err << kProgram << ": " << Refusal(strings[static_cast<size_t>(optind - 1)], optopt, code == ':')
+          << "\n";
+      err << "Try 'zyrak --help' for more information.\n";
+      return std::nullopt;
+    }
+    ByCode(code)->set(options, optarg ? std::string_view(optarg) : std::string_view());
+  }
+  if (optind < argc) {
+    err << kProgram << ": unexpected argument '" << strings[static_cast<size_t>(optind)] << "'\n";
+    err << "Try 'zyrak --help' for more information.\n";
+    return std::nullopt;
+  }
+  return options;
+}
+
+std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments, CommandLineOptions& options,
+                                     std::ostream& out, std::ostream& err) {
+  const std::optional<CommandLineOptions> parsed = ParseCommandLine(arguments, err);
+  if (!parsed) return kUsageError;
+  options = *parsed;
+  if (options.help) {
+    WriteUsage(out);
     return Written(out, err);
   }
-  if (arguments.size() == 1 && first == "--version") {
-    out << kVersion << "\n";
+  if (options.version) {
+    out << kVersion;
     return Written(out, err);
   }
-  bool named = false;  // the first argument that is neither option
-  for (const std::string_view argument : arguments) {
-    if (argument == "--help" || argument == "--version") continue;
-    err << "zyrak: " << (argument.starts_with('-') ? "unknown option" : "unexpected argument") << " '"
-        << argument << "'\n";
-    named = true;
-    break;
-  }
-  if (!named) err << "zyrak: --help and --version go alone\n";
-  err << "Try 'zyrak --help' for more information.\n";
-  return kUsageError;
+  return std::nullopt;
 }
 
 }  // namespace zyrak
