@@ -3,6 +3,9 @@
 # the desktop entries with the icon, the licence and the changelog.
 include(GNUInstallDirs)
 
+# Installing (and cpack) needs only what it installs built, not the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 install(TARGETS zyrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/ZYRAK.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/zyrak)
 
