@@ -126,6 +126,8 @@ std::string Refusal(std::string_view last, int code, bool missingArgument) {
 std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_view> arguments,
                                                    std::ostream& err) {
   // getopt_long wants the C form: a program name first, writable strings.
+  // It moves the arguments that are no options to the end of argv, so what
+  // it looked at is read from argv, not from `strings`.
   std::vector<std::string> strings = {std::string(kProgram)};
   strings.insert(strings.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
@@ -155,15 +157,14 @@ std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_v
     const int code = getopt_long(argc, argv.data(), shortNames.c_str(), longOptions.data(), nullptr);
     if (code == -1) break;
     if (code == '?' || code == ':') {
-      err << kProgram << ": " << Refusal(strings[static_cast<size_t>(optind - 1)], optopt, code == ':')
-          << "\n";
+      err << kProgram << ": " << Refusal(argv[static_cast<size_t>(optind - 1)], optopt, code == ':') << "\n";
       err << "Try 'zyrak --help' for more information.\n";
       return std::nullopt;
     }
     ByCode(code)->set(options, optarg ? std::string_view(optarg) : std::string_view());
   }
   if (optind < argc) {
-    err << kProgram << ": unexpected argument '" << strings[static_cast<size_t>(optind)] << "'\n";
+    err << kProgram << ": unexpected argument '" << argv[static_cast<size_t>(optind)] << "'\n";
     err << "Try 'zyrak --help' for more information.\n";
     return std::nullopt;
   }

@@ -77,6 +77,9 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
       {{"--version", "-xh"}, "zyrak: unknown option '-x'\n"},
       {{"--help=now"}, "zyrak: option '--help' takes no argument\n"},
       {{"extra"}, "zyrak: unexpected argument 'extra'\n"},
+      {{"extra", "-x"}, "zyrak: unknown option '-x'\n"},
+      {{"extra", "--frob", "more"}, "zyrak: unknown option '--frob'\n"},
+      {{"-V", "extra", "more"}, "zyrak: unexpected argument 'extra'\n"},
       {{"--", "--help"}, "zyrak: unexpected argument '--help'\n"},
       {{"-"}, "zyrak: unexpected argument '-'\n"},
   };
