@@ -11,12 +11,13 @@ program=(
   libchafa-dev libglib2.0-dev zlib1g-dev libncurses-dev
 )
 
-# The tests: GoogleTest, Google Benchmark, clang with its sanitizer runtime
+# The tests: GoogleTest, Google Benchmark, Boost (the tests' reference
+# arithmetic), clang with its sanitizer runtime
 # and clang-format; tmux, and xterm under Xvfb with the fonts that have the
 # box-drawing and block characters; the terminfo entries of more terminals;
 # the tools that build and check the Debian package and its manual pages.
 tests=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   clang libclang-rt-14-dev clang-format
   tmux xvfb xterm xdotool imagemagick fonts-dejavu-core xfonts-base ncurses-term
   dpkg-dev fakeroot file lintian desktop-file-utils groff man-db

@@ -24,14 +24,22 @@ struct Option {
   std::string_view longName;
   std::string_view argumentName;  // empty: takes no argument
   std::string_view help;          // its line in --help
-  void (*set)(CommandLineOptions& options, std::string_view argument);
+  // Takes the option (and its argument) into `options`; a refusal is the
+  // message to show, empty when the option is taken.
+  std::string (*take)(CommandLineOptions& options, std::string_view argument);
 };
 
 constexpr Option kOptions[] = {
     {'h', "help", "", "show this text and end",
-     [](CommandLineOptions& options, std::string_view) { options.help = true; }},
+     [](CommandLineOptions& options, std::string_view) {
+       options.help = true;
+       return std::string();
+     }},
     {'V', "version", "", "show the version and the licence and end",
-     [](CommandLineOptions& options, std::string_view) { options.version = true; }},
+     [](CommandLineOptions& options, std::string_view) {
+       options.version = true;
+       return std::string();
+     }},
 };
 
 constexpr std::string_view kUsage =
@@ -91,6 +99,12 @@ int Written(std::ostream& out, std::ostream& err) {
   if (out) return 0;
   err << kProgram << ": cannot write to standard output\n";
   return 1;
+}
+
+std::nullopt_t Refused(std::ostream& err, std::string_view message) {
+  err << kProgram << ": " << message << "\n"
+      << "Try 'zyrak --help' for more information.\n";
+  return std::nullopt;
 }
 
 // The code getopt_long returns for an option: its short name, or past the
@@ -156,18 +170,16 @@ std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_v
   for (;;) {
     const int code = getopt_long(argc, argv.data(), shortNames.c_str(), longOptions.data(), nullptr);
     if (code == -1) break;
+    std::string refusal;
     if (code == '?' || code == ':') {
-      err << kProgram << ": " << Refusal(argv[static_cast<size_t>(optind - 1)], optopt, code == ':') << "\n";
-      err << "Try 'zyrak --help' for more information.\n";
-      return std::nullopt;
+      refusal = Refusal(argv[static_cast<size_t>(optind - 1)], optopt, code == ':');
+    } else {
+      refusal = ByCode(code)->take(options, optarg ? std::string_view(optarg) : std::string_view());
     }
-    ByCode(code)->set(options, optarg ? std::string_view(optarg) : std::string_view());
+    if (!refusal.empty()) return Refused(err, refusal);
   }
-  if (optind < argc) {
-    err << kProgram << ": unexpected argument '" << argv[static_cast<size_t>(optind)] << "'\n";
-    err << "Try 'zyrak --help' for more information.\n";
-    return std::nullopt;
-  }
+  if (optind < argc)
+    return Refused(err, "unexpected argument '" + std::string(argv[static_cast<size_t>(optind)]) + "'");
   return options;
 }
 

@@ -1,6 +1,7 @@
 // The command line, read before the program takes the terminal. The options
 // are one table (command_line.cpp): each has its short and long name, its
-// argument, its line in --help and what it sets in CommandLineOptions.
+// argument, its line in --help and how it is taken into CommandLineOptions
+// (or refused, for an argument it cannot take).
 // --help and --version print and end the run; a refused command line ends
 // it with a message.
 #pragma once
