@@ -12,10 +12,10 @@ program=(
 )
 
 # The tests: GoogleTest, Google Benchmark, Boost (the tests' reference
-# arithmetic), clang with its sanitizer runtime
-# and clang-format; tmux, and xterm under Xvfb with the fonts that have the
-# box-drawing and block characters; the terminfo entries of more terminals;
-# the tools that build and check the Debian package and its manual pages.
+# arithmetic), clang with its sanitizer runtime and clang-format; tmux, and
+# xterm under Xvfb with the fonts that have the box-drawing and block
+# characters; the terminfo entries of more terminals; the tools that build
+# and check the Debian package and its manual pages.
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   clang libclang-rt-14-dev clang-format
