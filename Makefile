@@ -1,26 +1,38 @@
 # Quick start: `make run` starts the program, `make test` runs every test.
-# Both install the missing Debian packages first. Builds go through the CMake
-# presets (CMakePresets.json): release in build/, asan in build-asan/.
+# Both install the missing Debian packages first: `make run` only what
+# building and running need, `make test` also what the tests add (the two
+# lists are in scripts/install-deps.sh). Builds go through the CMake presets
+# (CMakePresets.json): release in build/, asan in build-asan/.
 
 JOBS ?= $(shell nproc)
 BUILD := build
 
-.PHONY: deps build run test format-check test-release test-asan monkey fuzz bench install clean
+.PHONY: deps deps-tests program build run test format-check test-release test-asan monkey fuzz \
+  bench package package-check install clean
 
 deps:
 	@scripts/install-deps.sh
 
-build: deps
+deps-tests:
+	@scripts/install-deps.sh --tests
+
+# The program alone (and its manual pages), without the tests.
+program: deps
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS) --target zyrak zyrak_packed_docs
+
+run: program
+	cd $(BUILD) && ./zyrak
+
+# Everything: the program, the tests, the benchmarks.
+build: deps-tests
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
 
-run: build
-	cd $(BUILD) && ./zyrak
-
-test: format-check test-release test-asan monkey fuzz
+test: format-check test-release test-asan monkey fuzz package-check
 
 # Every tracked C++ file as the root .clang-format has it.
-format-check: deps
+format-check: deps-tests
 	git ls-files -z '*.cpp' '*.h' | xargs -0 -r clang-format --dry-run --Werror
 
 test-release: build
@@ -28,7 +40,7 @@ test-release: build
 
 # The same tests but the end-to-end ones under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
-test-asan: deps
+test-asan: deps-tests
 	cmake --preset asan
 	cmake --build --preset asan -j$(JOBS)
 	ctest --preset asan -j$(JOBS)
@@ -42,13 +54,23 @@ monkey: test-asan
 	  build-asan/tests/zyrak_app_tests --gtest_filter='Monkey.*' --gtest_brief=1
 
 # The fuzz targets side by side, each for a short, bounded time.
-fuzz: deps
+fuzz: deps-tests
 	fuzz/run.sh 20
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
-install: build
+# The Debian package, build/zyrak_<version>-<revision>_<arch>.deb.
+package: deps-tests program
+	cd $(BUILD) && cpack -G DEB
+
+# The package through lintian, installed into a folder of its own, run,
+# and removed again (scripts/check-package.sh --system does it on this
+# system with dpkg -i).
+package-check: package
+	scripts/check-package.sh $(BUILD)
+
+install: program
 	cmake --install $(BUILD)
 
 clean:

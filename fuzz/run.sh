@@ -7,7 +7,7 @@ seconds=${1:-20}
 cd "$(dirname "$0")/.."
 build=build-fuzz
 cmake -S . -B $build -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZYRAK_FUZZ=ON -DZYRAK_TESTS=OFF -DZYRAK_BENCH=OFF -DZYRAK_WERROR=OFF \
+  -DZYRAK_FUZZ=ON -DBUILD_TESTING=OFF -DZYRAK_WERROR=OFF \
   -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" >/dev/null
 cmake --build $build -j"${JOBS:-$(nproc)}"
 shopt -s nullglob

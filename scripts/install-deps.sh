@@ -1,18 +1,40 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need,
-# only those that are missing. Uses sudo when not root.
+# Installs the Debian packages that are missing: what building and running
+# the program need, and with --tests also what the tests, the benchmarks,
+# the fuzzers and the package check add. Uses sudo when not root.
 set -euo pipefail
 
-packages=(
+# Building and running: the compiler, CMake, pkg-config and the libraries
+# the program links (zlib, libtinfo).
+program=(
   cmake make g++ pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  tmux clang libclang-rt-14-dev clang-format
-  zlib1g-dev
-  xvfb xterm xdotool imagemagick fonts-dejavu-core python3
+  zlib1g-dev libncurses-dev
 )
 
+# The tests: GoogleTest, Google Benchmark, Boost (the tests' reference
+# arithmetic), clang with its sanitizer runtime and clang-format; tmux, and
+# xterm under Xvfb with the fonts that have the box-drawing and block
+# characters; python3 for the pseudo-terminal tests; the terminfo entries of
+# more terminals; the tools that build and check the Debian package and its
+# manual pages.
+tests=(
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
+  clang libclang-rt-14-dev clang-format
+  tmux xvfb xterm xdotool imagemagick fonts-dejavu-core xfonts-base ncurses-term python3
+  dpkg-dev fakeroot file lintian desktop-file-utils groff man-db
+)
+
+wanted=("${program[@]}")
+case "${1:-}" in
+  "") ;;
+  --tests) wanted+=("${tests[@]}") ;;
+  --list) printf '%s\n' "${program[@]}"; exit 0 ;;
+  --list-tests) printf '%s\n' "${program[@]}" "${tests[@]}"; exit 0 ;;
+  *) echo "Usage: $0 [--tests | --list | --list-tests]" >&2; exit 2 ;;
+esac
+
 missing=()
-for p in "${packages[@]}"; do
+for p in "${wanted[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0

@@ -9,11 +9,11 @@
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  const zyrak::CommandLine line = zyrak::HandleCommandLine(arguments, std::cout, std::cerr);
-  if (line.exitStatus) return *line.exitStatus;
+  zyrak::CommandLineOptions options;
+  if (const auto status = zyrak::HandleCommandLine(arguments, options, std::cout, std::cerr)) return *status;
   zyrak::StoreFile matrices;
-  if (!line.matricesFile.empty())
-    if (const auto status = zyrak::OpenStoreFile(line.matricesFile, matrices, std::cerr)) return *status;
+  if (!options.matricesFile.empty())
+    if (const auto status = zyrak::OpenStoreFile(options.matricesFile, matrices, std::cerr)) return *status;
   try {
     zyrak::TerminalBackend terminal;
     zyrak::RunOnBackend(terminal, matrices);

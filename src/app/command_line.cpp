@@ -1,22 +1,62 @@
 #include "app/command_line.h"
 
+#include <getopt.h>
+
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "input/help_file.h"
 
 namespace zyrak {
 namespace {
 
-constexpr std::string_view kVersion = "Zyrak V4.1";
+constexpr std::string_view kProgram = "zyrak";
+
+constexpr std::string_view kVersion =
+    "Zyrak V4.1\n"
+    "Copyright (c) 2026 The Zyrak developers\n"
+    "MIT License: free to use, change and share; there is NO WARRANTY.\n";
+
+// One option of the command line.
+struct Option {
+  char shortName;  // 0: only the long name
+  std::string_view longName;
+  std::string_view argumentName;  // empty: takes no argument
+  std::string_view help;          // its line in --help
+  // Takes the option (and its argument) into `options`; a refusal is the
+  // message to show, empty when the option is taken.
+  std::string (*take)(CommandLineOptions& options, std::string_view argument);
+};
+
+constexpr Option kOptions[] = {
+    {'h', "help", "", "show this text and end",
+     [](CommandLineOptions& options, std::string_view) {
+       options.help = true;
+       return std::string();
+     }},
+    {'V', "version", "", "show the version and the licence and end",
+     [](CommandLineOptions& options, std::string_view) {
+       options.version = true;
+       return std::string();
+     }},
+    {'m', "matrices", "FILE", "keep the stored matrices in FILE (see below)",
+     [](CommandLineOptions& options, std::string_view file) {
+       if (file.empty()) return std::string("option '--matrices' needs a file");
+       if (!options.matricesFile.empty()) return std::string("option '--matrices' goes once");
+       options.matricesFile = file;
+       return std::string();
+     }},
+};
 
 constexpr std::string_view kUsage =
-    "Usage: zyrak [--matrices FILE | --help | --version]\n"
+    "Usage: zyrak [OPTION]...\n"
     "\n"
     "A full-screen mathematics program for the terminal, in Danish and English:\n"
     "plane and space vectors, linear algebra on up to 19 stored matrices, the\n"
     "quadratic equation, roots, integrals and derivatives of polynomials,\n"
     "interest, areas and volumes, plane geometry and probability. It needs a\n"
-    "terminal of at least 80 x 25 characters.\n"
+    "terminal of at least 80 x 25 characters that can place the cursor.\n"
     "\n"
     "Keys:\n"
     "  Up, Down, Enter  choose an entry in a menu\n"
@@ -52,73 +92,140 @@ constexpr std::string_view kMatricesHelp =
     "A FILE that cannot be read stops the start with its line and column and\n"
     "exit status 2.\n";
 
-constexpr std::string_view kMatricesOption = "--matrices";
+// The option's names as --help shows them: "-h, --help", "    --name",
+// with " FILE" after an argument's name.
+std::string Names(const Option& option) {
+  std::string names = option.shortName ? std::string{'-', option.shortName, ',', ' '} : std::string(4, ' ');
+  names += "--";
+  names += option.longName;
+  if (!option.argumentName.empty()) {
+    names += ' ';
+    names += option.argumentName;
+  }
+  return names;
+}
+
+void WriteUsage(std::ostream& out) {
+  out << kUsage;
+  std::error_code error;
+  const std::filesystem::path found = std::filesystem::weakly_canonical(FindHelpFile(), error);
+  out << (found.empty() ? std::string("None is there now.") : "Now it is " + found.string() + ".") << "\n"
+      << "\n"
+      << "Options:\n";
+  size_t width = 0;
+  for (const Option& option : kOptions) width = std::max(width, Names(option).size());
+  for (const Option& option : kOptions) {
+    const std::string names = Names(option);
+    out << "  " << names << std::string(width - names.size() + 2, ' ') << option.help << "\n";
+  }
+  out << "  --" << std::string(width, ' ') << "ends the options\n" << kMatricesHelp;
+}
 
 // 0 once the text is out; 1 when it could not be written (a full disk, a
 // closed pipe), which must not pass for success.
 int Written(std::ostream& out, std::ostream& err) {
   out.flush();
   if (out) return 0;
-  err << "zyrak: cannot write to standard output\n";
+  err << kProgram << ": cannot write to standard output\n";
   return 1;
 }
 
-// A refused command line: the message, then the hint.
-CommandLine Refused(std::ostream& err, std::string_view message) {
-  err << "zyrak: " << message << "\n"
+std::nullopt_t Refused(std::ostream& err, std::string_view message) {
+  err << kProgram << ": " << message << "\n"
       << "Try 'zyrak --help' for more information.\n";
-  return {.exitStatus = kUsageError, .matricesFile = {}};
+  return std::nullopt;
+}
+
+// The code getopt_long returns for an option: its short name, or past the
+// characters for one with only a long name.
+int CodeOf(const Option& option) {
+  return option.shortName != 0 ? option.shortName : 256 + static_cast<int>(&option - kOptions);
+}
+
+const Option* ByCode(int code) {
+  for (const Option& option : kOptions)
+    if (CodeOf(option) == code) return &option;
+  return nullptr;
+}
+
+// What getopt_long refused, as a message. `last` is the last argument it
+// took up and `code` its optopt: 0 for an unknown long option, else the
+// code of the option it looked at (a short one may sit in a group such as
+// -hx, with `last` the argument before).
+std::string Refusal(std::string_view last, int code, bool missingArgument) {
+  const std::string_view name = last.substr(0, last.find('='));
+  const Option* option = ByCode(code);
+  const bool longOne =
+      name.starts_with("--") &&
+      (code == 0 || (option != nullptr && name.size() > 2 && option->longName.starts_with(name.substr(2))));
+  const std::string shown = longOne ? std::string(name) : std::string{'-', static_cast<char>(code)};
+  if (missingArgument) return "option '" + shown + "' needs an argument";
+  if (longOne && code != 0) return "option '" + shown + "' takes no argument";
+  return "unknown option '" + shown + "'";
 }
 
 }  // namespace
 
-CommandLine HandleCommandLine(std::span<const std::string_view> arguments, std::ostream& out,
-                              std::ostream& err) {
-  CommandLine line;
-  if (arguments.empty()) return line;
-  const std::string_view first = arguments.front();
-  if (arguments.size() == 1 && first == "--help") {
-    out << kUsage;
-    std::error_code error;
-    const std::filesystem::path found = std::filesystem::weakly_canonical(FindHelpFile(), error);
-    out << (found.empty() ? std::string("None is there now.") : "Now it is " + found.string() + ".") << "\n"
-        << "\n"
-        << "Options:\n"
-        << "  -m, --matrices FILE  keep the stored matrices in FILE (see below)\n"
-        << "  --help               show this text and end\n"
-        << "  --version            show the version and end\n"
-        << kMatricesHelp;
-    line.exitStatus = Written(out, err);
-    return line;
-  }
-  if (arguments.size() == 1 && first == "--version") {
-    out << kVersion << "\n";
-    line.exitStatus = Written(out, err);
-    return line;
-  }
-  bool alone = false;  // --help or --version among others
-  for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string_view argument = arguments[i];
-    std::string_view file;
-    if (argument == kMatricesOption || argument == "-m") {
-      if (i + 1 == arguments.size())
-        return Refused(err, "option '" + std::string(argument) + "' needs a file");
-      file = arguments[++i];
-    } else if (argument.starts_with(std::string(kMatricesOption) + "=")) {
-      file = argument.substr(kMatricesOption.size() + 1);
-    } else if (argument == "--help" || argument == "--version") {
-      alone = true;
-      continue;
-    } else {
-      return Refused(err, std::string(argument.starts_with('-') ? "unknown option" : "unexpected argument") +
-                              " '" + std::string(argument) + "'");
+std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_view> arguments,
+                                                   std::ostream& err) {
+  // getopt_long wants the C form: a program name first, writable strings.
+  // It moves the arguments that are no options to the end of argv, so what
+  // it looked at is read from argv, not from `strings`.
+  std::vector<std::string> strings = {std::string(kProgram)};
+  strings.insert(strings.end(), arguments.begin(), arguments.end());
+  std::vector<char*> argv;
+  for (std::string& s : strings) argv.push_back(s.data());
+  argv.push_back(nullptr);
+  const int argc = static_cast<int>(strings.size());
+
+  // ":" first: a missing argument comes back as ':', not '?'.
+  std::string shortNames = ":";
+  std::vector<option> longOptions;
+  for (const Option& o : kOptions) {
+    const bool takesArgument = !o.argumentName.empty();
+    if (o.shortName != 0) {
+      shortNames += o.shortName;
+      if (takesArgument) shortNames += ':';
     }
-    if (file.empty()) return Refused(err, "option '--matrices' needs a file");
-    if (!line.matricesFile.empty()) return Refused(err, "option '--matrices' goes once");
-    line.matricesFile = file;
+    // The names are literals, so each ends in a NUL as getopt_long needs.
+    longOptions.push_back(
+        {o.longName.data(), takesArgument ? required_argument : no_argument, nullptr, CodeOf(o)});
   }
-  if (alone) return Refused(err, "--help and --version go alone");
-  return line;
+  longOptions.push_back({nullptr, 0, nullptr, 0});
+
+  CommandLineOptions options;
+  opterr = 0;  // the messages are ours
+  optind = 0;  // 0, not 1: getopt starts afresh (it is called once per test, too)
+  for (;;) {
+    const int code = getopt_long(argc, argv.data(), shortNames.c_str(), longOptions.data(), nullptr);
+    if (code == -1) break;
+    std::string refusal;
+    if (code == '?' || code == ':') {
+      refusal = Refusal(argv[static_cast<size_t>(optind - 1)], optopt, code == ':');
+    } else {
+      refusal = ByCode(code)->take(options, optarg ? std::string_view(optarg) : std::string_view());
+    }
+    if (!refusal.empty()) return Refused(err, refusal);
+  }
+  if (optind < argc)
+    return Refused(err, "unexpected argument '" + std::string(argv[static_cast<size_t>(optind)]) + "'");
+  return options;
+}
+
+std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments, CommandLineOptions& options,
+                                     std::ostream& out, std::ostream& err) {
+  const std::optional<CommandLineOptions> parsed = ParseCommandLine(arguments, err);
+  if (!parsed) return kUsageError;
+  options = *parsed;
+  if (options.help) {
+    WriteUsage(out);
+    return Written(out, err);
+  }
+  if (options.version) {
+    out << kVersion;
+    return Written(out, err);
+  }
+  return std::nullopt;
 }
 
 }  // namespace zyrak

@@ -1,6 +1,9 @@
-// The command line, read before the program takes the terminal: --help and
-// --version print and end the run, --matrices names the file the matrix
-// store lives in, anything else is refused.
+// The command line, read before the program takes the terminal. The options
+// are one table (command_line.cpp): each has its short and long name, its
+// argument, its line in --help and how it is taken into CommandLineOptions
+// (or refused, for an argument it cannot take).
+// --help and --version print and end the run; a refused command line ends
+// it with a message.
 #pragma once
 
 #include <optional>
@@ -14,17 +17,25 @@ namespace zyrak {
 // Exit status for a command line that is refused.
 inline constexpr int kUsageError = 2;
 
-// What the command line asks of the run.
-struct CommandLine {
-  // Set when the program is not to run: the exit status, after the usage or
-  // the version on `out`, or a message on `err`.
-  std::optional<int> exitStatus;
+// What the command line asked for.
+struct CommandLineOptions {
+  bool help = false;
+  bool version = false;
   // --matrices FILE (-m FILE); empty: the store lives in memory only.
   std::string matricesFile;
 };
 
-// The arguments after the program's name.
-CommandLine HandleCommandLine(std::span<const std::string_view> arguments, std::ostream& out,
-                              std::ostream& err);
+// Parses the arguments after the program's name with getopt_long: short
+// options may be grouped (-hV), long ones shortened to a unique prefix, and
+// "--" ends the options. Nothing when the command line is refused, after a
+// message on `err`. The program takes no other arguments.
+std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_view> arguments,
+                                                   std::ostream& err);
+
+// Parses the arguments and acts on --help and --version. Nothing when the
+// program is to run, with `options` filled in; else the exit status, after
+// the usage or the version on `out`, or a message on `err`.
+std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments, CommandLineOptions& options,
+                                     std::ostream& out, std::ostream& err);
 
 }  // namespace zyrak

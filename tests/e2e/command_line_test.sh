@@ -1,7 +1,7 @@
 #!/bin/bash
-# The command line: --help and --version print and end with status 0 without
-# touching the terminal, anything else is refused with status 2, and a start
-# without a terminal says why on standard error and fails.
+# The command line: -h/--help and -V/--version print and end with status 0
+# without touching the terminal, anything else is refused with status 2, and
+# a start without a terminal says why on standard error and fails.
 E2E_NAME=command-line
 source "$(dirname "$0")/tmux_lib.sh"
 
@@ -34,12 +34,18 @@ if [ -w /dev/full ]; then
   expect_in "$err" "cannot write to standard output"
 fi
 
-run --version
-expect_rc 0 "--version"
-[ "$(cat "$out")" = "Zyrak V4.1" ] || { echo "FAIL: --version printed '$(cat "$out")'"; exit 1; }
-expect_empty "$err" "--version wrote to standard error"
+for option in --version -V; do
+  run $option
+  expect_rc 0 "$option"
+  [ "$(head -n 1 "$out")" = "Zyrak V4.1" ] || { echo "FAIL: $option printed '$(cat "$out")'"; exit 1; }
+  expect_in "$out" "MIT License"
+  expect_empty "$err" "$option wrote to standard error"
+done
+run -h
+expect_rc 0 "-h"
+expect_in "$out" "Usage: zyrak"
 
-for arguments in "--frobnicate" "-x" "extra" "--help --version" "--version now"; do
+for arguments in "--frobnicate" "-x" "extra" "--version now" "-- --help"; do
   # shellcheck disable=SC2086
   run $arguments
   expect_rc 2 "'$arguments'"
@@ -49,14 +55,14 @@ done
 run --frobnicate
 expect_in "$err" "zyrak: unknown option '--frobnicate'"
 # The matrix file's option wants one file, once.
-for arguments in "-m" "--matrices" "--matrices=" "-m a -m b" "--matrices a --help" "-m a extra"; do
+for arguments in "-m" "--matrices" "--matrices=" "-m a -m b" "-m a extra"; do
   # shellcheck disable=SC2086
   run $arguments
   expect_rc 2 "'$arguments'"
   expect_in "$err" "Try 'zyrak --help'"
 done
 run -m
-expect_in "$err" "zyrak: option '-m' needs a file"
+expect_in "$err" "zyrak: option '-m' needs an argument"
 run -m a --matrices=b
 expect_in "$err" "zyrak: option '--matrices' goes once"
 [ ! -e a ] && [ ! -e b ] || { echo "FAIL: a refused command line made a matrix file"; exit 1; }
@@ -71,7 +77,7 @@ expect_empty "$out" "a start without a terminal wrote to standard output"
 # output sent to a file fails the same way.
 start_tmux
 tm send-keys "clear; ./zyrak --help" Enter
-wait_for "show the version and end"
+wait_for "ends the options"
 [ "$(last_status)" = "rc=0" ] || fail "--help on a terminal"
 expect_terminal_restored
 tm send-keys "clear; ./zyrak > $WORK/pane.out 2> $WORK/pane.err" Enter

@@ -36,4 +36,5 @@ run_once() {
 run_once "TERM=xterm-256color" $'\e[48;5;37m' 1
 run_once "TERM=screen" $'\e[46m' 2
 run_once "TERM=xterm-256color COLORTERM=truecolor" $'\e[48;2;0;170;170m' 3
+run_once "TERM=xterm-direct" $'\e[48;2;0;170;170m' 4  # terminfo says RGB (or the name does)
 echo "PASS"

@@ -28,7 +28,7 @@ done
 tm resize-window -x 60 -y 30
 wait_for "60 x 30"
 tm send-keys Up Enter
-sleep 0.3
+wait_for_keys_read
 tm resize-window -x 80 -y 25
 wait_for "CHOICE OF LANGUAGE:"
 tm send-keys Down Enter
@@ -40,7 +40,7 @@ wait_for "State A:"
 tm resize-window -x 80 -y 20
 wait_for "80 x 20"
 tm send-keys 123
-sleep 0.3
+wait_for_keys_read
 tm resize-window -x 80 -y 25
 wait_for "State A:"
 field=$(screen_text | grep -F "State A:" | sed 's/ *$//')

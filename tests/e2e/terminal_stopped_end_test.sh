@@ -18,7 +18,12 @@ for signal in TERM:Terminated HUP:Hangup; do
 
   tm send-keys "kill -$name %1" Enter
   wait_for_exit 20
-  tm send-keys "true" Enter  # bash reports the ended job before its next prompt
+  # bash reports the ended job before its next prompt, once it has collected
+  # it. bash 5.2 can miss a job that ends at once after the SIGCONT that
+  # kill %1 sends: its wait on the continue finds nothing, and it does not
+  # wait again on the SIGCHLD of the end. An external command's end makes it
+  # wait again, and it collects both.
+  tm send-keys "env true" Enter
   wait_for "${signal#*:}"
   jobs_file="$WORK/jobs.$name"
   tm send-keys "jobs > $jobs_file; echo end >> $jobs_file" Enter

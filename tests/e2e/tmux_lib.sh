@@ -81,6 +81,18 @@ wait_for_file() {
   cat "$file"
 }
 
+# Waits until the program in the pane has read everything typed so far: the
+# pane's terminal holds no input (FIONREAD on it reads 0).
+wait_for_keys_read() {
+  local tty deadline=$((SECONDS + ${1:-20}))
+  tty=$(pane '#{pane_tty}')
+  until [ "$(perl -e 'open(T, "<", $ARGV[0]) or die; my $n = pack("L", 0);
+      ioctl(T, 0x541B, $n) or die; print unpack("L", $n)' "$tty")" = 0 ]; do
+    [ $SECONDS -lt $deadline ] || fail "the keys typed were not read"
+    sleep 0.05
+  done
+}
+
 # The pid of the zyrak process running in the pane.
 zyrak_pid() {
   local shell_pid
@@ -88,10 +100,20 @@ zyrak_pid() {
   pgrep -P "$shell_pid" -x zyrak
 }
 
+# Whether a zyrak of the pane has not ended yet. One that has ended but that
+# the shell has not collected yet (a zombie) has ended.
+zyrak_running() {
+  local pid
+  for pid in $(zyrak_pid); do
+    [[ $(ps -o stat= -p "$pid") == Z* ]] || return 0
+  done
+  return 1
+}
+
 # Waits until no zyrak runs in the pane any more.
 wait_for_exit() {
   local deadline=$((SECONDS + ${1:-20}))
-  while zyrak_pid >/dev/null; do
+  while zyrak_running; do
     [ $SECONDS -lt $deadline ] || fail "zyrak still runs"
     sleep 0.05
   done

@@ -4,6 +4,7 @@
 
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "platform/cp865.h"
 #include "screen_test.h"
@@ -180,6 +181,76 @@ TEST(ScreenPainter, NoticeSaysTheSizeNeeded) {
   // In a tiny terminal each line is cut to fit and only the rows that exist are used.
   const std::string tiny = TextOf(TooSmallNotice(10, 2));
   EXPECT_EQ(tiny, "The terminTerminalen");
+}
+
+// Without colour: what each colour pair of the screens looks like.
+TEST(ScreenPainterWithoutColour, LookOfTheScreensColours) {
+  struct Case {
+    std::string_view where;
+    int foreground, background;
+    bool bold, reverse;
+  };
+  const Case kCases[] = {
+      {"prompt", LightGray, Blue, false, false},
+      {"number field, result", LightGreen, Blue, true, false},
+      {"heading", White, Blue, true, false},
+      {"message row", LightRed, Blue, true, true},
+      {"menu box", Blue, Cyan, false, true},
+      {"menu title", White, Cyan, true, true},
+      {"menu marker", Black, Black, false, false},
+      {"after-result prompt", Yellow, Cyan, true, true},
+      {"help text", Black, LightGray, false, true},
+      {"calculator window", White, Red, true, false},
+      {"message on a light box", LightRed, Cyan, true, false},
+      {"picture's own text", Yellow, Black, true, false},
+  };
+  for (const Case& c : kCases) {
+    const MonochromeLook look = MonochromeLookOf(static_cast<uint8_t>(c.background << 4 | c.foreground));
+    EXPECT_EQ(look.bold, c.bold) << c.where;
+    EXPECT_EQ(look.reverse, c.reverse) << c.where;
+  }
+}
+
+// Every SGR parameter in `out`.
+std::vector<std::string> SgrParameters(std::string_view out) {
+  std::vector<std::string> parameters;
+  for (size_t at = out.find("\x1b["); at != std::string_view::npos; at = out.find("\x1b[", at + 1)) {
+    size_t end = at + 2;
+    while (end < out.size() && ((out[end] >= '0' && out[end] <= '9') || out[end] == ';')) ++end;
+    if (end >= out.size() || out[end] != 'm') continue;
+    std::string_view list = out.substr(at + 2, end - at - 2);
+    for (;;) {
+      const size_t semicolon = list.find(';');
+      parameters.emplace_back(list.substr(0, semicolon));
+      if (semicolon == std::string_view::npos) break;
+      list.remove_prefix(semicolon + 1);
+    }
+  }
+  return parameters;
+}
+
+TEST(ScreenPainterWithoutColour, PaintsNoColourAndKeepsTheLooksApart) {
+  TextScreen screen = Filled('x', Blue << 4 | LightGray);
+  screen.at(1, 1) = {'a', Cyan << 4 | Blue};                                     // reverse
+  screen.at(2, 1) = {' ', Black << 4 | Black};                                   // plain, the marker
+  screen.at(3, 1) = {'b', Cyan << 4 | Blue};                                     // reverse again
+  screen.at(1, 2) = {'c', Blue << 4 | LightGreen};                               // bold
+  screen.at(2, 2) = {'d', static_cast<uint8_t>(kBlink | Blue << 4 | LightRed)};  // bold, reverse, blink
+  for (ColourDepth depth : {ColourDepth::kAnsi16, ColourDepth::kTrueColour}) {
+    ScreenPainter painter(depth, true);
+    const std::string out = Paint(painter, screen);
+    for (const std::string& parameter : SgrParameters(out))
+      EXPECT_TRUE(parameter == "0" || parameter == "1" || parameter == "5" || parameter == "7" ||
+                  parameter == "25")
+          << parameter;
+    EXPECT_NE(out.find("\x1b[0;7ma\x1b[0m \x1b[0;7mb\x1b[0mx"), std::string::npos);
+    EXPECT_NE(out.find("\x1b[0;1mc\x1b[0;1;7;5md\x1b[0mx"), std::string::npos);
+
+    // A cell that changes only in colour keeps its look and sends nothing.
+    TextScreen recoloured = screen;
+    recoloured.at(5, 5).attr = Blue << 4 | Brown;
+    EXPECT_EQ(Paint(painter, recoloured), "");
+  }
 }
 
 }  // namespace

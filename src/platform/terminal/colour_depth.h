@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/terminal/terminfo.h"
+
 namespace zyrak {
 
 enum class ColourDepth {
@@ -25,21 +27,15 @@ Rgb VgaColour(int colour);
 // 0-15 are left out: each terminal has its own idea of them.
 int Nearest256(int colour);
 
-// The number of colours terminfo gives for a compiled entry, or nothing when
-// the bytes are not one.
-std::optional<int> TerminfoColours(std::string_view entry);
-
-// Reads the compiled terminfo entry of `term` from the usual places.
-std::optional<std::string> ReadTerminfoEntry(std::string_view term);
-
-// COLORTERM truecolor/24bit means 24-bit colour; otherwise 256 colours when
-// terminfo says so (or, without a terminfo entry, when the name says so);
-// else the 16 ANSI colours.
+// COLORTERM truecolor/24bit means 24-bit colour; otherwise terminfo decides
+// (24-bit with the RGB or Tc flag, 256 colours when it has at least 256),
+// or, without an entry, the name (-direct, 256color); else the 16 ANSI
+// colours.
 ColourDepth DetectColourDepth(std::string_view term, std::string_view colorterm,
-                              std::optional<int> terminfoColours);
+                              const std::optional<TerminfoFacts>& terminfo);
 
-// The same, from the environment and the terminfo files.
-ColourDepth DetectColourDepth();
+// NO_COLOR set and not empty: the user wants no colour on the text screens.
+bool NoColourWanted();
 
 // Adds to a list of SGR parameters (the part between "ESC [" and "m",
 // separated by ";") the ones that set the text colour (0..15) or the

@@ -15,7 +15,17 @@ constexpr int kMaxRewrite = 4;
 
 void AppendNumber(std::string& out, int n) { out += std::to_string(n); }
 
+constexpr uint8_t kLightRed = 12;
+
+bool LightBackground(int background) { return background == 2 || background == 3 || background >= 6; }
+
 }  // namespace
+
+MonochromeLook MonochromeLookOf(uint8_t attr) {
+  const int foreground = attr & 15;
+  const int background = (attr >> 4) & 7;
+  return {.bold = foreground >= 8, .reverse = LightBackground(background) != (foreground == kLightRed)};
+}
 
 void ScreenPainter::SetOrigin(int columnOffset, int rowOffset) {
   if (columnOffset == columnOffset_ && rowOffset == rowOffset_) return;
@@ -30,13 +40,14 @@ void ScreenPainter::Paint(const TextScreen& screen, std::string& out) {
     out += "\x1b[0m\x1b[2J";
     positionKnown_ = false;
     foregroundKnown_ = backgroundKnown_ = false;
+    lookKnown_ = false;
     blink_ = false;
     cursorKnown_ = false;
   }
   for (int row = 1; row <= kScreenRows; ++row) {
     for (int column = 1; column <= kScreenColumns; ++column) {
       const Cell& cell = screen.at(column, row);
-      if (!whole && cell == drawn_.at(column, row)) continue;
+      if (!whole && LooksTheSame(cell, drawn_.at(column, row))) continue;
       MoveTo(screen, column, row, out);
       PutCell(cell, column, out);
     }
@@ -71,11 +82,8 @@ void ScreenPainter::MoveTo(const TextScreen& screen, int column, int row, std::s
       // The cells in between are unchanged; if they need no colour change,
       // writing them again is cheaper than moving over them.
       bool sameColours = true;
-      for (int c = column_; c < column && sameColours; ++c) {
-        const uint8_t attr = screen.at(c, row).attr;
-        sameColours = foregroundKnown_ && backgroundKnown_ && (attr & 15) == foreground_ &&
-                      ((attr >> 4) & 7) == background_ && ((attr & 0x80) != 0) == blink_;
-      }
+      for (int c = column_; c < column && sameColours; ++c)
+        sameColours = InCurrentLook(screen.at(c, row).attr);
       if (sameColours) {
         for (int c = column_; c < column; ++c) PutCell(screen.at(c, row), c, out);
         return;
@@ -99,7 +107,42 @@ void ScreenPainter::MoveTo(const TextScreen& screen, int column, int row, std::s
   row_ = row;
 }
 
+bool ScreenPainter::LooksTheSame(const Cell& a, const Cell& b) const {
+  if (!noColour_ || a.ch != b.ch) return a == b;
+  return (a.attr & 0x80) == (b.attr & 0x80) && MonochromeLookOf(a.attr) == MonochromeLookOf(b.attr);
+}
+
+bool ScreenPainter::InCurrentLook(uint8_t attr) const {
+  if (((attr & 0x80) != 0) != blink_) return false;
+  if (noColour_) return lookKnown_ && MonochromeLookOf(attr) == look_;
+  return foregroundKnown_ && backgroundKnown_ && (attr & 15) == foreground_ &&
+         ((attr >> 4) & 7) == background_;
+}
+
+// A change of look starts from SGR 0 and sets what the new look has, in
+// one sequence whatever was on before.
+void ScreenPainter::SetMonochrome(uint8_t attr, std::string& out) {
+  const MonochromeLook look = MonochromeLookOf(attr);
+  const bool blink = (attr & 0x80) != 0;
+  if (lookKnown_ && look == look_) {
+    if (blink != blink_) out += blink ? "\x1b[5m" : "\x1b[25m";
+  } else {
+    out += "\x1b[0";
+    if (look.bold) out += ";1";
+    if (look.reverse) out += ";7";
+    if (blink) out += ";5";
+    out += 'm';
+  }
+  lookKnown_ = true;
+  look_ = look;
+  blink_ = blink;
+}
+
 void ScreenPainter::SetAttribute(uint8_t attr, std::string& out) {
+  if (noColour_) {
+    SetMonochrome(attr, out);
+    return;
+  }
   const uint8_t foreground = attr & 15;
   const uint8_t background = (attr >> 4) & 7;
   const bool blink = (attr & 0x80) != 0;

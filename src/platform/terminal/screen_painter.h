@@ -4,6 +4,7 @@
 // cursor and changing colours only where needed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/backend.h"
@@ -11,9 +12,22 @@
 
 namespace zyrak {
 
+// Without colour (NO_COLOR), the terminal's own colours stand for all of
+// them, and what colour tells apart is shown another way: a bright text
+// colour (DarkGray to White) is bold, and a light background (Green, Cyan,
+// Brown, LightGray) is reverse video, so that menus, prompts and windows
+// stand out from the screen. LightRed, the colour of the program's messages,
+// swaps reverse video (they stand out on either). Blink stays.
+struct MonochromeLook {
+  bool bold = false;
+  bool reverse = false;
+  friend bool operator==(const MonochromeLook&, const MonochromeLook&) = default;
+};
+MonochromeLook MonochromeLookOf(uint8_t attr);
+
 class ScreenPainter {
  public:
-  explicit ScreenPainter(ColourDepth depth) : depth_(depth) {}
+  explicit ScreenPainter(ColourDepth depth, bool noColour = false) : depth_(depth), noColour_(noColour) {}
 
   // Where the console's cell (1,1) sits on the terminal, counted from the
   // terminal's top left corner (0,0): the screen is centred in a larger one.
@@ -30,9 +44,15 @@ class ScreenPainter {
  private:
   void MoveTo(const TextScreen& screen, int column, int row, std::string& out);
   void SetAttribute(uint8_t attr, std::string& out);
+  void SetMonochrome(uint8_t attr, std::string& out);
+  // Whether the terminal shows the two cells alike.
+  bool LooksTheSame(const Cell& a, const Cell& b) const;
+  // Whether a cell in `attr` needs no SGR change from what the terminal is in.
+  bool InCurrentLook(uint8_t attr) const;
   void PutCell(const Cell& cell, int column, std::string& out);
 
   ColourDepth depth_;
+  bool noColour_;
   int columnOffset_ = 0;
   int rowOffset_ = 0;
   bool valid_ = false;
@@ -47,6 +67,8 @@ class ScreenPainter {
   uint8_t foreground_ = 0;
   uint8_t background_ = 0;
   bool blink_ = false;
+  bool lookKnown_ = false;  // without colour: bold and reverse
+  MonochromeLook look_;
   bool cursorKnown_ = false;
   bool cursorShown_ = false;
 };

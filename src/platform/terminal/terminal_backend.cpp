@@ -19,13 +19,28 @@ namespace {
 constexpr int kQuietMs = 100;
 constexpr uint64_t kMaxDrainMs = 1000;
 
+// The colour depth the environment and terminfo give. A terminal that
+// cannot place the cursor (TERM=dumb) is refused before anything is drawn
+// on it; when standard input or output is no terminal at all, the session
+// says so instead.
+ColourDepth StartingColourDepth() {
+  const char* term = std::getenv("TERM");
+  const char* colorterm = std::getenv("COLORTERM");
+  const std::string_view name = term ? term : "";
+  const std::optional<TerminfoFacts> terminfo = ReadTerminfo(name);
+  if (terminfo && !terminfo->placesCursor && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
+    throw TerminalUnavailable("the terminal (TERM=" + std::string(name) +
+                              ") cannot place the cursor; a full-screen terminal is needed");
+  return DetectColourDepth(name, colorterm ? colorterm : "", terminfo);
+}
+
 }  // namespace
 
 TerminalBackend::TerminalBackend()
-    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, DetectColourDepth(), AskTerminal{}) {}
+    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, StartingColourDepth(), AskTerminal{.noColour = NoColourWanted()}) {}
 
-TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, AskTerminal)
-    : TerminalBackend(inFd, outFd, depth, PictureMode::kSymbols) {
+TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, AskTerminal ask)
+    : TerminalBackend(inFd, outFd, depth, PictureMode::kSymbols, ask.noColour) {
   environment_ = DetectEnvironmentPictures();
   const char* term = std::getenv("TERM");
   const bool linuxConsole = term != nullptr && std::string_view(term) == "linux";
@@ -34,10 +49,11 @@ TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, AskTerm
   session_.Write(ProbeQueries(!linuxConsole));
 }
 
-TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode)
+TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode, bool noColour)
     : session_(inFd, outFd),
       depth_(depth),
-      painter_(depth),
+      noColour_(noColour),
+      painter_(depth, noColour),
       pictures_(std::make_unique<PictureOutput>(pictureMode, depth)),
       environmentDepth_(depth),
       start_(std::chrono::steady_clock::now()) {
@@ -84,7 +100,7 @@ bool TerminalBackend::FollowReplies() {
   // another kind of picture as well.
   if (newColours) {
     depth_ = depth;
-    painter_ = ScreenPainter(depth_);
+    painter_ = ScreenPainter(depth_, noColour_);
   }
   const bool redraw = newColours || (newPictures && picture_);
   if (redraw) Layout();

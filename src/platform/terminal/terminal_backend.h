@@ -25,16 +25,20 @@ namespace zyrak {
 class TerminalBackend : public Backend {
  public:
   // Standard input and output, colours and pictures as the environment and
-  // the terminal's answers say. Throws TerminalUnavailable when they are not
-  // a terminal.
+  // the terminal's answers say (no colour on the text screens with
+  // NO_COLOR). Throws TerminalUnavailable when they are not a terminal, or
+  // one that cannot place the cursor.
   TerminalBackend();
-  // Asks the terminal nothing.
-  TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode = PictureMode::kSymbols);
+  // Asks the terminal nothing; `noColour` paints the text screen without colour.
+  TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode = PictureMode::kSymbols,
+                  bool noColour = false);
   // Asks the terminal what it draws, starting with `depth` colours and
   // symbol art. The screens are drawn at once; the answers are read as they
   // come, among the keys, and followed (the screen drawn anew where they
   // change it). A picture waits for them, kProbeTimeoutMs at most.
-  struct AskTerminal {};
+  struct AskTerminal {
+    bool noColour = false;
+  };
   TerminalBackend(int inFd, int outFd, ColourDepth depth, AskTerminal);
   // Long enough for a terminal across a slow link.
   static constexpr int kProbeTimeoutMs = 150;
@@ -99,6 +103,7 @@ class TerminalBackend : public Backend {
 
   TerminalSession session_;
   ColourDepth depth_;
+  bool noColour_ = false;
   ScreenPainter painter_;
   std::unique_ptr<PictureOutput> pictures_;
   std::optional<Picture> picture_;  // while one is shown

@@ -1,0 +1,91 @@
+# What `cmake --install` puts in place and how `cpack -G DEB` packs it: the
+# program, its help file, the manual pages (English, and Danish under da/),
+# the desktop entries with the icon, the licence and the changelog.
+include(GNUInstallDirs)
+
+# Installing (and cpack) needs only what it installs built, not the tests.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
+install(TARGETS zyrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES data/ZYRAK.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/zyrak)
+
+# Every data/*.desktop is a desktop entry of its own.
+file(GLOB desktop_entries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.desktop)
+install(FILES ${desktop_entries} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES data/zyrak.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+# Manual pages and the changelog are installed compressed, without a time
+# stamp in the gzip header, so that two builds give the same package.
+set(packed ${CMAKE_BINARY_DIR}/packed)
+set(packed_files)
+function(zyrak_gzip source target)
+  add_custom_command(OUTPUT ${packed}/${target}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${packed}/da
+    COMMAND gzip -9nc ${source} > ${packed}/${target}
+    DEPENDS ${source} VERBATIM)
+  set(packed_files ${packed_files} ${packed}/${target} PARENT_SCOPE)
+endfunction()
+zyrak_gzip(${CMAKE_SOURCE_DIR}/docs/man/zyrak.1 zyrak.1.gz)
+zyrak_gzip(${CMAKE_SOURCE_DIR}/docs/man/da/zyrak.1 da/zyrak.1.gz)
+zyrak_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog changelog.Debian.gz)
+add_custom_target(zyrak_packed_docs ALL DEPENDS ${packed_files})
+install(FILES ${packed}/zyrak.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${packed}/da/zyrak.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/da/man1)
+install(FILES ${packed}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The copyright file in Debian's machine-readable form, with the licence
+# text of LICENSE (each line indented by one space, an empty one as " .").
+file(READ ${CMAKE_SOURCE_DIR}/LICENSE licence)
+string(REGEX REPLACE "\n$" "" licence "${licence}")
+string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
+string(REGEX REPLACE "\n" "\n " licence "${licence}")
+file(WRITE ${packed}/copyright
+  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
+  "Upstream-Name: zyrak\n"
+  "\n"
+  "Files: *\n"
+  "Copyright: 2026 The Zyrak developers\n"
+  "License: Expat\n"
+  " ${licence}\n")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
+install(FILES ${packed}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# The package's version and revision are the changelog's latest entry.
+file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog latest LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
+if(NOT latest MATCHES "^zyrak \\(([^-]+)-([^)]+)\\)")
+  message(FATAL_ERROR "packaging/changelog: the first line is not 'zyrak (VERSION-REVISION) ...'")
+endif()
+if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
+  message(FATAL_ERROR "packaging/changelog is at version ${CMAKE_MATCH_1}, the project at ${PROJECT_VERSION}")
+endif()
+set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
+
+set(ZYRAK_PACKAGE_MAINTAINER "The Zyrak developers <zyrak@example.org>"
+  CACHE STRING "The Maintainer field of the Debian package")
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME zyrak)
+set(CPACK_PACKAGE_VENDOR "The Zyrak developers")
+set(CPACK_PACKAGE_CONTACT ${ZYRAK_PACKAGE_MAINTAINER})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY ${PROJECT_DESCRIPTION})
+set(CPACK_PACKAGE_DESCRIPTION
+  "Zyrak is a keyboard-driven mathematics program on an 80 x 25 colour text\n"
+  "screen. Menus lead to calculators for plane and space vectors, linear\n"
+  "algebra on up to 19 stored matrices, the quadratic equation, the roots,\n"
+  "integral and derivative of a polynomial, interest and annuities, areas\n"
+  "and volumes, plane geometry and discrete probability. Vectors and graphs\n"
+  "are drawn as images in terminals with sixel, kitty or iTerm2 graphics and\n"
+  "as symbol art elsewhere. F1 gives help for every screen.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_DEBIAN_PACKAGE_SECTION math)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Depends comes from the shared libraries the installed program links
+# (dpkg-shlibdeps), so a library linked later is named without an edit here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(CPACK_SOURCE_IGNORE_FILES "/\\\\.git/" "/build[^/]*/")
+include(CPack)
