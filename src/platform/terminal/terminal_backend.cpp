@@ -37,7 +37,8 @@ ColourDepth StartingColourDepth() {
 }  // namespace
 
 TerminalBackend::TerminalBackend()
-    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, StartingColourDepth(), AskTerminal{.noColour = NoColourWanted()}) {}
+    : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, StartingColourDepth(),
+                      AskTerminal{.noColour = NoColourWanted()}) {}
 
 TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, AskTerminal ask)
     : TerminalBackend(inFd, outFd, depth, PictureMode::kSymbols, ask.noColour) {
@@ -49,7 +50,8 @@ TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, AskTerm
   session_.Write(ProbeQueries(!linuxConsole));
 }
 
-TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode, bool noColour)
+TerminalBackend::TerminalBackend(int inFd, int outFd, ColourDepth depth, PictureMode pictureMode,
+                                 bool noColour)
     : session_(inFd, outFd),
       depth_(depth),
       noColour_(noColour),
