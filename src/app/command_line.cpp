@@ -10,13 +10,13 @@ namespace {
 constexpr std::string_view kVersion = "Zyrak V4.1";
 
 constexpr std::string_view kUsage =
-    "Usage: zyrak [--help | --version]\n"
+    "Usage: zyrak [--window | --help | --version]\n"
     "\n"
     "A full-screen mathematics program for the terminal, in Danish and English:\n"
     "plane and space vectors, linear algebra on up to 19 stored matrices, the\n"
     "quadratic equation, roots, integrals and derivatives of polynomials,\n"
     "interest, areas and volumes, plane geometry and probability. It needs a\n"
-    "terminal of at least 80 x 25 characters.\n"
+    "terminal of at least 80 x 25 characters, or runs in a window of its own.\n"
     "\n"
     "Keys:\n"
     "  Up, Down, Enter  choose an entry in a menu\n"
@@ -42,9 +42,13 @@ int Written(std::ostream& out, std::ostream& err) {
 }  // namespace
 
 std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments, std::ostream& out,
-                                     std::ostream& err) {
+                                     std::ostream& err, RunOptions& options) {
   if (arguments.empty()) return std::nullopt;
   const std::string_view first = arguments.front();
+  if (arguments.size() == 1 && first == "--window") {
+    options.window = true;
+    return std::nullopt;
+  }
   if (arguments.size() == 1 && first == "--help") {
     out << kUsage;
     std::error_code error;
@@ -52,6 +56,8 @@ std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments
     out << (found.empty() ? std::string("None is there now.") : "Now it is " + found.string() + ".") << "\n"
         << "\n"
         << "Options:\n"
+        << "  --window   run in a window of its own (the same without a terminal\n"
+        << "             but with a desktop)\n"
         << "  --help     show this text and end\n"
         << "  --version  show the version and end\n";
     return Written(out, err);
@@ -62,13 +68,13 @@ std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments
   }
   bool named = false;  // the first argument that is neither option
   for (const std::string_view argument : arguments) {
-    if (argument == "--help" || argument == "--version") continue;
+    if (argument == "--help" || argument == "--version" || argument == "--window") continue;
     err << "zyrak: " << (argument.starts_with('-') ? "unknown option" : "unexpected argument") << " '"
         << argument << "'\n";
     named = true;
     break;
   }
-  if (!named) err << "zyrak: --help and --version go alone\n";
+  if (!named) err << "zyrak: --window, --help and --version go alone\n";
   err << "Try 'zyrak --help' for more information.\n";
   return kUsageError;
 }
