@@ -25,9 +25,11 @@ function(zyrak_test_program name label sources)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES LABELS ${label} TIMEOUT ${ZYRAK_TEST_TIMEOUT})
 endfunction()
 
-# One test program per tests/ folder: every *_test.cpp in it.
+# One test program per tests/ folder: every *_test.cpp in it but the
+# *_sdl_test.cpp, which need SDL2.
 function(zyrak_test_folder folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+  list(FILTER sources EXCLUDE REGEX "_sdl_test\\.cpp$")
   if(NOT sources)
     return()
   endif()

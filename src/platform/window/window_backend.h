@@ -104,7 +104,8 @@ class WindowBackend : public Backend {
   // Keys held down when the key states stopped, by SDL scan code: their
   // repeats are dropped until they are released.
   std::array<bool, 512> stale_{};
-  bool dropText_ = false;  // the text of a key that was dropped or used
+  std::array<bool, 512> down_{};  // by SDL scan code, as the events said
+  bool dropText_ = false;         // the text of a key that was dropped or used
   uint64_t wakeUps_ = 0;
 };
 

@@ -358,6 +358,7 @@ bool WindowBackend::Handle(const void* raw) {
         return false;
       }
       const size_t code = static_cast<size_t>(key.scancode);
+      if (code < down_.size()) down_[code] = true;
       if (code < stale_.size() && stale_[code]) {
         dropText_ = true;
         return false;
@@ -380,7 +381,7 @@ bool WindowBackend::Handle(const void* raw) {
     case SDL_KEYUP: {
       dropText_ = false;
       const size_t code = static_cast<size_t>(event.key.keysym.scancode);
-      if (code < stale_.size()) stale_[code] = false;
+      if (code < stale_.size()) stale_[code] = down_[code] = false;
       if (keyStatesOn_) {
         if (const uint8_t pc = PcScanCode(event.key.keysym.scancode)) held_.Released(pc);
         return true;
@@ -478,10 +479,7 @@ void WindowBackend::StopKeyStates() {
   keyStatesOn_ = false;
   keys_.clear();
   held_.Clear();
-  int count = 0;
-  const Uint8* down = SDL_GetKeyboardState(&count);
-  for (int i = 0; i < count && i < static_cast<int>(stale_.size()); ++i)
-    stale_[static_cast<size_t>(i)] = down[i] != 0;
+  stale_ = down_;
 }
 
 }  // namespace zyrak
