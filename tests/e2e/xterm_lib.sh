@@ -21,12 +21,13 @@ xterm_missing() {
   echo "$missing"
 }
 
-# An X server on a free display number; sets DISPLAY.
+# An X server on a free display number (its screen $XVFB_SCREEN, else
+# 1024x768x24); sets DISPLAY.
 start_display() {
   local n
   for n in $(seq $((100 + RANDOM % 300)) 500); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     export DISPLAY=":$n"
     local deadline=$((SECONDS + 20))

@@ -210,6 +210,12 @@ WindowBackend::WindowBackend(const ConsoleFont& font, Options options)
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   sdl_ = std::make_unique<Sdl>();
+  // SDL falls back on drivers that show nothing; they serve only where they
+  // are asked for by name (the tests).
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  if ((driver == "offscreen" || driver == "dummy") && (asked == nullptr || driver != asked))
+    throw WindowUnavailable("cannot open a window: no display");
   int scale = options.scale;
   if (scale <= 0) {
     SDL_Rect usable{0, 0, kFrameWidth, kFrameHeight};
