@@ -14,8 +14,9 @@ build: deps
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
 
+# ARGS go to the program: make run ARGS=--window
 run: build
-	cd $(BUILD) && ./zyrak
+	cd $(BUILD) && ./zyrak $(ARGS)
 
 test: format-check test-release test-asan monkey fuzz
 
