@@ -1,5 +1,5 @@
-// The window on SDL's offscreen driver: keys as SDL reports them, the frame
-// it draws, closing.
+// The window on SDL's dummy driver (which loads no graphics library): keys
+// as SDL reports them, the frame it draws, closing.
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -23,7 +23,7 @@ ConsoleFont SolidFont() {
 class Window : public testing::Test {
  protected:
   static std::unique_ptr<WindowBackend> Open() {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
     return std::make_unique<WindowBackend>(SolidFont(), WindowBackend::Options{.scale = 1, .hidden = true});
   }
   void SetUp() override { window_ = Open(); }
@@ -216,7 +216,7 @@ TEST_F(Window, SleepsWhileNothingBlinks) {
 TEST(WindowDeathTest, ClosingTheWindowEndsTheRunAsAHangUp) {
   EXPECT_EXIT(
       {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
         WindowBackend window(SolidFont(), {.scale = 1, .hidden = true});
         SDL_Event quit{};
         quit.type = SDL_QUIT;
