@@ -86,13 +86,13 @@ void BM_IdleWakeUps(benchmark::State& state) {
   for (Cell& cell : screen.cells) cell.attr &= 0x7F;
   screen.cursorVisible = cursor;
   window.Show(screen);
-  window.Delay(200);  // the window's own events at its start
+  window.HandleEventsFor(200);  // the window's own events at its start
   uint64_t wakeUps = 0;
   long switches = 0;
   for (auto _ : state) {
     const uint64_t wakeUpsBefore = window.wakeUps();
     const long switchesBefore = VoluntarySwitches();
-    window.Delay(1000);
+    window.HandleEventsFor(1000);
     wakeUps += window.wakeUps() - wakeUpsBefore;
     switches += VoluntarySwitches() - switchesBefore;
   }

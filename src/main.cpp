@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   if (options.window || StartedFromDesktop()) {
     try {
       zyrak::WindowBackend window;
-      zyrak::RunOnBackend(window);
+      window.Run([&] { zyrak::RunOnBackend(window); });
       return 0;
     } catch (const zyrak::WindowUnavailable& error) {
       std::fprintf(stderr, "zyrak: cannot start%s: %s\n", options.window ? "" : " a window", error.what());

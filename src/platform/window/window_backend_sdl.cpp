@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <exception>
 #include <string_view>
+#include <thread>
 
 #include "platform/cp865.h"
 #include "platform/utf8.h"
@@ -207,6 +209,11 @@ WindowBackend::WindowBackend(const ConsoleFont& font, Options options)
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+  // The program scales the frame itself, so the renderer only copies it to
+  // the window: SDL's software renderer does that without the worker
+  // threads of a software OpenGL, which would wake at every blink.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   sdl_ = std::make_unique<Sdl>();
@@ -232,6 +239,7 @@ WindowBackend::WindowBackend(const ConsoleFont& font, Options options)
   if (sdl_->renderer == nullptr) sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, SDL_RENDERER_SOFTWARE);
   if (sdl_->renderer == nullptr)
     throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
+  wakeEvent_ = SDL_RegisterEvents(1);
   SDL_StartTextInput();
   Layout();
 }
@@ -245,6 +253,35 @@ void WindowBackend::EndRun() {
 }
 
 uint64_t WindowBackend::Milliseconds() { return SteadyMilliseconds() - startMs_; }
+
+void WindowBackend::Run(const std::function<void()>& program) {
+  std::exception_ptr failure;
+  std::thread worker([&] {
+    try {
+      program();
+    } catch (...) {
+      failure = std::current_exception();
+    }
+    {
+      std::lock_guard lock(mutex_);
+      finished_ = true;
+    }
+    Wake();
+  });
+  HandleEventsUntil(std::nullopt, [&] {
+    std::lock_guard lock(mutex_);
+    return finished_;
+  });
+  worker.join();
+  if (failure) std::rethrow_exception(failure);
+}
+
+void WindowBackend::Wake() {
+  if (wakePending_.exchange(true)) return;
+  SDL_Event event{};
+  event.type = wakeEvent_;
+  SDL_PushEvent(&event);
+}
 
 void WindowBackend::Layout() {
   int width = 0, height = 0;
@@ -267,28 +304,38 @@ void WindowBackend::Layout() {
 void WindowBackend::Redraw(bool force) {
   Drawn now;
   now.valid = true;
-  now.picture = picture_.has_value();
-  if (!now.picture) {
-    if (!haveScreen_) {
-      if (force) Present();
-      return;
+  std::optional<Picture> picture;
+  {
+    std::lock_guard lock(mutex_);
+    now.picture = picture_.has_value();
+    if (now.picture) {
+      if (pictureChanged_ || !drawn_.valid || !drawn_.picture) picture = *picture_;
+      pictureChanged_ = false;
+    } else if (haveScreen_) {
+      now.screen = latest_;
+    } else {
+      now.valid = false;
     }
-    now.screen = latest_;
-    const Blinking blinking = BlinkingOf(latest_);
+  }
+  if (!now.valid) {
+    if (force) Present();
+    return;
+  }
+  if (!now.picture) {
+    const Blinking blinking = BlinkingOf(now.screen);
     const BlinkPhase phase = BlinkPhaseAt(Milliseconds());
     // Only what blinks on the screen matters; the rest of the phase is kept
     // so that an unchanged screen is not drawn again.
     now.phase = {.cursorOn = !blinking.cursor || phase.cursorOn, .textOn = !blinking.text || phase.textOn};
   }
-  const bool same =
-      drawn_.valid && now.picture == drawn_.picture &&
-      (now.picture ? !pictureChanged_ : SameScreen(now.screen, drawn_.screen) && now.phase == drawn_.phase);
+  const bool same = drawn_.valid && now.picture == drawn_.picture &&
+                    (now.picture ? !picture.has_value()
+                                 : SameScreen(now.screen, drawn_.screen) && now.phase == drawn_.phase);
   if (!same) {
-    pictureChanged_ = false;
     if (now.picture) {
-      ScaleToFrame(*picture_, scale_, frame_.data(), kFrameWidth * scale_);
+      ScaleToFrame(*picture, scale_, frame_.data(), kFrameWidth * scale_);
     } else {
-      DrawTextScreen(latest_, font_, now.phase, textPixels_);
+      DrawTextScreen(now.screen, font_, now.phase, textPixels_);
       ScaleToFrame(textPixels_, scale_, frame_.data(), kFrameWidth * scale_);
     }
     SDL_UpdateTexture(sdl_->texture, nullptr, frame_.data(), kFrameWidth * scale_ * 4);
@@ -317,29 +364,39 @@ void WindowBackend::Present() {
 }
 
 void WindowBackend::Show(const TextScreen& screen) {
-  latest_ = screen;
-  haveScreen_ = true;
-  HandlePendingEvents();
-  if (!picture_) Redraw();
+  {
+    std::lock_guard lock(mutex_);
+    if (haveScreen_ && SameScreen(screen, latest_)) return;
+    latest_ = screen;
+    haveScreen_ = true;
+  }
+  Wake();
 }
 
 void WindowBackend::ShowPicture(const Picture& picture) {
-  picture_ = picture;
-  pictureChanged_ = true;
-  HandlePendingEvents();
-  Redraw();
+  {
+    std::lock_guard lock(mutex_);
+    picture_ = picture;
+    pictureChanged_ = true;
+  }
+  Wake();
 }
 
 void WindowBackend::LeavePicture() {
-  if (!picture_) return;
-  picture_.reset();
-  Redraw();
+  {
+    std::lock_guard lock(mutex_);
+    if (!picture_) return;
+    picture_.reset();
+  }
+  Wake();
 }
 
-void WindowBackend::TakeKey(Key key) { keys_.push_back(key); }
-
-bool WindowBackend::Handle(const void* raw) {
+void WindowBackend::Handle(const void* raw) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  if (event.type == wakeEvent_) {
+    wakePending_ = false;
+    return;
+  }
   switch (event.type) {
     case SDL_QUIT:
       EndRun();
@@ -351,7 +408,7 @@ bool WindowBackend::Handle(const void* raw) {
       } else if (event.window.event == SDL_WINDOWEVENT_CLOSE) {
         EndRun();
       }
-      return false;
+      return;
     case SDL_KEYDOWN: {
       const SDL_Keysym& key = event.key.keysym;
       dropText_ = false;
@@ -361,84 +418,90 @@ bool WindowBackend::Handle(const void* raw) {
           SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
         dropText_ = true;
-        return false;
+        return;
       }
       const size_t code = static_cast<size_t>(key.scancode);
+      std::lock_guard lock(mutex_);
       if (code < down_.size()) down_[code] = true;
       if (code < stale_.size() && stale_[code]) {
         dropText_ = true;
-        return false;
+        return;
       }
       if (keyStatesOn_) {
         dropText_ = true;
         if (!event.key.repeat) {
           if (const uint8_t pc = PcScanCode(key.scancode)) held_.Pressed(pc, Milliseconds());
+          changed_.notify_all();
         }
-        return true;
+        return;
       }
-      if (key.mod & (KMOD_CTRL | KMOD_GUI)) return false;
+      if (key.mod & (KMOD_CTRL | KMOD_GUI)) return;
       if (const auto typed = KeyOf(key.sym)) {
         dropText_ = true;
-        TakeKey(*typed);
-        return true;
+        keys_.push_back(*typed);
+        changed_.notify_all();
       }
-      return false;  // its character comes as text
+      return;  // else its character comes as text
     }
     case SDL_KEYUP: {
       dropText_ = false;
       const size_t code = static_cast<size_t>(event.key.keysym.scancode);
+      std::lock_guard lock(mutex_);
       if (code < stale_.size()) stale_[code] = down_[code] = false;
       if (keyStatesOn_) {
         if (const uint8_t pc = PcScanCode(event.key.keysym.scancode)) held_.Released(pc);
-        return true;
+        changed_.notify_all();
       }
-      return false;
+      return;
     }
     case SDL_TEXTINPUT: {
+      std::lock_guard lock(mutex_);
       if (dropText_ || keyStatesOn_) {
         dropText_ = false;
-        return false;
+        return;
       }
-      bool typed = false;
       std::string_view text = event.text.text;
       while (!text.empty()) {
         const Utf8Char ch = DecodeUtf8Char(text);
         text.remove_prefix(std::max<size_t>(ch.length, 1));
         if (ch.status != Utf8Status::kOk) continue;
         const int code = UnicodeToCp865(ch.ch);
-        if (code >= 32 && code != 127) {
-          TakeKey({static_cast<uint8_t>(code), 0});
-          typed = true;
-        }
+        if (code >= 32 && code != 127) keys_.push_back({static_cast<uint8_t>(code), 0});
       }
-      return typed;
+      changed_.notify_all();
+      return;
     }
     default:
-      return false;
+      return;
   }
+}
+
+std::optional<uint64_t> WindowBackend::NextBlink() {
+  std::lock_guard lock(mutex_);
+  if (picture_ || !haveScreen_) return std::nullopt;
+  const Blinking blinking = BlinkingOf(latest_);
+  if (!blinking.any()) return std::nullopt;
+  return NextBlinkChange(Milliseconds(), blinking);
 }
 
 void WindowBackend::HandlePendingEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(&event);
+  Redraw();
 }
 
-template <typename Enough>
-void WindowBackend::HandleEventsUntil(std::optional<uint64_t> deadline, Enough enough) {
+void WindowBackend::HandleEventsFor(int milliseconds) {
+  HandleEventsUntil(Milliseconds() + static_cast<uint64_t>(std::max(milliseconds, 0)), [] { return false; });
+}
+
+void WindowBackend::HandleEventsUntil(std::optional<uint64_t> deadline, const std::function<bool()>& enough) {
   for (;;) {
     HandlePendingEvents();
     if (enough()) return;
-    Redraw();  // the blinking may have moved on
     const uint64_t now = Milliseconds();
     if (deadline && now >= *deadline) return;
     std::optional<uint64_t> wake = deadline;
-    if (!picture_ && haveScreen_) {
-      const Blinking blinking = BlinkingOf(latest_);
-      if (blinking.any()) {
-        const uint64_t change = NextBlinkChange(now, blinking);
-        wake = wake ? std::min(*wake, change) : change;
-      }
-    }
+    if (const auto blink = NextBlink()) wake = wake ? std::min(*wake, *blink) : *blink;
     SDL_Event event;
     const int timeout = wake ? static_cast<int>(std::min<uint64_t>(*wake - now, 1u << 30)) : -1;
     const int got = SDL_WaitEventTimeout(&event, timeout);
@@ -448,40 +511,42 @@ void WindowBackend::HandleEventsUntil(std::optional<uint64_t> deadline, Enough e
 }
 
 Key WindowBackend::WaitKey() {
-  HandleEventsUntil(std::nullopt, [&] { return !keys_.empty(); });
+  std::unique_lock lock(mutex_);
+  changed_.wait(lock, [&] { return !keys_.empty(); });
   const Key key = keys_.front();
   keys_.pop_front();
   return key;
 }
 
 bool WindowBackend::KeyWaiting() {
-  HandlePendingEvents();
+  std::lock_guard lock(mutex_);
   return !keys_.empty();
 }
 
 void WindowBackend::Delay(int milliseconds) {
-  HandleEventsUntil(Milliseconds() + static_cast<uint64_t>(std::max(milliseconds, 0)), [] { return false; });
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::max(milliseconds, 0)));
 }
 
 void WindowBackend::StartKeyStates() {
-  HandlePendingEvents();
+  std::lock_guard lock(mutex_);
   keys_.clear();  // typed ahead: they belong to the screen before
   held_.Clear();
   keyStatesOn_ = true;
 }
 
 const KeyStateTable& WindowBackend::PollKeyStates(int waitMs) {
-  HandlePendingEvents();
+  std::unique_lock lock(mutex_);
   if (!held_.AnyDown(Milliseconds())) {
-    const uint64_t deadline = Milliseconds() + static_cast<uint64_t>(std::max(waitMs, 0));
-    HandleEventsUntil(deadline, [&] { return held_.AnyDown(Milliseconds()); });
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
+    changed_.wait_until(lock, until, [&] { return held_.AnyDown(Milliseconds()); });
   }
-  return held_.Read(Milliseconds());
+  polled_ = held_.Read(Milliseconds());
+  return polled_;
 }
 
 void WindowBackend::StopKeyStates() {
+  std::lock_guard lock(mutex_);
   if (!keyStatesOn_) return;
-  HandlePendingEvents();
   keyStatesOn_ = false;
   keys_.clear();
   held_.Clear();

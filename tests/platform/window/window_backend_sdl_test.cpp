@@ -51,7 +51,14 @@ class Window : public testing::Test {
     std::strncpy(e.text.text, utf8, sizeof e.text.text - 1);
     Push(e);
   }
+  // The window's loop takes the events and the program's side reads what
+  // came of them: here both on one thread.
+  const KeyStateTable& Poll() {
+    window_->HandlePendingEvents();
+    return window_->PollKeyStates(0);
+  }
   std::vector<Key> Typed() {
+    window_->HandlePendingEvents();
     std::vector<Key> keys;
     while (window_->KeyWaiting()) keys.push_back(window_->WaitKey());
     return keys;
@@ -120,17 +127,17 @@ TEST_F(Window, KeysTypeWhatTheTerminalsDo) {
 TEST_F(Window, KeyStatesArePressesAndReleases) {
   window_->StartKeyStates();
   Down(SDLK_RIGHT, SDL_SCANCODE_RIGHT);
-  EXPECT_EQ(window_->PollKeyStates(0)[77], 1);
+  EXPECT_EQ(Poll()[77], 1);
   Down(SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, true);
-  EXPECT_EQ(window_->PollKeyStates(0)[77], 1);
-  EXPECT_EQ(window_->PollKeyStates(0)[77], 1);  // held: no repeat needed
+  EXPECT_EQ(Poll()[77], 1);
+  EXPECT_EQ(Poll()[77], 1);  // held: no repeat needed
   Up(SDLK_RIGHT, SDL_SCANCODE_RIGHT);
-  EXPECT_EQ(window_->PollKeyStates(0)[77], 0);
+  EXPECT_EQ(Poll()[77], 0);
   // A tap between two readings is down in the next one.
   Down(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
   Up(SDLK_ESCAPE, SDL_SCANCODE_ESCAPE);
-  EXPECT_EQ(window_->PollKeyStates(0)[1], 1);
-  EXPECT_EQ(window_->PollKeyStates(0)[1], 0);
+  EXPECT_EQ(Poll()[1], 1);
+  EXPECT_EQ(Poll()[1], 0);
   // The keys the viewer reads, and one it does not.
   Down(SDLK_UP, SDL_SCANCODE_UP);
   Down(SDLK_DOWN, SDL_SCANCODE_DOWN);
@@ -138,7 +145,7 @@ TEST_F(Window, KeyStatesArePressesAndReleases) {
   Down(SDLK_RETURN, SDL_SCANCODE_RETURN);
   Down(SDLK_SPACE, SDL_SCANCODE_SPACE);
   Down(SDLK_a, SDL_SCANCODE_A);
-  const KeyStateTable& table = window_->PollKeyStates(0);
+  const KeyStateTable& table = Poll();
   for (int scan : {72, 80, 75, 28, 57, 30}) EXPECT_EQ(table[scan], 1) << scan;
   EXPECT_EQ(table[77], 0);
   window_->StopKeyStates();
@@ -160,8 +167,10 @@ TEST_F(Window, KeyStatesArePressesAndReleases) {
 TEST_F(Window, KeysTypedAheadOfTheKeyStatesAreDropped) {
   Down(SDLK_x, SDL_SCANCODE_X);
   Text("x");
+  Up(SDLK_x, SDL_SCANCODE_X);
+  window_->HandlePendingEvents();  // the window's loop takes events as they come
   window_->StartKeyStates();
-  EXPECT_EQ(window_->PollKeyStates(0)[45], 0);
+  EXPECT_EQ(Poll()[45], 0);
   window_->StopKeyStates();
   EXPECT_EQ(Typed(), std::vector<Key>{});
 }
@@ -174,6 +183,7 @@ TEST_F(Window, TheFrameShowsTheScreenAndPicturesAndTheScreenAgain) {
   for (Cell& cell : screen.cells) cell = {' ', 0x1E};  // Yellow on Blue
   screen.at(1, 1) = {'#', 0x1E};
   window_->Show(screen);
+  window_->HandlePendingEvents();
   const std::vector<uint32_t> text = window_->frame();
   ASSERT_EQ(text.size(), 640u * 480u);
   EXPECT_EQ(text[0], kYellow);
@@ -184,17 +194,21 @@ TEST_F(Window, TheFrameShowsTheScreenAndPicturesAndTheScreenAgain) {
   Picture picture(320, 200);
   picture.at(0, 0) = 11;
   window_->ShowPicture(picture);
+  window_->HandlePendingEvents();
   EXPECT_EQ(window_->frame()[0], kLightCyan);
   EXPECT_EQ(window_->frame()[1 + 640 * 1], kLightCyan);  // two pixels wide, 2.4 high
   EXPECT_EQ(window_->frame()[2], 0xFF000000u);
   // A text screen shown meanwhile waits for the picture to be left.
   screen.at(1, 1) = {' ', 0x1E};
   window_->Show(screen);
+  window_->HandlePendingEvents();
   EXPECT_EQ(window_->frame()[0], kLightCyan);
   window_->LeavePicture();
+  window_->HandlePendingEvents();
   EXPECT_EQ(window_->frame()[0], kBlue);
   screen.at(1, 1) = {'#', 0x1E};
   window_->Show(screen);
+  window_->HandlePendingEvents();
   EXPECT_EQ(window_->frame(), text);
 }
 
@@ -202,14 +216,16 @@ TEST_F(Window, SleepsWhileNothingBlinks) {
   TextScreen screen;
   screen.cursorVisible = false;
   window_->Show(screen);
+  window_->HandlePendingEvents();
   uint64_t before = window_->wakeUps();
-  window_->Delay(500);
+  window_->HandleEventsFor(500);
   EXPECT_LE(window_->wakeUps() - before, 2u);  // the deadline, and perhaps an event of the window's own
   // A blinking cursor wakes it for each of its changes: 4 in 500 ms.
   screen.cursorVisible = true;
   window_->Show(screen);
+  window_->HandlePendingEvents();
   before = window_->wakeUps();
-  window_->Delay(500);
+  window_->HandleEventsFor(500);
   EXPECT_GE(window_->wakeUps() - before, 4u);
 }
 
@@ -221,7 +237,7 @@ TEST(WindowDeathTest, ClosingTheWindowEndsTheRunAsAHangUp) {
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
-        window.WaitKey();
+        window.HandlePendingEvents();
       },
       testing::KilledBySignal(SIGHUP), "");
 }
