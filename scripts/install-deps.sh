@@ -9,7 +9,7 @@ packages=(
   tmux clang libclang-rt-14-dev clang-format
   libchafa-dev libglib2.0-dev zlib1g-dev
   libsdl2-dev console-setup-linux
-  xvfb xterm xdotool imagemagick fonts-dejavu-core
+  xvfb xterm xdotool imagemagick fonts-dejavu-core openbox
 )
 
 missing=()

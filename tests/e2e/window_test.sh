@@ -6,7 +6,7 @@
 # window, the plane plot and the text screen after it, the wire frame); the
 # wire frame turns while Right is held and stops at its release; the program
 # sleeps while idle; resizing keeps the frame's shape, whole and
-# letterboxed; closing the window ends the run as a hang-up does.
+# letterboxed; the cursor blinks; closing the window ends the run as a hang-up does.
 set -u
 source "$(dirname "$0")/xterm_lib.sh"
 ZYRAK=$(readlink -f "$1")
@@ -128,6 +128,52 @@ woken=$(($(switches) - before))
 xdotool windowsize "$window" 1000 800
 convert -size 1000x800 xc:black "$WORK/1/after-viewer.ppm" -geometry +180+160 -composite "$WORK/resized.png"
 expect_shot "$WORK/resized.png"
+
+# A number field: its underline cursor blinks, and nothing else changes.
+xdotool key h
+blinked=""
+deadline=$((SECONDS + 5))
+import -window "$window" "$WORK/field-a.png"
+while [ -z "$blinked" ] && [ $SECONDS -lt $deadline ]; do
+  import -window "$window" "$WORK/field-b.png"
+  changed=$(compare -metric AE "$WORK/field-a.png" "$WORK/field-b.png" null: 2>&1)
+  [ "$changed" != 0 ] && [ -n "$changed" ] && [ "$changed" -le 48 ] && blinked=$changed
+  cp "$WORK/field-b.png" "$WORK/field-a.png"
+done
+[ -n "$blinked" ] || fail "the cursor of a number field does not blink"
+
+# Full screen (Alt+Enter) needs a window manager: on the 1400 x 1050 screen
+# the frame is at scale 2 again, in black bars; Alt+Enter again gives the
+# window back.
+if command -v openbox >/dev/null 2>&1; then
+  openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
+  OPENBOX_PID=$!
+  trap 'kill "$OPENBOX_PID" 2>/dev/null; xterm_cleanup' EXIT
+  # It manages the screen once it names the current desktop.
+  deadline=$((SECONDS + 10))
+  until xdotool get_desktop >/dev/null 2>&1 || [ $SECONDS -ge $deadline ]; do sleep 0.1; done
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key alt+Return
+  geometry() { xdotool getwindowgeometry "$window" 2>/dev/null | awk '/Geometry/ { print $2 }'; }
+  deadline=$((SECONDS + 10))
+  while [ "$(geometry)" != 1400x1050 ] && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+  [ "$(geometry)" = 1400x1050 ] || fail "Alt+Enter did not make the window full screen"
+  # Black left of the frame, and the frame's blue from its first pixel on.
+  framed() {
+    import -window "$window" "$WORK/full.png" 2>/dev/null &&
+      [ "$(convert "$WORK/full.png" -crop 60x1050+0+0 -format '%[fx:maxima]' info:)" = 0 ] &&
+      [ "$(convert "$WORK/full.png" -format '%[hex:p{60,45}]' info:)" = 0000AA ]
+  }
+  deadline=$((SECONDS + 10))
+  until framed || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
+  framed || fail "full screen: the frame is not at scale 2 between black bars"
+  xdotool key alt+Return
+  deadline=$((SECONDS + 10))
+  while [ "$(geometry)" = 1400x1050 ] && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
+  [ "$(geometry)" != 1400x1050 ] || fail "Alt+Enter again did not leave full screen"
+else
+  echo "note: no openbox, full screen not checked"
+fi
 
 # Closing the window, as a window manager asks a program to: the run ends
 # as on a hang-up.
