@@ -73,13 +73,31 @@ long VoluntarySwitches() {
   return usage.ru_nvcsw;
 }
 
+bool HaveDisplay(benchmark::State& state) {
+  if (std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr) return true;
+  state.SkipWithError("no display (run it under X or Xvfb)");
+  return false;
+}
+
+// A changed screen from the program's hand-over to the window's pixels on
+// the display: drawn, copied to SDL and presented, at scale 2.
+void BM_ScreenToWindow(benchmark::State& state) {
+  if (!HaveDisplay(state)) return;
+  WindowBackend window(Font(), {.scale = 2, .hidden = false});
+  TextScreen screens[2] = {BusyScreen(), BusyScreen()};
+  screens[1].at(1, 1).ch = '#';
+  int i = 0;
+  for (auto _ : state) {
+    window.Show(screens[i ^= 1]);
+    window.HandlePendingEvents();
+  }
+}
+BENCHMARK(BM_ScreenToWindow)->Unit(benchmark::kMicrosecond);
+
 // One second of waiting in the window; counters per second: the returns of
 // the wait for events, and the process's voluntary context switches.
 void BM_IdleWakeUps(benchmark::State& state) {
-  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
-    state.SkipWithError("no display (run it under X or Xvfb)");
-    return;
-  }
+  if (!HaveDisplay(state)) return;
   const bool cursor = state.range(0) != 0;
   WindowBackend window(Font(), {.scale = 2, .hidden = false});
   TextScreen screen = BusyScreen();
