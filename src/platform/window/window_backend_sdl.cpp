@@ -7,6 +7,7 @@
 #include <exception>
 #include <string_view>
 #include <thread>
+#include <utility>
 
 #include "platform/cp865.h"
 #include "platform/utf8.h"
@@ -65,6 +66,19 @@ std::optional<Key> KeyOf(SDL_Keycode sym) {
       break;
   }
   if (sym >= SDLK_F1 && sym <= SDLK_F10) return Key{0, static_cast<uint8_t>(scan::kF1 + (sym - SDLK_F1))};
+  return std::nullopt;
+}
+
+// The keypad without Num Lock: its cursor keys (with it, its digits come
+// as text).
+std::optional<Key> KeypadKeyOf(SDL_Keycode sym) {
+  static constexpr std::pair<SDL_Keycode, uint8_t> kKeypad[] = {
+      {SDLK_KP_8, scan::kUp},      {SDLK_KP_2, scan::kDown}, {SDLK_KP_4, scan::kLeft},
+      {SDLK_KP_6, scan::kRight},   {SDLK_KP_7, scan::kHome}, {SDLK_KP_1, scan::kEnd},
+      {SDLK_KP_9, scan::kPgUp},    {SDLK_KP_3, scan::kPgDn}, {SDLK_KP_0, scan::kIns},
+      {SDLK_KP_PERIOD, scan::kDel}};
+  for (const auto& [keypad, scanCode] : kKeypad)
+    if (sym == keypad) return Key{0, scanCode};
   return std::nullopt;
 }
 
@@ -436,7 +450,9 @@ void WindowBackend::Handle(const void* raw) {
         return;
       }
       if (key.mod & (KMOD_CTRL | KMOD_GUI)) return;
-      if (const auto typed = KeyOf(key.sym)) {
+      std::optional<Key> typed = KeyOf(key.sym);
+      if (!typed && (key.mod & KMOD_NUM) == 0) typed = KeypadKeyOf(key.sym);
+      if (typed) {
         dropText_ = true;
         keys_.push_back(*typed);
         changed_.notify_all();

@@ -111,6 +111,14 @@ TEST_F(Window, KeysTypeWhatTheTerminalsDo) {
          Down(SDLK_RIGHT, SDL_SCANCODE_RIGHT, 0, true);
        },
        {{0, 77}, {0, 77}}},
+      {"the keypad without Num Lock, and with it",
+       [] {
+         Down(SDLK_KP_8, SDL_SCANCODE_KP_8);
+         Down(SDLK_KP_PERIOD, SDL_SCANCODE_KP_PERIOD);
+         Down(SDLK_KP_8, SDL_SCANCODE_KP_8, KMOD_NUM);
+         Text("8");
+       },
+       {{0, 72}, {0, 83}, {'8', 0}}},
       {"Alt+Enter is no key",
        [] {
          Down(SDLK_RETURN, SDL_SCANCODE_RETURN, KMOD_LALT);
