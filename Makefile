@@ -21,8 +21,9 @@ program: deps
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS) --target zyrak zyrak_packed_docs
 
+# ARGS go to the program: make run ARGS=--window
 run: program
-	cd $(BUILD) && ./zyrak
+	cd $(BUILD) && ./zyrak $(ARGS)
 
 # Everything: the program, the tests, the benchmarks.
 build: deps-tests

@@ -9,8 +9,12 @@ set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 install(TARGETS zyrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES data/ZYRAK.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/zyrak)
 
-# Every data/*.desktop is a desktop entry of its own.
+# Every data/*.desktop is a desktop entry of its own; the window's only
+# where the window is built.
 file(GLOB desktop_entries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.desktop)
+if(NOT TARGET zyrak_window)
+  list(FILTER desktop_entries EXCLUDE REGEX "/zyrak-window\\.desktop$")
+endif()
 install(FILES ${desktop_entries} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/zyrak.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
@@ -83,6 +87,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends comes from the shared libraries the installed program links
 # (dpkg-shlibdeps), so a library linked later is named without an edit here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# What the program reads at run time besides its libraries: the window's
+# console font.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${ZYRAK_WINDOW_PACKAGE_DEPENDS}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -1,7 +1,9 @@
 # One static library per source folder; every .cpp in the folder (and its
-# subfolders) belongs to it, so adding a file needs no CMake edit.
+# subfolders) belongs to it, so adding a file needs no CMake edit. Files
+# named *_sdl.cpp need SDL2 and go into a library of their own instead.
 function(zyrak_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  list(FILTER sources EXCLUDE REGEX "_sdl\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
@@ -23,9 +25,11 @@ function(zyrak_test_program name label sources)
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR} PROPERTIES LABELS ${label} TIMEOUT ${ZYRAK_TEST_TIMEOUT})
 endfunction()
 
-# One test program per tests/ folder: every *_test.cpp in it.
+# One test program per tests/ folder: every *_test.cpp in it but the
+# *_sdl_test.cpp, which need SDL2.
 function(zyrak_test_folder folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*_test.cpp)
+  list(FILTER sources EXCLUDE REGEX "_sdl_test\\.cpp$")
   if(NOT sources)
     return()
   endif()

@@ -27,7 +27,11 @@ for file in usr/bin/zyrak usr/share/zyrak/ZYRAK.HLP usr/share/man/man1/zyrak.1.g
   [ -f "$work/unpacked/$file" ] || fail "no /$file in the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libc6 libstdc++6 libtinfo6 libchafa0 zlib1g; do
+wanted=(libc6 libstdc++6 libtinfo6 zlib1g)
+# With the window: SDL2 and the console font it reads.
+[ -f "$work/unpacked/usr/share/applications/zyrak-window.desktop" ] &&
+  wanted+=(libsdl2-2.0-0 console-setup-linux)
+for library in "${wanted[@]}"; do
   tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||
     fail "Depends has no $library: $depends"
 done

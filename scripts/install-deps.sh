@@ -5,22 +5,24 @@
 set -euo pipefail
 
 # Building and running: the compiler, CMake, pkg-config and the libraries
-# the program links (zlib, libtinfo).
+# the program links (zlib, libtinfo, SDL2 for the window), and the console
+# font the window reads.
 program=(
   cmake make g++ pkg-config
   zlib1g-dev libncurses-dev
+  libsdl2-dev console-setup-linux
 )
 
 # The tests: GoogleTest, Google Benchmark, Boost (the tests' reference
 # arithmetic), clang with its sanitizer runtime and clang-format; tmux, and
 # xterm under Xvfb with the fonts that have the box-drawing and block
-# characters; python3 for the pseudo-terminal tests; the terminfo entries of
-# more terminals; the tools that build and check the Debian package and its
-# manual pages.
+# characters, and openbox for the window's full screen; python3 for the
+# pseudo-terminal tests; the terminfo entries of more terminals; the tools
+# that build and check the Debian package and its manual pages.
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   clang libclang-rt-14-dev clang-format
-  tmux xvfb xterm xdotool imagemagick fonts-dejavu-core xfonts-base ncurses-term python3
+  tmux xvfb xterm xdotool imagemagick fonts-dejavu-core xfonts-base ncurses-term python3 openbox
   dpkg-dev fakeroot file lintian desktop-file-utils groff man-db
 )
 

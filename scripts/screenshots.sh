@@ -4,13 +4,15 @@
 #   scripts/screenshots.sh [build folder] [output folder] [name...]
 # The defaults are build/, docs/screenshots/ and every picture:
 # main-menu-english, main-menu-danish, matrix-display, plane-plot, wire-frame
-# and polynomial-graph, and the drawings as symbol art in tmux inside a plain
+# and polynomial-graph; the drawings as symbol art in tmux inside a plain
 # xterm: plane-plot-tmux (at 80 x 25), plane-plot-tmux-120x40,
-# plane-plot-tmux-200x60, wire-frame-tmux and polynomial-graph-tmux; and
-# plane-plot-xterm, symbol art in a plain xterm (16 colours, TERM=xterm).
-# Each picture is one run of the program, typed through from the language
-# menu, and a PNG of the xterm window alone. Needs xvfb, xterm, xdotool,
-# imagemagick and tmux (scripts/install-deps.sh installs them).
+# plane-plot-tmux-200x60, wire-frame-tmux and polynomial-graph-tmux;
+# plane-plot-xterm, symbol art in a plain xterm (16 colours, TERM=xterm); and
+# in the program's own window (zyrak --window, at 1280 x 960)
+# window-main-menu, window-plane-plot and window-wire-frame. Each picture is
+# one run of the program, typed through from the language menu, and a PNG of
+# the xterm window, or of the program's window, alone. Needs xvfb, xterm,
+# xdotool, imagemagick and tmux (scripts/install-deps.sh installs them).
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -31,10 +33,10 @@ missing=$(xterm_missing)
 start_display 1920x1200 || { echo "cannot start Xvfb" >&2; exit 1; }
 cd "$(dirname "$program")"
 
-# A PNG of the xterm window once it has stopped changing.
+# A PNG of the xterm window (or the window $2) once it has stopped changing.
 window_shot() {
-  local window file=$1 deadline=$((SECONDS + 20))
-  window=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | head -1)
+  local window=${2:-} file=$1 deadline=$((SECONDS + 20))
+  [ -n "$window" ] || window=$(xdotool search --pid "$XTERM_PID" 2>/dev/null | head -1)
   import -window "$window" "$WORK/a.png"
   while [ $SECONDS -lt $deadline ]; do
     sleep 0.5
@@ -87,6 +89,30 @@ screenshot() {
   echo "$out/$name.png"
 }
 
+# The same in the program's own window.
+window_screenshot() {
+  local name=$1 pid window="" deadline=$((SECONDS + 20))
+  shift
+  "$program" --window </dev/null >/dev/null 2>&1 &
+  pid=$!
+  while [ -z "$window" ] && [ $SECONDS -lt $deadline ]; do
+    sleep 0.2
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -1)
+  done
+  [ -n "$window" ] || { echo "$name: no window" >&2; exit 1; }
+  xdotool windowfocus --sync "$window"
+  sleep 2.5  # past the title screen's first two seconds
+  local key
+  for key in "$@"; do
+    if [ "$key" = / ]; then sleep 0.6; else xdotool key "$key"; fi
+  done
+  sleep 0.6
+  window_shot "$out/$name.png" "$window"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  echo "$out/$name.png"
+}
+
 english=(Down Return /)
 danish=(Return /)
 # A 5 x 5 matrix into slot A (typed column by column), then its inverse.
@@ -116,4 +142,7 @@ wanted plane-plot-tmux-200x60 && SHOT="tmux 200x60" screenshot plane-plot-tmux-2
 wanted wire-frame-tmux && SHOT="tmux 80x25" screenshot wire-frame-tmux "${space[@]}"
 wanted polynomial-graph-tmux && SHOT="tmux 80x25" screenshot polynomial-graph-tmux "${graph[@]}"
 wanted plane-plot-xterm && SHOT="xterm 80x25" screenshot plane-plot-xterm "${plane[@]}"
+wanted window-main-menu && window_screenshot window-main-menu "${english[@]}"
+wanted window-plane-plot && window_screenshot window-plane-plot "${plane[@]}"
+wanted window-wire-frame && window_screenshot window-wire-frame "${space[@]}"
 exit 0

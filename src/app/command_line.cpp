@@ -40,6 +40,11 @@ constexpr Option kOptions[] = {
        options.version = true;
        return std::string();
      }},
+    {0, "window", "", "run in a window of its own (as without a terminal but with a desktop)",
+     [](CommandLineOptions& options, std::string_view) {
+       options.window = true;
+       return std::string();
+     }},
     {'m', "matrices", "FILE", "keep the stored matrices in FILE (see below)",
      [](CommandLineOptions& options, std::string_view file) {
        if (file.empty()) return std::string("option '--matrices' needs a file");
@@ -56,7 +61,8 @@ constexpr std::string_view kUsage =
     "plane and space vectors, linear algebra on up to 19 stored matrices, the\n"
     "quadratic equation, roots, integrals and derivatives of polynomials,\n"
     "interest, areas and volumes, plane geometry and probability. It needs a\n"
-    "terminal of at least 80 x 25 characters that can place the cursor.\n"
+    "terminal of at least 80 x 25 characters that can place the cursor, or runs\n"
+    "in a window of its own.\n"
     "\n"
     "Keys:\n"
     "  Up, Down, Enter  choose an entry in a menu\n"

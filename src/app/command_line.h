@@ -21,6 +21,7 @@ inline constexpr int kUsageError = 2;
 struct CommandLineOptions {
   bool help = false;
   bool version = false;
+  bool window = false;  // --window: a window of its own instead of the terminal
   // --matrices FILE (-m FILE); empty: the store lives in memory only.
   std::string matricesFile;
 };

@@ -6,11 +6,11 @@ E2E_NAME=command-line
 source "$(dirname "$0")/tmux_lib.sh"
 
 out="$WORK/out" err="$WORK/err"
-# Runs the binary with the given arguments, stdin and stdout not a terminal;
-# sets rc.
+# Runs the binary with the given arguments, stdin and stdout not a terminal
+# and no desktop to open a window on; sets rc.
 run() {
   rc=0
-  "$ZYRAK" "$@" <"$WORK/stdin" >"$out" 2>"$err" || rc=$?
+  env -u DISPLAY -u WAYLAND_DISPLAY "$ZYRAK" "$@" <"$WORK/stdin" >"$out" 2>"$err" || rc=$?
 }
 : >"$WORK/stdin"
 expect_rc() { [ "$rc" = "$1" ] || { echo "FAIL: $2: status $rc, not $1"; cat "$out" "$err"; exit 1; }; }
@@ -72,6 +72,12 @@ run
 expect_rc 1 "a start without a terminal"
 expect_in "$err" "standard input and output must be a terminal"
 expect_empty "$out" "a start without a terminal wrote to standard output"
+
+# A window asked for where there is no desktop.
+run --window
+expect_rc 1 "--window without a display"
+expect_in "$err" "zyrak: cannot start"
+expect_empty "$out" "--window without a display wrote to standard output"
 
 # On a real terminal: --help leaves it as it was, and a start with standard
 # output sent to a file fails the same way.

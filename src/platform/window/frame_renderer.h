@@ -1,0 +1,68 @@
+// What the window shows, worked out as pixels without any window: the text
+// screen drawn from its cells with the console font, the cursor and the
+// blinking as the VGA shows them, and a picture (the text screen's 640 x 400
+// pixels, the 640 x 480 surface, the 320 x 200 picture) stretched over one
+// 4 : 3 frame of 640 x 480 pixels times a whole scale, as one monitor shows
+// them all. Pixels are repeated, never blended.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/backend.h"
+#include "platform/window/console_font.h"
+
+namespace zyrak {
+
+inline constexpr int kFrameWidth = 640;  // the frame at scale 1
+inline constexpr int kFrameHeight = 480;
+inline constexpr int kTextPixelWidth = kScreenColumns * kGlyphWidth;  // 640
+inline constexpr int kTextPixelHeight = kScreenRows * kGlyphHeight;   // 400
+
+// A console colour (0-15) as 0xFFRRGGBB, from the VGA palette.
+uint32_t VgaArgb(int colour);
+
+// The VGA counts frames at about 70 a second; the cursor is on for 8 frames
+// and off for 8, blinking text shown for 16 and hidden for 16.
+inline constexpr uint64_t kVgaFramesPerKilosecond = 70086;
+inline constexpr uint64_t kCursorBlinkFrames = 8;
+inline constexpr uint64_t kTextBlinkFrames = 16;
+
+struct BlinkPhase {
+  bool cursorOn = true;
+  bool textOn = true;
+  friend bool operator==(const BlinkPhase&, const BlinkPhase&) = default;
+};
+
+// The phases `ms` milliseconds after the display started.
+BlinkPhase BlinkPhaseAt(uint64_t ms);
+
+// What blinks on a screen: its cursor (while shown), its blinking cells.
+struct Blinking {
+  bool cursor = false;
+  bool text = false;
+  bool any() const { return cursor || text; }
+};
+Blinking BlinkingOf(const TextScreen& screen);
+
+// The first millisecond after `ms` at which what blinks on the screen
+// changes its look.
+uint64_t NextBlinkChange(uint64_t ms, Blinking blinking);
+
+// The cursor covers these rows of its cell (of 0-15), in the cell's text
+// colour: the underline the VGA makes of scan lines 6 to 7 of 8.
+inline constexpr int kCursorFirstRow = 13;
+inline constexpr int kCursorLastRow = 14;
+
+// The text screen as 640 x 400 palette indexes into `out` (resized to fit).
+void DrawTextScreen(const TextScreen& screen, const ConsoleFont& font, BlinkPhase phase, Picture& out);
+
+// The largest whole scale at which the frame fits a window of that size;
+// 1 when even that does not fit.
+int FrameScale(int windowWidth, int windowHeight);
+
+// `source` over the whole frame at `scale`: frame pixel (x, y) shows source
+// pixel (x * w / (640 scale), y * h / (480 scale)). Writes 640 scale x 480
+// scale pixels, rows `pitch` pixels apart.
+void ScaleToFrame(const Picture& source, int scale, uint32_t* pixels, int pitch);
+
+}  // namespace zyrak
