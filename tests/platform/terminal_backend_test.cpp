@@ -363,6 +363,10 @@ TEST(TerminalBackend, SignalsPutTheKeyboardModeBack) {
   kill(child, SIGTSTP);
   EXPECT_TRUE(readUntil("\x1b[?1049l"));
   EXPECT_LT(out.find("\x1b[<u"), out.find("\x1b[?1049l"));
+  // fg comes only once the program has stopped, as a shell sees it.
+  int stopped = 0;
+  ASSERT_EQ(waitpid(child, &stopped, WUNTRACED), child);
+  ASSERT_TRUE(WIFSTOPPED(stopped));
   out.clear();
   kill(child, SIGCONT);
   EXPECT_TRUE(readUntil("\x1b[>11u"));
