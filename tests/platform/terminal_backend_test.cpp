@@ -342,6 +342,10 @@ TEST(TerminalBackend, SignalsPutTheKeyboardModeBack) {
   const pid_t child = fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
+    // A process group of its own under this test, so that Ctrl-Z stops it
+    // even where the test's own group has no parent outside it (the kernel
+    // drops a stop for such an orphaned group).
+    setpgid(0, 0);
     try {
       TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
       terminal.SetKeyEventsSupported(true);
