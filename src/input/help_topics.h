@@ -1,6 +1,9 @@
-// The help topics the screens pass to the key reading, as numbered in the
-// help file ZYRAK.HLP.
+// The help topics, as numbered in the help file ZYRAK.HLP, and the topic F1
+// shows: the screen in hand names it once with a HelpTopic, and the key
+// reading asks ShownHelpTopic.
 #pragma once
+
+#include "shell/program.h"
 
 namespace zyrak::topic {
 
@@ -51,3 +54,30 @@ inline constexpr int kGramSchmidt = 43;
 inline constexpr int kFirst = kMainMenu, kLast = kGramSchmidt;
 
 }  // namespace zyrak::topic
+
+namespace zyrak {
+
+// While it lives, F1 shows `topic`. A screen holds one for its whole run; a
+// prompt with a topic of its own (the after-result prompt, a slot dialog)
+// holds one inside it, and the screen's topic is back when it ends.
+class HelpTopic {
+ public:
+  HelpTopic(Program& program, int topic) : shown_(program.State<State>().topic), previous_(shown_) {
+    shown_ = topic;
+  }
+  ~HelpTopic() { shown_ = previous_; }
+  HelpTopic(const HelpTopic&) = delete;
+  HelpTopic& operator=(const HelpTopic&) = delete;
+
+  // The topic of the innermost HelpTopic alive; 0 (no topic) when none is.
+  static int Shown(Program& program) { return program.State<State>().topic; }
+
+ private:
+  struct State : ProgramState {
+    int topic = 0;
+  };
+  int& shown_;
+  int previous_;
+};
+
+}  // namespace zyrak
