@@ -15,6 +15,7 @@ set(ZYRAK_TEST_TIMEOUT 60)
 function(zyrak_test_program name label sources)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_dependencies(${name} zyrak_help_file)  # the tests read the help file the build makes
   target_compile_definitions(${name} PRIVATE
     ZYRAK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZYRAK_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # Test names are gtest's own (parameterised suites name their cases), not

@@ -12,7 +12,7 @@
 
 namespace zyrak::test {
 
-// `body` with ZYRAK.HLP from data/ as the program's help file.
+// `body` with the built ZYRAK.HLP as the program's help file.
 std::function<void(Program&)> WithShippedHelp(std::function<void(Program&)> body);
 
 // The title of `topic` in the shipped help file, in `language`, as UTF-8.

@@ -19,7 +19,7 @@ std::string LanguageChoice(Language language) {
 
 std::string Blanks(int n) { return std::string(n, ' '); }
 
-std::string ShippedHelpFile() { return std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP"; }
+std::string ShippedHelpFile() { return std::string(ZYRAK_BINARY_DIR) + "/ZYRAK.HLP"; }
 
 Pattern DrawPattern(Console& console) {
   std::vector<Cell> cells;

@@ -23,7 +23,7 @@ std::string LanguageChoice(Language language);
 // `n` blanks: an empty stretch of a row.
 std::string Blanks(int n);
 
-// ZYRAK.HLP as it ships in data/.
+// ZYRAK.HLP as the build makes it from data/help/, beside the program.
 std::string ShippedHelpFile();
 
 // What DrawPattern left: the screen with its cursor, and the colours chosen.
