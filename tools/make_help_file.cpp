@@ -131,8 +131,10 @@ bool Read(Source& source) {
         number = 0;
         continue;
       }
-      if (n <= last) Fault(source.path, lineNumber, "topic " + std::to_string(n) + " comes after topic " +
-                                                        std::to_string(last) + "; the numbers go up");
+      if (n <= last)
+        Fault(source.path, lineNumber,
+              "topic " + std::to_string(n) + " comes after topic " + std::to_string(last) +
+                  "; the numbers go up");
       last = n;
       number = n;
       numberLine = lineNumber;
