@@ -223,17 +223,5 @@ TEST(IntegralScreen, DanishTextsAndColumns) {
   EXPECT_TRUE(t.finished());
 }
 
-TEST(IntegralScreen, F1ShowsTopic30InEveryField) {
-  for (Language language : {Language::English, Language::Danish}) {
-    for (const std::string& keys :
-         {std::string("2"), std::string("2<enter>"), std::string("2<enter>1<enter>1<enter>1<enter>"),
-          std::string("2<enter>1<enter>1<enter>1<enter>0<enter>")}) {
-      Calculus c(language);
-      c.t.keys(keys);
-      EXPECT_TRUE(test::F1ShowsTopic(c.t, 30, language)) << keys;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace zyrak

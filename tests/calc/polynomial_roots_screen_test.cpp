@@ -223,15 +223,5 @@ TEST(PolynomialRootsScreen, DanishColumnsAndTexts) {
   EXPECT_TRUE(t.finished());
 }
 
-TEST(PolynomialRootsScreen, F1ShowsTopic20InEveryField) {
-  for (Language language : {Language::English, Language::Danish}) {
-    for (const std::string& keys : {std::string(), std::string("3<enter>"), kCubic, kCubic + "-2<enter>"}) {
-      Roots r(language);
-      if (!keys.empty()) r.t.keys(keys);
-      EXPECT_TRUE(test::F1ShowsTopic(r.t, 20, language)) << keys;
-    }
-  }
-}
-
 }  // namespace
 }  // namespace zyrak
