@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   zyrak::HelpState help;
   help.file = zyrak::HelpReader(fmemopen(bytes.data(), size, "rb"));
   zyrak::ScanHelpFile(help);
-  for (const zyrak::HelpIndexEntry& entry : help.index)
+  for (const zyrak::HelpTopic& entry : help.index)
     if (entry.lineCount < 1 || entry.offset > size) std::abort();
   for (int topic : {0, 1, 5, 43, 65535})
     for (const char* language : {"DK", "UK"}) {

@@ -125,7 +125,7 @@ void RunAreaFigure(Program& program, AreaFigure figure) {
   const int index = static_cast<int>(figure) - 1;
   if (index < 0 || index >= kFigures) return;
   const Figure& layout = kFigureLayouts[index];
-  const HelpTopic help(program, layout.topic);
+  const HelpTopicScope help(program, layout.topic);
   const AreaTexts& t = TextsFor(program, kAreaTexts);
   Console& console = program.console;
   do {

@@ -102,7 +102,7 @@ bool WriteTermLine(Program& program, std::string_view label, const double* coeff
 }  // namespace
 
 void RunIntegralDerivative(Program& program) {
-  const HelpTopic help(program, topic::kPolynomialCalculus);
+  const HelpTopicScope help(program, topic::kPolynomialCalculus);
   const IntegralTexts& t = TextsFor(program, kIntegralTexts);
   Console& console = program.console;
   do {

@@ -53,7 +53,7 @@ using Formula = InterestResult (*)(double amount, double percent, double periods
 
 // One computation, pass after pass: inputs on rows 5, 7 and 9, the result on row 11.
 void RunComputation(Program& program, ComputationTexts InterestTexts::*which, int topic, Formula formula) {
-  const HelpTopic help(program, topic);
+  const HelpTopicScope help(program, topic);
   const InterestTexts& texts = TextsFor(program, kInterestTexts);
   const ComputationTexts& t = texts.*which;
   Console& console = program.console;

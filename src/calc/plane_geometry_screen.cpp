@@ -110,7 +110,7 @@ void WriteLabel(Console& console, std::string_view label) {
 }  // namespace
 
 void RunDistancePointLine(Program& program) {
-  const HelpTopic help(program, topic::kPointToLine);
+  const HelpTopicScope help(program, topic::kPointToLine);
   const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
   do {
     StartPass(program, t.pointLineTitle, t.pointLineDescription);
@@ -123,7 +123,7 @@ void RunDistancePointLine(Program& program) {
 }
 
 void RunDistancePointPoint(Program& program) {
-  const HelpTopic help(program, topic::kPointToPoint);
+  const HelpTopicScope help(program, topic::kPointToPoint);
   const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
   Console& console = program.console;
   do {
@@ -145,7 +145,7 @@ void RunDistancePointPoint(Program& program) {
 }
 
 void RunLinesIntersection(Program& program) {
-  const HelpTopic help(program, topic::kLinesIntersection);
+  const HelpTopicScope help(program, topic::kLinesIntersection);
   const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
   Console& console = program.console;
   const int top = t.intersectionTop;

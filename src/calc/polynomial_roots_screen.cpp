@@ -135,7 +135,7 @@ Interval ReadInterval(Program& program, const PolynomialRootsTexts& t) {
 }  // namespace
 
 void RunPolynomialRoots(Program& program) {
-  const HelpTopic help(program, topic::kPolynomialRoots);
+  const HelpTopicScope help(program, topic::kPolynomialRoots);
   const PolynomialRootsTexts& t = TextsFor(program, kPolynomialRootsTexts);
   Console& console = program.console;
   do {

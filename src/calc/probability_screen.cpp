@@ -106,7 +106,7 @@ bool ReadOutcomes(Program& program, const ProbabilityTexts& t, ProbabilitySums& 
 }  // namespace
 
 void RunProbability(Program& program) {
-  const HelpTopic help(program, topic::kProbability);
+  const HelpTopicScope help(program, topic::kProbability);
   const ProbabilityTexts& t = TextsFor(program, kProbabilityTexts);
   Console& console = program.console;
   do {

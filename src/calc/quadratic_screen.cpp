@@ -54,7 +54,7 @@ void WriteSolution(Program& program, int row, std::string_view label, long doubl
 }  // namespace
 
 void RunQuadraticEquation(Program& program) {
-  const HelpTopic help(program, topic::kQuadratic);
+  const HelpTopicScope help(program, topic::kQuadratic);
   const QuadraticTexts& t = TextsFor(program, kQuadraticTexts);
   Console& console = program.console;
   do {

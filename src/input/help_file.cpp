@@ -66,7 +66,7 @@ void ScanHelpFile(HelpState& help) {
   while (!r.AtEnd()) {
     while (r.ReadHelpByte() != kTopicMarker)
       if (r.AtEnd()) return;
-    HelpIndexEntry entry;
+    HelpTopic entry;
     entry.topic = r.ReadHelpNumber();
     // In "^5" + byte 175 the marker itself ends the number and is consumed
     // with it; only look further when something else stood in between.
@@ -98,7 +98,7 @@ void BuildHelpIndex(HelpState& help, const std::string& fileName) {
 }
 
 FoundHelpTopic FindHelpTopic(HelpState& help, int topic, std::string_view language) {
-  for (const HelpIndexEntry& entry : help.index) {
+  for (const HelpTopic& entry : help.index) {
     if (entry.topic != topic || std::string_view(entry.language.data(), 2) != language) continue;
     help.file.Seek(entry.offset);
     FoundHelpTopic found;

@@ -80,7 +80,7 @@ class HelpReader {
 };
 
 // One index entry per topic and language, in file order.
-struct HelpIndexEntry {
+struct HelpTopic {
   uint16_t topic = 0;
   std::array<char, 2> language{};  // the first two characters of the tag
   uint8_t lineCount = 0;           // text lines, the "|" line included
@@ -95,7 +95,7 @@ class HelpState : public ProgramState {
   std::string path;
   bool helpIndexBuilt = false;
   HelpReader file;
-  std::vector<HelpIndexEntry> index;
+  std::vector<HelpTopic> index;
 };
 
 // Opens `fileName` (kept open in `help`) and scans it once into help.index.

@@ -1,5 +1,5 @@
 // The help topics, as numbered in the help file ZYRAK.HLP, and the topic F1
-// shows: the screen in hand names it once with a HelpTopic, and the key
+// shows: the screen in hand names it once with a HelpTopicScope, and the key
 // reading asks ShownHelpTopic.
 #pragma once
 
@@ -60,16 +60,16 @@ namespace zyrak {
 // While it lives, F1 shows `topic`. A screen holds one for its whole run; a
 // prompt with a topic of its own (the after-result prompt, a slot dialog)
 // holds one inside it, and the screen's topic is back when it ends.
-class HelpTopic {
+class HelpTopicScope {
  public:
-  HelpTopic(Program& program, int topic) : shown_(program.State<State>().topic), previous_(shown_) {
+  HelpTopicScope(Program& program, int topic) : shown_(program.State<State>().topic), previous_(shown_) {
     shown_ = topic;
   }
-  ~HelpTopic() { shown_ = previous_; }
-  HelpTopic(const HelpTopic&) = delete;
-  HelpTopic& operator=(const HelpTopic&) = delete;
+  ~HelpTopicScope() { shown_ = previous_; }
+  HelpTopicScope(const HelpTopicScope&) = delete;
+  HelpTopicScope& operator=(const HelpTopicScope&) = delete;
 
-  // The topic of the innermost HelpTopic alive; 0 (no topic) when none is.
+  // The topic of the innermost HelpTopicScope alive; 0 (no topic) when none is.
   static int Shown(Program& program) { return program.State<State>().topic; }
 
  private:

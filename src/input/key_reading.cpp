@@ -61,7 +61,7 @@ uint8_t ReadKeyWithHotKeys(Program& program) {
     if (key != 0) return key;
     const uint8_t scan = program.console.ReadKey();
     if (scan == scan::kF1) {
-      ShowHelp(program, HelpTopic::Shown(program));
+      ShowHelp(program, HelpTopicScope::Shown(program));
     } else if (scan == scan::kF2) {
       RunCalculator(program);
     }

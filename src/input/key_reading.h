@@ -1,5 +1,5 @@
 // Key reading on calculator screens, with F1 (help for the topic of the
-// innermost HelpTopic, input/help_topics.h) and F2 (the simple calculator)
+// innermost HelpTopicScope, input/help_topics.h) and F2 (the simple calculator)
 // served on the spot; and the validated number fields.
 #pragma once
 

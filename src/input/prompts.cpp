@@ -86,7 +86,7 @@ bool AfterResultPrompt(Program& program, PromptVariant variant) {
   console.Write(t.line2);
   DropShadow(console, {x, 22, x + length - 1, 23});
 
-  const HelpTopic help(program, submenu ? topic::kAfterResultSubmenu : topic::kAfterResultMainMenu);
+  const HelpTopicScope help(program, submenu ? topic::kAfterResultSubmenu : topic::kAfterResultMainMenu);
   for (;;) {
     const uint8_t key = ReadUpperKey(program);
     if (key == t.stay) {
@@ -110,7 +110,7 @@ bool GraphicPrompt(Program& program) {
   console.Write(t.question);
   HalfBlockShadow(console, {34, 23, 33 + length, 23}, Blue);
 
-  const HelpTopic help(program, topic::kGraphicPrompt);
+  const HelpTopicScope help(program, topic::kGraphicPrompt);
   for (;;) {
     const uint8_t key = ReadUpperKey(program);
     if (key == t.yes) return true;

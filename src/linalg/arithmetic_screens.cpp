@@ -134,7 +134,7 @@ void TwoMatrixPass(Program& program, const OperationTexts& t, Combine combine, s
 
 void RunTwoMatrixScreen(Program& program, const OperationTexts (&texts)[2], int topic, Combine combine,
                         std::string_view sign) {
-  const HelpTopic help(program, topic);
+  const HelpTopicScope help(program, topic);
   do {
     TwoMatrixPass(program, TextsFor(program, texts), combine, sign);
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
@@ -155,7 +155,7 @@ void RunMultiplyMatrices(Program& program) {
 }
 
 void RunScaleMatrix(Program& program) {
-  const HelpTopic help(program, topic::kMatrixTimesNumber);
+  const HelpTopicScope help(program, topic::kMatrixTimesNumber);
   const OperationTexts& t = TextsFor(program, kScaleTexts);
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();

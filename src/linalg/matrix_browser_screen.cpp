@@ -35,7 +35,7 @@ void BlankRow(Console& console, int row) {
 }  // namespace
 
 void RunMatrixBrowser(Program& program) {
-  const HelpTopic help(program, topic::kMatrixDisplay);
+  const HelpTopicScope help(program, topic::kMatrixDisplay);
   const BrowserTexts& t = TextsFor(program, kBrowserTexts);
   Console& console = program.console;
   const MatrixStore& store = program.State<MatrixStore>();

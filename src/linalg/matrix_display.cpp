@@ -80,7 +80,7 @@ void WriteMatrixTitle(Console& console, std::string_view utf8) {
 }
 
 void MatrixDisplay(Program& program, int slot, std::string_view title) {
-  const HelpTopic help(program, topic::kMatrixDisplay);
+  const HelpTopicScope help(program, topic::kMatrixDisplay);
   const DisplayTexts& t = TextsFor(program, kDisplayTexts);
   Console& console = program.console;
   const Matrix& matrix = program.State<MatrixStore>().slot(slot);

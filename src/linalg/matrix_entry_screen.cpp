@@ -92,7 +92,7 @@ int ChooseSlot(Program& program, const EntryTexts& t) {
 }  // namespace
 
 void RunMatrixEntry(Program& program) {
-  const HelpTopic help(program, topic::kMatrixEntry);
+  const HelpTopicScope help(program, topic::kMatrixEntry);
   const EntryTexts& t = TextsFor(program, kEntryTexts);
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();

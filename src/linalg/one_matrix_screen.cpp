@@ -17,7 +17,7 @@ void ShowResultAndOfferSave(Program& program, const std::string& title) {
 
 void RunOneMatrixScreen(Program& program, const OneMatrixTexts& texts, int topic,
                         const std::function<PassEnd(int slot)>& work) {
-  const HelpTopic help(program, topic);
+  const HelpTopicScope help(program, topic);
   Console& console = program.console;
   for (;;) {
     MatrixScreenFrame(program, texts.title, {texts.intro}, SlotListKind::Occupied);

@@ -50,7 +50,7 @@ constexpr SlotDialogTexts kSlotDialogTexts[2] = {
 }  // namespace
 
 SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
-  const HelpTopic help(program, topic::kSlotInUse);
+  const HelpTopicScope help(program, topic::kSlotInUse);
   const SlotDialogTexts& t = TextsFor(program, kSlotDialogTexts);
   Console& console = program.console;
   const int x = t.boxColumn, w = t.boxWidth;
@@ -84,7 +84,7 @@ SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
 }
 
 void SaveResultDialog(Program& program) {
-  const HelpTopic help(program, topic::kSaveResult);
+  const HelpTopicScope help(program, topic::kSaveResult);
   const SlotDialogTexts& t = TextsFor(program, kSlotDialogTexts);
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();

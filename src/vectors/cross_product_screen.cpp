@@ -35,7 +35,7 @@ constexpr CrossProductTexts kCrossProductTexts[2] = {
 }  // namespace
 
 void RunCrossProduct(Program& program) {
-  const HelpTopic help(program, topic::kSpaceVectorProduct);
+  const HelpTopicScope help(program, topic::kSpaceVectorProduct);
   const CrossProductTexts& t = TextsFor(program, kCrossProductTexts);
   const auto description = {t.description1, t.description2};
   const int top = FirstInputRow(description);

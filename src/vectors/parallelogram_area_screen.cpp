@@ -33,7 +33,7 @@ constexpr ParallelogramAreaTexts kParallelogramAreaTexts[2] = {
 }  // namespace
 
 void RunParallelogramArea(Program& program) {
-  const HelpTopic help(program, topic::kPlaneParallelogramArea);
+  const HelpTopicScope help(program, topic::kPlaneParallelogramArea);
   const ParallelogramAreaTexts& t = TextsFor(program, kParallelogramAreaTexts);
   do {
     CalculatorFrame(program.console, t.title, {t.description});

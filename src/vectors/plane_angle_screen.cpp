@@ -34,7 +34,7 @@ constexpr PlaneAngleTexts kPlaneAngleTexts[2] = {
 }  // namespace
 
 void RunPlaneAngle(Program& program) {
-  const HelpTopic help(program, topic::kPlaneAngle);
+  const HelpTopicScope help(program, topic::kPlaneAngle);
   const PlaneAngleTexts& t = TextsFor(program, kPlaneAngleTexts);
   do {
     CalculatorFrame(program.console, t.title, {t.description});

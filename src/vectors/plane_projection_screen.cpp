@@ -35,7 +35,7 @@ constexpr PlaneProjectionTexts kPlaneProjectionTexts[2] = {
 }  // namespace
 
 void RunPlaneProjection(Program& program) {
-  const HelpTopic help(program, topic::kPlaneProjection);
+  const HelpTopicScope help(program, topic::kPlaneProjection);
   const PlaneProjectionTexts& t = TextsFor(program, kPlaneProjectionTexts);
   do {
     CalculatorFrame(program.console, t.title, {t.description});

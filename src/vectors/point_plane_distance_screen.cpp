@@ -36,7 +36,7 @@ constexpr std::string_view kPlanePrompts[4] = {" a = ", " b = ", " c = ", " d = 
 
 void RunPointPlaneDistance(Program& program) {
   const PointPlaneDistanceTexts& t = TextsFor(program, kPointPlaneDistanceTexts);
-  const HelpTopic help(program, topic::kSpacePointToPlane);
+  const HelpTopicScope help(program, topic::kSpacePointToPlane);
   do {
     CalculatorFrame(program.console, t.title, {t.description});
     WriteBlockHeading(program.console, 7, t.point);

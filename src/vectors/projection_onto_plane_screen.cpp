@@ -36,7 +36,7 @@ constexpr ProjectionOntoPlaneTexts kProjectionOntoPlaneTexts[2] = {
 }  // namespace
 
 void RunProjectionOntoPlane(Program& program) {
-  const HelpTopic help(program, topic::kSpaceProjectionOnPlane);
+  const HelpTopicScope help(program, topic::kSpaceProjectionOnPlane);
   const ProjectionOntoPlaneTexts& t = TextsFor(program, kProjectionOntoPlaneTexts);
   const int top = FirstInputRow({t.description});
   do {

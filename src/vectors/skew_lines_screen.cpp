@@ -43,7 +43,7 @@ constexpr int kLastBlankRow = 23;
 }  // namespace
 
 void RunSkewLinesDistance(Program& program) {
-  const HelpTopic help(program, topic::kSpaceSkewLines);
+  const HelpTopicScope help(program, topic::kSpaceSkewLines);
   const SkewLinesTexts& t = TextsFor(program, kSkewLinesTexts);
   Console& console = program.console;
   const std::string blanks(kScreenColumns, ' ');

@@ -36,7 +36,7 @@ constexpr SpaceProjectionTexts kSpaceProjectionTexts[2] = {
 }  // namespace
 
 void RunSpaceProjection(Program& program) {
-  const HelpTopic help(program, topic::kSpaceProjectionOnVector);
+  const HelpTopicScope help(program, topic::kSpaceProjectionOnVector);
   const SpaceProjectionTexts& t = TextsFor(program, kSpaceProjectionTexts);
   const auto description = {t.description1, t.description2};
   const int top = FirstInputRow(description);

@@ -31,7 +31,7 @@ constexpr std::string_view kLengthPrompts[3] = {"X = ", "Y = ", "Z = "};
 }  // namespace
 
 void RunVectorLength(Program& program) {
-  const HelpTopic help(program, topic::kSpaceLength);
+  const HelpTopicScope help(program, topic::kSpaceLength);
   const VectorLengthTexts& t = TextsFor(program, kVectorLengthTexts);
   do {
     CalculatorFrame(program.console, t.title, {t.description});

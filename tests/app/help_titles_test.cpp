@@ -33,7 +33,7 @@ using test::ScreenTest;
 struct HelpCase {
   std::string wait;
   std::function<void(Program&)> run;
-  std::string keys;  // typed before F1; Y is the language's yes
+  std::string keys;             // typed before F1; Y is the language's yes
   std::string english, danish;  // the title atop the help window
 };
 
@@ -44,7 +44,9 @@ std::function<void(Program&)> Figure(AreaFigure figure) {
 std::vector<HelpCase> Cases() {
   const std::string cubic = "3<enter>1<enter>0<enter>-1<enter>0<enter>";  // x^3 - x
   const auto linalg = test::MenuWith({{1, FromRows({{1, 2}, {3, 4}})}});
-  const auto with = [](void (*screen)(Program&)) { return test::ScreenWith(screen, {{1, FromRows({{1, 2}, {3, 4}})}}); };
+  const auto with = [](void (*screen)(Program&)) {
+    return test::ScreenWith(screen, {{1, FromRows({{1, 2}, {3, 4}})}});
+  };
   const std::string entry = MenuItem(1), add = MenuItem(3) + MenuItem(1);
   return {
       {"capital", RunCapitalExtrapolation, "1<enter>12", "Extrapolation of capital", "Kapitalfremskrivning"},
@@ -61,15 +63,17 @@ std::vector<HelpCase> Cases() {
        "Afstand fra punkt til linje"},
       {"point to point", RunDistancePointPoint, "1<enter>1<enter>1<enter>12", "Distance from point to point",
        "Afstand fra punkt til punkt"},
-      {"intersection", RunLinesIntersection, "1<enter>1<enter>1<enter>1<enter>1<enter>12", "Lines intersection",
-       "Linjers skæringspunkt"},
+      {"intersection", RunLinesIntersection, "1<enter>1<enter>1<enter>1<enter>1<enter>12",
+       "Lines intersection", "Linjers skæringspunkt"},
       {"probability: outcomes", RunProbability, "12", "Computation of probability", "Sandsynlighedsregning"},
       {"probability: percentage", RunProbability, "2<enter>5<enter>12", "Computation of probability",
        "Sandsynlighedsregning"},
       {"roots: degree", RunPolynomialRoots, "", "Roots in a polynomial", "Rødder i et polynomium"},
-      {"roots: coefficient", RunPolynomialRoots, "3<enter>", "Roots in a polynomial", "Rødder i et polynomium"},
+      {"roots: coefficient", RunPolynomialRoots, "3<enter>", "Roots in a polynomial",
+       "Rødder i et polynomium"},
       {"roots: start", RunPolynomialRoots, cubic, "Roots in a polynomial", "Rødder i et polynomium"},
-      {"roots: end", RunPolynomialRoots, cubic + "-2<enter>", "Roots in a polynomial", "Rødder i et polynomium"},
+      {"roots: end", RunPolynomialRoots, cubic + "-2<enter>", "Roots in a polynomial",
+       "Rødder i et polynomium"},
       {"integral: degree", RunIntegralDerivative, "2", "Integral and differential quotient",
        "Integral og differentialkvotient"},
       {"integral: coefficient", RunIntegralDerivative, "2<enter>", "Integral and differential quotient",
@@ -86,8 +90,8 @@ std::vector<HelpCase> Cases() {
       {"space projection", RunSpaceProjection, "1<enter>", "Projection onto a vector in 3D",
        "Projektion af vektor på vektor"},
       {"vector product", RunCrossProduct, "", "Vector product", "Vektorprodukt"},
-      {"point to plane", RunPointPlaneDistance, "1<enter>2<enter>3<enter>4<enter>", "Distance from point to plane",
-       "Afstand fra punkt til plan"},
+      {"point to plane", RunPointPlaneDistance, "1<enter>2<enter>3<enter>4<enter>",
+       "Distance from point to plane", "Afstand fra punkt til plan"},
       {"projection onto plane", RunProjectionOntoPlane, "", "Projection onto a plane",
        "Projektion af vektor på plan"},
       {"skew lines", RunSkewLinesDistance, "1<enter>2<enter>3<enter>4<enter>5<enter>6<enter>7",
@@ -95,9 +99,10 @@ std::vector<HelpCase> Cases() {
       {"entry: slot letter", linalg, entry, "Enter matrixes", "Indtast matricer"},
       {"entry: rows", linalg, entry + "b", "Enter matrixes", "Indtast matricer"},
       {"entry: element", linalg, entry + "b1<enter>1<enter>", "Enter matrixes", "Indtast matricer"},
-      {"entry: after the matrix", linalg, entry + "b1<enter>1<enter>5<enter>", "Stay or return to the submenu",
-       "Bliv her eller gå til undermenuen"},
-      {"entry: slot in use", linalg, entry + "a", "The matrix is already used", "Matricen er allerede i brug"},
+      {"entry: after the matrix", linalg, entry + "b1<enter>1<enter>5<enter>",
+       "Stay or return to the submenu", "Bliv her eller gå til undermenuen"},
+      {"entry: slot in use", linalg, entry + "a", "The matrix is already used",
+       "Matricen er allerede i brug"},
       {"entry: seeing the stored matrix", linalg, entry + "as", "Showing matrixes", "Visning af matricer"},
       {"browser", linalg, MenuItem(2), "Showing matrixes", "Visning af matricer"},
       {"add: first operand", linalg, add, "Add two matrixes", "Adder to matricer"},
@@ -105,7 +110,8 @@ std::vector<HelpCase> Cases() {
       {"add: result display", linalg, add + "aa", "Showing matrixes", "Visning af matricer"},
       {"add: save question", linalg, add + "aax", "Save matrix (Y/N)?", "Gem matrix (J/N)?"},
       {"add: save slot", linalg, add + "aaxY", "Save matrix (Y/N)?", "Gem matrix (J/N)?"},
-      {"add: save slot in use", linalg, add + "aaxYa", "The matrix is already used", "Matricen er allerede i brug"},
+      {"add: save slot in use", linalg, add + "aaxYa", "The matrix is already used",
+       "Matricen er allerede i brug"},
       {"add: after the result", linalg, add + "aaxn", "Stay or return to the submenu",
        "Bliv her eller gå til undermenuen"},
       {"subtract", linalg, MenuItem(3) + MenuItem(2) + "a", "Subtract one matrix from another",
@@ -114,7 +120,8 @@ std::vector<HelpCase> Cases() {
        "Multiplicer en matrix med et tal"},
       {"scale: factor", linalg, MenuItem(3) + MenuItem(3) + "a", "Multiply a matrix by a number",
        "Multiplicer en matrix med et tal"},
-      {"multiply", linalg, MenuItem(3) + MenuItem(4) + "a", "Multiply matrix by matrix", "Multiplicer to matricer"},
+      {"multiply", linalg, MenuItem(3) + MenuItem(4) + "a", "Multiply matrix by matrix",
+       "Multiplicer to matricer"},
       {"determinant", linalg, MenuItem(4), "Determinant", "Determinant"},
       {"determinant: after the result", linalg, MenuItem(4) + "a", "Stay or return to the submenu",
        "Bliv her eller gå til undermenuen"},

@@ -226,7 +226,7 @@ TEST(Calculator, OverANumberField) {
     p.console.TextColor(LightGreen);
     p.console.TextBackground(Blue);
     p.console.GotoXY(30, 12);
-    const HelpTopic help(p, 5);
+    const HelpTopicScope help(p, 5);
     value = ReadReal(p);
   });
   t.keys("12");

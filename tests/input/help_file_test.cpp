@@ -127,7 +127,7 @@ std::vector<Entry> IndexOf(const std::string& bytes) {
   help.file = ReaderOn(bytes);
   ScanHelpFile(help);
   std::vector<Entry> out;
-  for (const HelpIndexEntry& t : help.index)
+  for (const HelpTopic& t : help.index)
     out.push_back({t.topic, std::string(t.language.data(), 2), t.lineCount});
   return out;
 }
@@ -184,7 +184,7 @@ TEST(HelpIndex, JunkNeverHangsOrCrashes) {
     HelpState help;
     help.file = ReaderOn(bytes);
     ScanHelpFile(help);
-    for (const HelpIndexEntry& t : help.index) {
+    for (const HelpTopic& t : help.index) {
       EXPECT_GE(t.lineCount, 1);
       EXPECT_LE(t.offset, bytes.size());
     }

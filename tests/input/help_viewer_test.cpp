@@ -293,7 +293,7 @@ TEST(ShowHelp, F1InTheWindowOnlyClosesIt) {
   ScreenTest t([&](Program& p) {
     p.State<HelpState>().path = path;
     DrawPattern(p.console);
-    const HelpTopic help(p, 5);
+    const HelpTopicScope help(p, 5);
     got = ReadKeyWithHotKeys(p);
   });
   const TextScreen before = t.backend().shown();
@@ -307,10 +307,10 @@ TEST(ShowHelp, F1InTheWindowOnlyClosesIt) {
   EXPECT_EQ(got, 'z');
 }
 
-// The key reading shows the topic of the innermost HelpTopic alive: a
+// The key reading shows the topic of the innermost HelpTopicScope alive: a
 // prompt's own topic while it asks, the screen's again once it is done, and
 // no topic before any screen named one.
-TEST(HelpTopic, F1ShowsTheInnermostTopicAlive) {
+TEST(HelpTopicScope, F1ShowsTheInnermostTopicAlive) {
   HelpFixtureFolder folder;
   const std::string path = folder.Write(HelpTopicText(5, "UK", "Quadratic equation", {"Solves"}) +
                                         HelpTopicText(2, "UK", "After a result", {"Again"}));
@@ -318,10 +318,10 @@ TEST(HelpTopic, F1ShowsTheInnermostTopicAlive) {
     p.State<HelpState>().path = path;
     DrawPattern(p.console);
     ReadKeyWithHotKeys(p);
-    const HelpTopic screen(p, 5);
+    const HelpTopicScope screen(p, 5);
     ReadKeyWithHotKeys(p);
     {
-      const HelpTopic prompt(p, 2);
+      const HelpTopicScope prompt(p, 2);
       ReadKeyWithHotKeys(p);
     }
     ReadKeyWithHotKeys(p);

@@ -20,7 +20,7 @@ struct RealField {
     p.console.ClrScr();
     p.console.GotoXY(10, 8);
     p.console.TextColor(LightGreen);
-    const HelpTopic help(p, 5);
+    const HelpTopicScope help(p, 5);
     value = ReadReal(p);
     p.console.ReadKey();
   }};
@@ -87,7 +87,7 @@ TEST(ReadNumber, WrappedTextIsWipedBelowTheFieldRow) {
     p.console.Write("kept");
     p.console.GotoXY(10, 8);
     p.console.TextColor(LightGreen);
-    const HelpTopic help(p, 5);
+    const HelpTopicScope help(p, 5);
     value = ReadReal(p);
     p.console.ReadKey();
   });
@@ -126,7 +126,7 @@ TEST(ReadNumber, IntegerAndByteFieldsReAskUntilValid) {
 TEST(ReadKeyWithHotKeys, DropsExtendedKeysAndReturnsOrdinaryOnes) {
   std::vector<int> keys;
   ScreenTest t([&](Program& p) {
-    const HelpTopic help(p, 5);
+    const HelpTopicScope help(p, 5);
     for (int i = 0; i < 3; ++i) keys.push_back(ReadKeyWithHotKeys(p));
   });
   t.keys("<up><f5>a<f1><f2><esc><del><enter>");
