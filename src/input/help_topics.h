@@ -1,6 +1,6 @@
 // The help topics, as numbered in the help file ZYRAK.HLP, and the topic F1
 // shows: the screen in hand names it once with a HelpTopicScope, and the key
-// reading asks ShownHelpTopic.
+// reading asks HelpTopicScope::Shown.
 #pragma once
 
 #include "shell/program.h"
