@@ -1,10 +1,18 @@
+# Headers the build makes from data/ (tools/make_help_file.cpp).
+set(ZYRAK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+
 # One static library per source folder; every .cpp in the folder (and its
 # subfolders) belongs to it, so adding a file needs no CMake edit.
 function(zyrak_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${ZYRAK_GENERATED_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  # The headers the build makes (the help topics' numbers) come first; the
+  # maker itself links the platform library, which needs none of them.
+  if(NOT name STREQUAL zyrak_platform)
+    add_dependencies(${name} zyrak_help_file)
+  endif()
 endfunction()
 
 # Seconds one test may take before ctest fails it; generous enough for the

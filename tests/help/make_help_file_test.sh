@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The help file's maker on small sources: a sound pair gives the bytes the
-# program reads; each fault is refused naming its file and line, and then no
-# help file is written.
+# The help file's maker on small sources: a sound pair of topics gives the
+# bytes the program reads and the header of topic numbers; each fault is
+# refused naming its file (and line), and then nothing is written.
 # Usage: make_help_file_test.sh MAKE_HELP_FILE
 set -uo pipefail
 make=$1
@@ -13,42 +13,51 @@ fail() {
   failures=$((failures + 1))
 }
 
-printf '# a comment\n\n== 2 Første\nLinje æøå\n\nsidste\n\n\n== 5 Anden\nén\n' >"$dir/da.txt"
-printf '== 2 First\nline\n\nlast\n== 5 Second\none\n' >"$dir/en.txt"
-"$make" "$dir/out.hlp" "$dir/da.txt" DK "$dir/en.txt" UK || fail "a sound pair was refused"
-want=$(printf '^2\xafDK\r\nF\x9brste\r\nLinje \x91\x9b\x86\r\n\r\nsidste|\r\n\r\n^2\xafUK\r\nFirst\r\nline\r\n\r\nlast|\r\n\r\n^5\xafDK\r\nAnden\r\n\x82n|\r\n\r\n^5\xafUK\r\nSecond\r\none|\r\n' | od -An -tx1)
+mkdir "$dir/ok"
+printf '# a comment\n\n== UK First\nline\n\nlast\n\n\n== DK Første\nLinje æøå\n' >"$dir/ok/01_first_topic.txt"
+printf '== DK Anden\nén\n== UK Second\none\n' >"$dir/ok/02_second.txt"
+"$make" "$dir/out.hlp" "$dir/out.h" "$dir/ok/01_first_topic.txt" "$dir/ok/02_second.txt" || fail "sound sources were refused"
+want=$(printf '^1\xafDK\r\nF\x9brste\r\nLinje \x91\x9b\x86|\r\n\r\n^1\xafUK\r\nFirst\r\nline\r\n\r\nlast|\r\n\r\n^2\xafDK\r\nAnden\r\n\x82n|\r\n\r\n^2\xafUK\r\nSecond\r\none|\r\n' | od -An -tx1)
 got=$(sed '1,/^ignored\./d' "$dir/out.hlp" | tail -c +3 | od -An -tx1)
 [ "$got" = "$want" ] || fail "the topics' bytes differ:
 $(sed '1,/^ignored\./d' "$dir/out.hlp" | od -c | head -20)"
+grep -qx "inline constexpr int kFirstTopic = 1;" "$dir/out.h" || fail "no kFirstTopic: $(cat "$dir/out.h")"
+grep -qx "inline constexpr int kSecond = 2;" "$dir/out.h" || fail "no kSecond: $(cat "$dir/out.h")"
+grep -qx "inline constexpr int kFirst = 1, kLast = 2;" "$dir/out.h" || fail "no kFirst, kLast: $(cat "$dir/out.h")"
 
-# refused NAME SOURCE_TEXT WHERE WHAT: a Danish source holding SOURCE_TEXT
-# (the English one is sound) is refused at WHERE (file:line) with WHAT in
-# the message.
+# refused NAME FILE TEXT WHERE WHAT: the sound topic 1 and FILE (under a
+# fresh folder) holding TEXT are refused at WHERE with WHAT in the message.
 refused() {
-  local name=$1 text=$2 where=$3 what=$4 output
-  printf '%b' "$text" >"$dir/da.txt"
-  printf '== 1 First\nline\n' >"$dir/en.txt"
-  rm -f "$dir/out.hlp"
-  if output=$("$make" "$dir/out.hlp" "$dir/da.txt" DK "$dir/en.txt" UK 2>&1); then
+  local name=$1 file=$2 text=$3 where=$4 what=$5 output
+  rm -rf "$dir/t" "$dir/out.hlp" "$dir/out.h"
+  mkdir "$dir/t"
+  printf '== UK T\na\n== DK T\nb\n' >"$dir/t/01_one.txt"
+  printf '%b' "$text" >"$dir/t/$file"
+  if output=$("$make" "$dir/out.hlp" "$dir/out.h" "$dir/t/"*.txt 2>&1); then
     fail "$name was not refused"
   elif [[ $output != *"$where"*"$what"* ]]; then
     fail "$name: the refusal does not name $where and \"$what\": $output"
-  elif [ -e "$dir/out.hlp" ]; then
-    fail "$name: a help file was written"
+  elif [ -e "$dir/out.hlp" ] || [ -e "$dir/out.h" ]; then
+    fail "$name: a file was written"
   fi
 }
+sound='== UK T\na\n== DK T\nb\n'
 long=$(printf 'x%.0s' $(seq 71))
-refused "a line of 71" "== 1 T\n$long\n" da.txt:2 "71 characters"
-refused "a line ending in |" "== 1 T\na|\n" da.txt:2 "end in"
-refused "a character outside code page 865" "== 1 T\n€ 5\n" da.txt:2 "code page 865"
-refused "a tab" "== 1 T\na\tb\n" da.txt:2 "code page 865"
-refused "text before the first topic" "stray\n== 1 T\na\n" da.txt:1 "before the first topic"
-refused "a topic line without a number" "== x T\na\n" da.txt:1 "== <number> <title>"
-refused "numbers out of order" "== 1 T\na\n== 1 U\nb\n" da.txt:3 "the numbers go up"
-refused "a topic without text" "== 1 T\n\n\n" da.txt:1 "no text"
-refused "24 text lines" "== 1 T\n$(printf 'l\\n%.0s' $(seq 24))" da.txt:1 "24 text lines"
-refused "a topic missing from one language" "== 1 T\na\n== 2 U\nb\n" "en.txt: " "topic 2 is missing (it is in"
-refused "broken UTF-8" "== 1 T\n\xc3(\n" da.txt:2 "not UTF-8"
+refused "a line of 71" 02_two.txt "== UK T\n$long\n== DK T\nb\n" 02_two.txt:2 "71 characters"
+refused "a line ending in |" 02_two.txt "== UK T\na|\n== DK T\nb\n" 02_two.txt:2 "end in"
+refused "a character outside code page 865" 02_two.txt "== UK T\n€ 5\n== DK T\nb\n" 02_two.txt:2 "code page 865"
+refused "a tab" 02_two.txt "== UK T\na\tb\n== DK T\nb\n" 02_two.txt:2 "code page 865"
+refused "broken UTF-8" 02_two.txt "== UK T\n\xc3(\n== DK T\nb\n" 02_two.txt:2 "not UTF-8"
+refused "text before the first language" 02_two.txt "stray\n$sound" 02_two.txt:1 "before the first language"
+refused "an unknown language" 02_two.txt "== EN T\na\n" 02_two.txt:1 "== UK <title>"
+refused "a language missing" 02_two.txt "== UK T\na\n" 02_two.txt: "no DK text"
+refused "a language twice" 02_two.txt "$sound== UK U\nc\n" 02_two.txt:5 "UK a second time"
+refused "a text without lines" 02_two.txt "== UK T\n\n\n== DK T\nb\n" 02_two.txt:1 "no lines"
+refused "24 text lines" 02_two.txt "== UK T\n$(printf 'l\\n%.0s' $(seq 24))== DK T\nb\n" 02_two.txt:1 "24 text lines"
+refused "a gap in the numbers" 03_three.txt "$sound" 03_three.txt "follows topic 1"
+refused "a number twice" 01_again.txt "$sound" 01_one.txt "topic 1 is also"
+refused "a name not NN_name.txt" two.txt "$sound" two.txt "NN_name.txt"
+refused "a name with capitals" 02_Two.txt "$sound" 02_Two.txt "NN_name.txt"
 
 if [ $failures -gt 0 ]; then
   echo "$failures case(s) failed"
