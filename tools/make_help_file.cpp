@@ -57,7 +57,7 @@ struct Text {
 };
 
 struct Topic {
-  std::string path, name;      // the source, and the constant's name (kName)
+  std::string path, name;             // the source, and the constant's name (kName)
   std::map<std::string, Text> texts;  // by language tag
 };
 
@@ -85,14 +85,16 @@ std::string Encode(const std::string& path, int lineNumber, std::string_view utf
     if (code < 32 || code == 127) {
       std::string shown;
       zyrak::AppendUtf8(shown, c.ch);
-      Fault(path, lineNumber, "\"" + shown + "\" (U+" + std::to_string(c.ch) + ") has no place in code page 865");
+      Fault(path, lineNumber,
+            "\"" + shown + "\" (U+" + std::to_string(c.ch) + ") has no place in code page 865");
       continue;
     }
     out += static_cast<char>(code);
     ++width;
   }
   if (width > maxWidth)
-    Fault(path, lineNumber, std::to_string(width) + " characters, at most " + std::to_string(maxWidth) + " fit");
+    Fault(path, lineNumber,
+          std::to_string(width) + " characters, at most " + std::to_string(maxWidth) + " fit");
   return out;
 }
 
@@ -152,7 +154,8 @@ void Read(Topic& topic) {
       }
       if (topic.texts.contains(language)) Fault(topic.path, lineNumber, language + " a second time");
       headerLine = lineNumber;
-      topic.texts[language] = Text{.title = Encode(topic.path, lineNumber, line.substr(6), kMaxTitleWidth), .lines = {}};
+      topic.texts[language] =
+          Text{.title = Encode(topic.path, lineNumber, line.substr(6), kMaxTitleWidth), .lines = {}};
       continue;
     }
     if (language.empty()) {
@@ -167,7 +170,8 @@ void Read(Topic& topic) {
   }
   if (!language.empty()) EndText(topic.path, headerLine, topic.texts[language]);
   for (const char* tag : kLanguages)
-    if (!topic.texts.contains(tag)) Fault(topic.path, 0, std::string("no ") + tag + " text (\"== " + tag + " <title>\")");
+    if (!topic.texts.contains(tag))
+      Fault(topic.path, 0, std::string("no ") + tag + " text (\"== " + tag + " <title>\")");
 }
 
 bool WriteFile(const std::string& path, const std::string& bytes) {
@@ -195,7 +199,8 @@ int main(int argc, char** argv) {
     topic.path = argv[i];
     const int number = NumberAndName(topic.path, topic.name);
     if (number < 1) {
-      Fault(topic.path, 0, "a help source is named NN_name.txt (05_quadratic.txt: topic 5, topic::kQuadratic)");
+      Fault(topic.path, 0,
+            "a help source is named NN_name.txt (05_quadratic.txt: topic 5, topic::kQuadratic)");
       continue;
     }
     if (topics.contains(number)) {
@@ -208,8 +213,9 @@ int main(int argc, char** argv) {
   int expected = 1;
   for (const auto& [number, topic] : topics) {
     if (number != expected)
-      Fault(topic.path, 0, "topic " + std::to_string(number) + " follows topic " + std::to_string(expected - 1) +
-                               ": the numbers go 1, 2, 3, ... without a gap");
+      Fault(topic.path, 0,
+            "topic " + std::to_string(number) + " follows topic " + std::to_string(expected - 1) +
+                ": the numbers go 1, 2, 3, ... without a gap");
     expected = number + 1;
   }
   if (faults > 0) {
@@ -237,7 +243,11 @@ int main(int argc, char** argv) {
       "// topic::kName = NN. Edit the sources, not this file.\n"
       "#pragma once\n\nnamespace zyrak::topic {\n\n";
   for (const auto& [number, topic] : topics)
-    header.append("inline constexpr int ").append(topic.name).append(" = ").append(std::to_string(number)).append(";\n");
+    header.append("inline constexpr int ")
+        .append(topic.name)
+        .append(" = ")
+        .append(std::to_string(number))
+        .append(";\n");
   header.append("\ninline constexpr int kFirst = 1, kLast = ").append(std::to_string(topics.rbegin()->first));
   header.append(";\n\n}  // namespace zyrak::topic\n");
 

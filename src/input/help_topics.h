@@ -10,7 +10,6 @@
 #include "input/help_topic_numbers.h"
 #include "shell/program.h"
 
-
 namespace zyrak {
 
 // While it lives, F1 shows `topic`. A screen holds one for its whole run; a
