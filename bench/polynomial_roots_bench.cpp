@@ -3,6 +3,7 @@
 // search with the literal evaluation at every point of every window.
 #include <benchmark/benchmark.h>
 
+#include "calc/literal_root_search.h"
 #include "calc/polynomial.h"
 
 namespace zyrak {
@@ -34,10 +35,14 @@ void SearchBenchmark(benchmark::State& state) {
   state.counters["roots"] = roots;
 }
 
-void BM_SearchRoots(benchmark::State& state) { SearchBenchmark<SearchRoots>(state); }
+RootSearch ScreenSearch(const Polynomial& polynomial, double start, double end) {
+  return SearchRoots(polynomial, start, end);
+}
+
+void BM_SearchRoots(benchmark::State& state) { SearchBenchmark<ScreenSearch>(state); }
 BENCHMARK(BM_SearchRoots)->Unit(benchmark::kMillisecond);
 
-void BM_SearchRootsLiteral(benchmark::State& state) { SearchBenchmark<SearchRootsLiteral>(state); }
+void BM_SearchRootsLiteral(benchmark::State& state) { SearchBenchmark<test::SearchRootsLiteral>(state); }
 BENCHMARK(BM_SearchRootsLiteral)->Unit(benchmark::kMillisecond);
 
 // One evaluation at a point inside the interval.

@@ -7,7 +7,7 @@ include(GNUInstallDirs)
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS zyrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(FILES data/ZYRAK.HLP DESTINATION ${CMAKE_INSTALL_DATADIR}/zyrak)
+install(FILES ${ZYRAK_HELP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/zyrak)
 
 # Every data/*.desktop is a desktop entry of its own; the window's only
 # where the window is built.

@@ -1,3 +1,6 @@
+# Headers the build makes from data/ (tools/make_help_file.cpp).
+set(ZYRAK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+
 # One static library per source folder; every .cpp in the folder (and its
 # subfolders) belongs to it, so adding a file needs no CMake edit. Files
 # named *_sdl.cpp need SDL2 and go into a library of their own instead.
@@ -5,8 +8,13 @@ function(zyrak_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "_sdl\\.cpp$")
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${ZYRAK_GENERATED_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
+  # The headers the build makes (the help topics' numbers) come first; the
+  # maker itself links the platform library, which needs none of them.
+  if(NOT name STREQUAL zyrak_platform)
+    add_dependencies(${name} zyrak_help_file)
+  endif()
 endfunction()
 
 # Seconds one test may take before ctest fails it; generous enough for the
@@ -17,6 +25,7 @@ set(ZYRAK_TEST_TIMEOUT 60)
 function(zyrak_test_program name label sources)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock GTest::gtest_main)
+  add_dependencies(${name} zyrak_help_file)  # the tests read the help file the build makes
   target_compile_definitions(${name} PRIVATE
     ZYRAK_SOURCE_DIR="${CMAKE_SOURCE_DIR}" ZYRAK_BINARY_DIR="${CMAKE_BINARY_DIR}")
   # Test names are gtest's own (parameterised suites name their cases), not

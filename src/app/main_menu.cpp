@@ -1,6 +1,7 @@
 #include "app/main_menu.h"
 
 #include <cstdint>
+#include <iterator>
 #include <string_view>
 
 #include "calc/area_menu.h"
@@ -66,18 +67,18 @@ void ShowMainMenuHelp(Program& program) { ShowHelp(program, topic::kMainMenu); }
 
 // In the English order.
 constexpr MenuEntry kEntries[] = {
-    {.english = "2D - Vectors", .danish = "2D - Vektorer", .run = RunPlaneVectorsMenu},
-    {.english = "3D - Vectors", .danish = "3D - Vektorer", .run = RunSpaceVectorsMenu},
-    {.english = "Linear algebra", .danish = "Lineær algebra", .run = RunLinearAlgebraMenu},
+    {.english = "2D - Vectors", .danish = "2D - Vektorer", .submenu = PlaneVectorsMenu},
+    {.english = "3D - Vectors", .danish = "3D - Vektorer", .submenu = SpaceVectorsMenu},
+    {.english = "Linear algebra", .danish = "Lineær algebra", .submenu = LinearAlgebraMenu},
     {.english = "Quadratic equation", .danish = "Andengradsligning", .run = RunQuadraticEquation},
     {.english = "Lines intersection", .danish = "Liniers skæringspunkt", .run = RunLinesIntersection},
     {.english = "Roots in a polynomial", .danish = "Rødder i et polynomium", .run = RunPolynomialRoots},
-    {.english = "Computation of interest", .danish = "Rentesregning", .run = RunInterestMenu},
+    {.english = "Computation of interest", .danish = "Rentesregning", .submenu = InterestMenu},
     {.english = "Computation of probability", .danish = "Sandsynlighedsregning", .run = RunProbability},
     {.english = "Distance from point to line",
      .danish = "Afstand fra punkt til linje",
      .run = RunDistancePointLine},
-    {.english = "Area, volume and circumference", .danish = "Rumfang, Areal, Omkreds", .run = RunAreaMenu},
+    {.english = "Area, volume and circumference", .danish = "Rumfang, Areal, Omkreds", .submenu = AreaMenu},
     {.english = "Integral & differential quotient for polynomial",
      .danish = "Integral & differentialkvotient til polynomium",
      .run = RunIntegralDerivative},
@@ -89,6 +90,19 @@ constexpr MenuEntry kEntries[] = {
 
 // The Danish menu's order, as indexes into kEntries.
 constexpr uint8_t kDanishOrder[] = {0, 1, 6, 2, 3, 4, 7, 5, 9, 8, 11, 10, 12};
+
+// Every entry once in the Danish order, and "End program" last in both.
+constexpr bool DanishOrderIsWhole() {
+  constexpr size_t count = std::size(kEntries);
+  if (std::size(kDanishOrder) != count || kDanishOrder[count - 1] != count - 1) return false;
+  for (size_t index = 0; index < count; ++index) {
+    int seen = 0;
+    for (const uint8_t k : kDanishOrder) seen += k == index;
+    if (seen != 1) return false;
+  }
+  return kEntries[count - 1].leaves;
+}
+static_assert(DanishOrderIsWhole(), "kDanishOrder must hold every index of kEntries once, End program last");
 
 constexpr Menu kMainMenu{
     .texts = {{.title = "Zyrak V4.1",
@@ -114,5 +128,7 @@ void PrepareProgramState(Program& program) {
 }
 
 void RunMainMenu(Program& program) { RunMenuScreen(program, kMainMenu); }
+
+const Menu& MainMenu() { return kMainMenu; }
 
 }  // namespace zyrak

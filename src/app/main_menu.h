@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/menu_screen.h"
 #include "shell/program.h"
 
 namespace zyrak {
@@ -9,5 +10,8 @@ void PrepareProgramState(Program& program);
 
 // The main menu of the program's language, until "End program".
 void RunMainMenu(Program& program);
+
+// The main menu's table: its entries, in English order, and the Danish order.
+const Menu& MainMenu();
 
 }  // namespace zyrak

@@ -36,4 +36,6 @@ constexpr Menu kAreaMenu{
 
 void RunAreaMenu(Program& program) { RunMenuScreen(program, kAreaMenu); }
 
+const Menu& AreaMenu() { return kAreaMenu; }
+
 }  // namespace zyrak

@@ -125,13 +125,14 @@ void RunAreaFigure(Program& program, AreaFigure figure) {
   const int index = static_cast<int>(figure) - 1;
   if (index < 0 || index >= kFigures) return;
   const Figure& layout = kFigureLayouts[index];
+  const HelpTopicScope help(program, layout.topic);
   const AreaTexts& t = TextsFor(program, kAreaTexts);
   Console& console = program.console;
   do {
     CalculatorFrame(console, t.titles[index]);
     double inputs[3] = {};
     for (int k = 0; k < layout.inputCount; ++k)
-      inputs[k] = AskReal(program, {.row = layout.inputs[k].row}, t.*layout.inputs[k].prompt, layout.topic);
+      inputs[k] = AskReal(program, {.row = layout.inputs[k].row}, t.*layout.inputs[k].prompt);
     for (int k = 0; k < layout.outputCount; ++k) {
       const Output& output = layout.outputs[k];
       WriteResult(program, output.row, t.*output.label, output.compute(inputs), kResultNotation);

@@ -17,7 +17,6 @@
 namespace zyrak {
 namespace {
 
-constexpr int kTopic = topic::kPolynomialCalculus;
 constexpr FixedNotation kTermNotation{1, 3}, kDefiniteNotation{1, 4};
 
 struct IntegralTexts {
@@ -67,7 +66,7 @@ constexpr IntegralTexts kIntegralTexts[2] = {
 
 Polynomial ReadPolynomial(Program& program, const IntegralTexts& t) {
   Polynomial polynomial;
-  polynomial.degree = AskDegree(program, t.degreePrompt, t.degreeColumn, 2, kMaxCalculusDegree, kTopic);
+  polynomial.degree = AskDegree(program, t.degreePrompt, t.degreeColumn, 2, kMaxCalculusDegree);
   WriteZeroHint(program.console, t.zeroHint);
 
   int row = 10;
@@ -75,7 +74,7 @@ Polynomial ReadPolynomial(Program& program, const IntegralTexts& t) {
     const std::string prompt =
         k > 0 ? std::string(t.coefficientPrompt) + FormatInteger(k) + std::string(t.powerSuffix)
               : std::string(t.constantPrompt);
-    polynomial.coefficients[k] = AskReal(program, {.row = row}, prompt, kTopic);
+    polynomial.coefficients[k] = AskReal(program, {.row = row}, prompt);
   }
   return polynomial;
 }
@@ -103,6 +102,7 @@ bool WriteTermLine(Program& program, std::string_view label, const double* coeff
 }  // namespace
 
 void RunIntegralDerivative(Program& program) {
+  const HelpTopicScope help(program, topic::kPolynomialCalculus);
   const IntegralTexts& t = TextsFor(program, kIntegralTexts);
   Console& console = program.console;
   do {
@@ -114,10 +114,10 @@ void RunIntegralDerivative(Program& program) {
       console.Write(std::string(kScreenColumns, ' '));
     }
 
-    const double start = AskReal(program, {.row = 7}, t.startPrompt, kTopic);
+    const double start = AskReal(program, {.row = 7}, t.startPrompt);
     double end = 0;
     for (;;) {
-      end = AskReal(program, {.row = 7, .fieldColumn = t.endColumn}, t.endPrompt, kTopic);
+      end = AskReal(program, {.row = 7, .fieldColumn = t.endColumn}, t.endPrompt);
       if (start < end) break;
       FlashMessage(console, 9, t.intervalError);
     }

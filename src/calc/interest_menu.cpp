@@ -27,4 +27,6 @@ constexpr Menu kInterestMenu{
 
 void RunInterestMenu(Program& program) { RunMenuScreen(program, kInterestMenu); }
 
+const Menu& InterestMenu() { return kInterestMenu; }
+
 }  // namespace zyrak

@@ -53,13 +53,14 @@ using Formula = InterestResult (*)(double amount, double percent, double periods
 
 // One computation, pass after pass: inputs on rows 5, 7 and 9, the result on row 11.
 void RunComputation(Program& program, ComputationTexts InterestTexts::*which, int topic, Formula formula) {
+  const HelpTopicScope help(program, topic);
   const InterestTexts& texts = TextsFor(program, kInterestTexts);
   const ComputationTexts& t = texts.*which;
   Console& console = program.console;
   do {
     CalculatorFrame(console, t.title);
     double inputs[3];
-    for (int k = 0; k < 3; ++k) inputs[k] = AskReal(program, {.row = 5 + 2 * k}, t.prompts[k], topic);
+    for (int k = 0; k < 3; ++k) inputs[k] = AskReal(program, {.row = 5 + 2 * k}, t.prompts[k]);
 
     const InterestResult result = formula(inputs[0], inputs[1], inputs[2]);
     switch (result.outcome) {

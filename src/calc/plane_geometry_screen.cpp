@@ -86,19 +86,19 @@ void StartPass(Program& program, std::string_view title, const std::string_view 
 }
 
 // A heading and the point's x and y on the two rows below it.
-Point AskPoint(Program& program, const PlaneGeometryTexts& t, int row, std::string_view heading, int topic) {
+Point AskPoint(Program& program, const PlaneGeometryTexts& t, int row, std::string_view heading) {
   WriteBlockHeading(program.console, row, heading);
-  const double x = AskReal(program, {.row = row + 1}, t.promptX, topic);
-  const double y = AskReal(program, {.row = row + 2}, t.promptY, topic);
+  const double x = AskReal(program, {.row = row + 1}, t.promptX);
+  const double y = AskReal(program, {.row = row + 2}, t.promptY);
   return {x, y};
 }
 
 // A heading and the line's a, b and c on the three rows below it.
 Line AskLine(Program& program, const PlaneGeometryTexts& t, int row, std::string_view heading) {
   WriteBlockHeading(program.console, row, heading);
-  const double a = AskReal(program, {.row = row + 1}, t.promptA, topic::kLinesIntersection);
-  const double b = AskReal(program, {.row = row + 2}, t.promptB, topic::kLinesIntersection);
-  const double c = AskReal(program, {.row = row + 3}, t.promptC, topic::kLinesIntersection);
+  const double a = AskReal(program, {.row = row + 1}, t.promptA);
+  const double b = AskReal(program, {.row = row + 2}, t.promptB);
+  const double c = AskReal(program, {.row = row + 3}, t.promptC);
   return {a, b, c};
 }
 
@@ -110,24 +110,26 @@ void WriteLabel(Console& console, std::string_view label) {
 }  // namespace
 
 void RunDistancePointLine(Program& program) {
+  const HelpTopicScope help(program, topic::kPointToLine);
   const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
   do {
     StartPass(program, t.pointLineTitle, t.pointLineDescription);
     WriteBlockHeading(program.console, 8, t.lineHeading);
-    const double a = AskReal(program, {.row = 9}, t.promptA, topic::kPointToLine);
-    const double b = AskReal(program, {.row = 10}, t.promptB, topic::kPointToLine);
-    const Point point = AskPoint(program, t, 12, t.pointHeading, topic::kPointToLine);
+    const double a = AskReal(program, {.row = 9}, t.promptA);
+    const double b = AskReal(program, {.row = 10}, t.promptB);
+    const Point point = AskPoint(program, t, 12, t.pointHeading);
     WriteResult(program, 17, t.distanceLabel, DistancePointLine(a, b, point), kResultNotation);
   } while (AfterResultPrompt(program, PromptVariant::MainMenu));
 }
 
 void RunDistancePointPoint(Program& program) {
+  const HelpTopicScope help(program, topic::kPointToPoint);
   const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
   Console& console = program.console;
   do {
     StartPass(program, t.pointPointTitle, t.pointPointDescription);
-    const Point p1 = AskPoint(program, t, 8, t.pointHeadings[0], topic::kPointToPoint);
-    const Point p2 = AskPoint(program, t, 12, t.pointHeadings[1], topic::kPointToPoint);
+    const Point p1 = AskPoint(program, t, 8, t.pointHeadings[0]);
+    const Point p2 = AskPoint(program, t, 12, t.pointHeadings[1]);
     WriteResult(program, 17, t.distanceLabel, DistancePointPoint(p1, p2), kResultNotation);
     if (const auto line = LineThrough(p1, p2)) {
       console.GotoXY(1, 18);
@@ -143,6 +145,7 @@ void RunDistancePointPoint(Program& program) {
 }
 
 void RunLinesIntersection(Program& program) {
+  const HelpTopicScope help(program, topic::kLinesIntersection);
   const PlaneGeometryTexts& t = TextsFor(program, kPlaneGeometryTexts);
   Console& console = program.console;
   const int top = t.intersectionTop;

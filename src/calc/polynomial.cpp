@@ -331,12 +331,8 @@ std::optional<double> GridPoint(double start, double step, double end, size_t n)
   return x;
 }
 
-RootSearch SearchRoots(const Polynomial& polynomial, double start, double end) {
-  return Searcher(polynomial, EvaluatePolynomialFast, true).Run(start, end);
-}
-
-RootSearch SearchRootsLiteral(const Polynomial& polynomial, double start, double end) {
-  return Searcher(polynomial, EvaluatePolynomial, false).Run(start, end);
+RootSearch SearchRoots(const Polynomial& polynomial, double start, double end, RootSearchMethod method) {
+  return Searcher(polynomial, method.evaluate, method.walkOutwards).Run(start, end);
 }
 
 }  // namespace zyrak

@@ -37,12 +37,17 @@ struct RootSearch {
   bool tableFull = false;                 // more roots were seen than the table holds
 };
 
+// How a search evaluates and narrows: by default the fast evaluation, and a
+// window whose grid allows it walked outwards from the estimate. The same
+// search done the long way (EvaluatePolynomial, every point of every window)
+// gives the same roots; the tests and benchmarks compare against it.
+struct RootSearchMethod {
+  double (*evaluate)(const Polynomial&, double) = EvaluatePolynomialFast;
+  bool walkOutwards = true;
+};
+
 // Roots in [start, end] (start < end). Each root is narrowed to the sign
 // change nearest its estimate, so close roots each keep their own.
-RootSearch SearchRoots(const Polynomial& polynomial, double start, double end);
-
-// The same search done the long way: the literal evaluation at every point
-// of every window. For comparisons.
-RootSearch SearchRootsLiteral(const Polynomial& polynomial, double start, double end);
+RootSearch SearchRoots(const Polynomial& polynomial, double start, double end, RootSearchMethod method = {});
 
 }  // namespace zyrak

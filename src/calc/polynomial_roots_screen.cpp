@@ -15,7 +15,6 @@
 namespace zyrak {
 namespace {
 
-constexpr int kTopic = topic::kPolynomialRoots;
 constexpr FixedNotation kRootNotation{7, 4};
 constexpr int kMessageRow = 16;
 // The coarse scan steps through the interval by 0.1 and reads no key on the
@@ -112,9 +111,9 @@ struct Interval {
 Interval ReadInterval(Program& program, const PolynomialRootsTexts& t) {
   Console& console = program.console;
   for (;;) {
-    const double start = AskReal(program, {.row = 12}, t.startPrompt, kTopic);
+    const double start = AskReal(program, {.row = 12}, t.startPrompt);
     for (;;) {
-      const double end = AskReal(program, {.row = 13, .fieldColumn = t.endColumn}, t.endPrompt, kTopic);
+      const double end = AskReal(program, {.row = 13, .fieldColumn = t.endColumn}, t.endPrompt);
       if (!(start < end)) {
         FlashMessage(console, kMessageRow, t.orderMessage);
       } else if (static_cast<long double>(end) - 1 < start) {
@@ -136,23 +135,24 @@ Interval ReadInterval(Program& program, const PolynomialRootsTexts& t) {
 }  // namespace
 
 void RunPolynomialRoots(Program& program) {
+  const HelpTopicScope help(program, topic::kPolynomialRoots);
   const PolynomialRootsTexts& t = TextsFor(program, kPolynomialRootsTexts);
   Console& console = program.console;
   do {
     CalculatorFrame(console, t.title, {t.note});
 
     Polynomial polynomial;
-    polynomial.degree = AskDegree(program, t.degreePrompt, t.degreeColumn, 3, kMaxPolynomialDegree, kTopic);
+    polynomial.degree = AskDegree(program, t.degreePrompt, t.degreeColumn, 3, kMaxPolynomialDegree);
     WriteZeroHint(console, t.zeroHint);
 
     for (int k = polynomial.degree; k >= 1; --k) {
       const std::string prompt =
           std::string(t.coefficientPrompt) + FormatInteger(k) + std::string(t.powerSuffix);
       polynomial.coefficients[k] =
-          AskReal(program, {.row = kPromptRow, .fieldColumn = t.coefficientColumn}, prompt, kTopic);
+          AskReal(program, {.row = kPromptRow, .fieldColumn = t.coefficientColumn}, prompt);
     }
     polynomial.coefficients[0] =
-        AskReal(program, {.row = kPromptRow, .fieldColumn = t.constantColumn}, t.constantPrompt, kTopic);
+        AskReal(program, {.row = kPromptRow, .fieldColumn = t.constantColumn}, t.constantPrompt);
 
     const auto [start, end] = ReadInterval(program, t);
 

@@ -2,10 +2,10 @@
 
 namespace zyrak {
 
-uint8_t AskDegree(Program& program, std::string_view prompt, int column, int lowest, int highest, int topic) {
+uint8_t AskDegree(Program& program, std::string_view prompt, int column, int lowest, int highest) {
   uint8_t degree = 0;
   do {
-    degree = AskByte(program, {.row = 7, .fieldColumn = column}, prompt, topic);
+    degree = AskByte(program, {.row = 7, .fieldColumn = column}, prompt);
   } while (degree < lowest || degree > highest);
   return degree;
 }

@@ -58,8 +58,7 @@ constexpr ProbabilityTexts kProbabilityTexts[2] = {
 int32_t AskOutcomeCount(Program& program, const ProbabilityTexts& t) {
   int32_t n = 0;
   do {
-    n = AskInteger(program, {.row = 7, .fieldColumn = t.outcomesColumn}, t.outcomesPrompt,
-                   topic::kProbability);
+    n = AskInteger(program, {.row = 7, .fieldColumn = t.outcomesColumn}, t.outcomesPrompt);
   } while (n < 2);
   return n;
 }
@@ -87,10 +86,10 @@ bool ReadOutcomes(Program& program, const ProbabilityTexts& t, ProbabilitySums& 
     BlankRow(console, 9, 38);
     const std::string valuePrompt =
         std::string(t.valuePrompt) + FormatInteger(i) + std::string(t.afterNumber);
-    const double value = AskReal(program, {.row = 9}, valuePrompt, topic::kProbability);
+    const double value = AskReal(program, {.row = 9}, valuePrompt);
     console.TextColor(LightGray);
     BlankRow(console, 10, 48);
-    const double percent = AskReal(program, {.row = 10}, t.probabilityPrompt, topic::kProbability);
+    const double percent = AskReal(program, {.row = 10}, t.probabilityPrompt);
     sums.Add(value, percent);
     if (sums.OverHundred()) {
       ShowTotalError(console, t.overHundred);
@@ -107,6 +106,7 @@ bool ReadOutcomes(Program& program, const ProbabilityTexts& t, ProbabilitySums& 
 }  // namespace
 
 void RunProbability(Program& program) {
+  const HelpTopicScope help(program, topic::kProbability);
   const ProbabilityTexts& t = TextsFor(program, kProbabilityTexts);
   Console& console = program.console;
   do {

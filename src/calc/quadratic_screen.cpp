@@ -43,7 +43,7 @@ constexpr QuadraticTexts kQuadraticTexts[2] = {
 // A prompt in LightGray at the start of `row`, then a real read in LightGreen
 // from column 10.
 double AskCoefficient(Program& program, int row, std::string_view prompt) {
-  return AskReal(program, {.row = row, .fieldColumn = 10}, prompt, topic::kQuadratic);
+  return AskReal(program, {.row = row, .fieldColumn = 10}, prompt);
 }
 
 // A solution's label in LightBlue at the start of `row`, then the root.
@@ -54,6 +54,7 @@ void WriteSolution(Program& program, int row, std::string_view label, long doubl
 }  // namespace
 
 void RunQuadraticEquation(Program& program) {
+  const HelpTopicScope help(program, topic::kQuadratic);
   const QuadraticTexts& t = TextsFor(program, kQuadraticTexts);
   Console& console = program.console;
   do {

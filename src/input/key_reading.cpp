@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "input/calculator.h"
+#include "input/help_topics.h"
 #include "input/help_viewer.h"
 #include "input/number_parse.h"
 
@@ -14,10 +15,10 @@ constexpr size_t kMaxFieldLength = 255;
 
 // Puts the cursor back at the field origin, wipes the rest of the row and
 // reads a text.
-std::string ReadFreshField(Program& program, int topic, int column, int row) {
+std::string ReadFreshField(Program& program, int column, int row) {
   program.console.GotoXY(column, row);
   program.console.ClrEol();
-  return ReadFieldText(program, topic);
+  return ReadFieldText(program);
 }
 
 // Where the cursor stands after `length` characters from the field origin,
@@ -43,10 +44,10 @@ void WipeBelowField(Console& console, int column, int row, size_t length) {
 
 // Reads texts at the cursor until `parse` takes one.
 template <typename Parse>
-auto ReadNumber(Program& program, int topic, Parse parse) {
+auto ReadNumber(Program& program, Parse parse) {
   const int x0 = program.console.WhereX(), y0 = program.console.WhereY();
   for (;;) {
-    const std::string text = ReadFreshField(program, topic, x0, y0);
+    const std::string text = ReadFreshField(program, x0, y0);
     WipeBelowField(program.console, x0, y0, text.size());
     if (auto value = parse(text)) return *value;
   }
@@ -54,29 +55,29 @@ auto ReadNumber(Program& program, int topic, Parse parse) {
 
 }  // namespace
 
-uint8_t ReadKeyWithHotKeys(Program& program, int topic) {
+uint8_t ReadKeyWithHotKeys(Program& program) {
   for (;;) {
     const uint8_t key = program.console.ReadKey();
     if (key != 0) return key;
     const uint8_t scan = program.console.ReadKey();
     if (scan == scan::kF1) {
-      ShowHelp(program, topic);
+      ShowHelp(program, HelpTopicScope::Shown(program));
     } else if (scan == scan::kF2) {
       RunCalculator(program);
     }
   }
 }
 
-uint8_t ReadUpperKey(Program& program, int topic) { return UpperCaseKey(ReadKeyWithHotKeys(program, topic)); }
+uint8_t ReadUpperKey(Program& program) { return UpperCaseKey(ReadKeyWithHotKeys(program)); }
 
-std::string ReadFieldText(Program& program, int topic) {
+std::string ReadFieldText(Program& program) {
   Console& console = program.console;
   const int x0 = console.WhereX();
   const int y0 = console.WhereY();
   std::string text;
   for (;;) {
     PlaceAfter(console, x0, y0, text.size());
-    const uint8_t key = ReadKeyWithHotKeys(program, topic);
+    const uint8_t key = ReadKeyWithHotKeys(program);
     if (key == keycode::kEnter) break;
     if (key == keycode::kBackspace) {
       if (!text.empty()) text.pop_back();
@@ -92,16 +93,16 @@ std::string ReadFieldText(Program& program, int topic) {
   return text;
 }
 
-double ReadReal(Program& program, int topic) {
-  return ReadNumber(program, topic, [](const std::string& text) { return ParseReal(CommaToPoint(text)); });
+double ReadReal(Program& program) {
+  return ReadNumber(program, [](const std::string& text) { return ParseReal(CommaToPoint(text)); });
 }
 
-int32_t ReadInteger(Program& program, int topic) {
-  return ReadNumber(program, topic, [](const std::string& text) { return ParseInteger(text); });
+int32_t ReadInteger(Program& program) {
+  return ReadNumber(program, [](const std::string& text) { return ParseInteger(text); });
 }
 
-uint8_t ReadByte(Program& program, int topic) {
-  return ReadNumber(program, topic, [](const std::string& text) { return ParseByte(text); });
+uint8_t ReadByte(Program& program) {
+  return ReadNumber(program, [](const std::string& text) { return ParseByte(text); });
 }
 
 }  // namespace zyrak

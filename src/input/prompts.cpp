@@ -86,9 +86,9 @@ bool AfterResultPrompt(Program& program, PromptVariant variant) {
   console.Write(t.line2);
   DropShadow(console, {x, 22, x + length - 1, 23});
 
-  const int helpTopic = submenu ? topic::kAfterResultSubmenu : topic::kAfterResultMainMenu;
+  const HelpTopicScope help(program, submenu ? topic::kAfterResultSubmenu : topic::kAfterResultMainMenu);
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, helpTopic);
+    const uint8_t key = ReadUpperKey(program);
     if (key == t.stay) {
       console.TextColor(Black);
       console.ShowCursor();
@@ -110,8 +110,9 @@ bool GraphicPrompt(Program& program) {
   console.Write(t.question);
   HalfBlockShadow(console, {34, 23, 33 + length, 23}, Blue);
 
+  const HelpTopicScope help(program, topic::kGraphicPrompt);
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, topic::kGraphicPrompt);
+    const uint8_t key = ReadUpperKey(program);
     if (key == t.yes) return true;
     if (key == t.no) return false;
   }

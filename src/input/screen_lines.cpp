@@ -20,19 +20,19 @@ void WritePrompt(Console& console, PromptPlace place, std::string_view prompt) {
   console.TextColor(LightGreen);
 }
 
-double AskReal(Program& program, PromptPlace place, std::string_view prompt, int topic) {
+double AskReal(Program& program, PromptPlace place, std::string_view prompt) {
   WritePrompt(program.console, place, prompt);
-  return ReadReal(program, topic);
+  return ReadReal(program);
 }
 
-int32_t AskInteger(Program& program, PromptPlace place, std::string_view prompt, int topic) {
+int32_t AskInteger(Program& program, PromptPlace place, std::string_view prompt) {
   WritePrompt(program.console, place, prompt);
-  return ReadInteger(program, topic);
+  return ReadInteger(program);
 }
 
-uint8_t AskByte(Program& program, PromptPlace place, std::string_view prompt, int topic) {
+uint8_t AskByte(Program& program, PromptPlace place, std::string_view prompt) {
   WritePrompt(program.console, place, prompt);
-  return ReadByte(program, topic);
+  return ReadByte(program);
 }
 
 void WriteNumber(Program& program, Extended value, FixedNotation notation) {

@@ -23,11 +23,11 @@ struct PromptPlace {
 // LightGreen, ready for the number to be read.
 void WritePrompt(Console& console, PromptPlace place, std::string_view prompt);
 
-// WritePrompt, then the number read at the field with help for `topic`. The
+// WritePrompt, then the number read at the field (F1: the screen's HelpTopicScope). The
 // cursor ends at column 1 of the next row.
-double AskReal(Program& program, PromptPlace place, std::string_view prompt, int topic);
-int32_t AskInteger(Program& program, PromptPlace place, std::string_view prompt, int topic);
-uint8_t AskByte(Program& program, PromptPlace place, std::string_view prompt, int topic);
+double AskReal(Program& program, PromptPlace place, std::string_view prompt);
+int32_t AskInteger(Program& program, PromptPlace place, std::string_view prompt);
+uint8_t AskByte(Program& program, PromptPlace place, std::string_view prompt);
 
 // The notation fixed width:decimals.
 struct FixedNotation {

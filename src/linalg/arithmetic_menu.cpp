@@ -34,4 +34,6 @@ constexpr Menu kArithmeticMenu{
 
 void RunArithmeticMenu(Program& program) { RunMenuScreen(program, kArithmeticMenu); }
 
+const Menu& ArithmeticMenu() { return kArithmeticMenu; }
+
 }  // namespace zyrak

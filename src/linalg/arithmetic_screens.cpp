@@ -101,23 +101,22 @@ void DrawFrame(Program& program, const OperationTexts& t) {
   MatrixScreenFrame(program, t.title, {t.intro[0], t.intro[1]}, SlotListKind::Occupied);
 }
 
-int AskSlot(Program& program, std::string_view prompt, int topic) {
+int AskSlot(Program& program, std::string_view prompt) {
   program.console.TextColor(LightGray);
   program.console.Write(prompt);
-  return ReadStoredSlot(program, topic, false);
+  return ReadStoredSlot(program, false);
 }
 
 // One pass of a screen that combines two stored matrices.
 using Combine = ArithmeticOutcome (*)(const Matrix&, const Matrix&, Matrix&);
 
-void TwoMatrixPass(Program& program, const OperationTexts& t, int topic, Combine combine,
-                   std::string_view sign) {
+void TwoMatrixPass(Program& program, const OperationTexts& t, Combine combine, std::string_view sign) {
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();
   DrawFrame(program, t);
-  const int a = AskSlot(program, t.firstPrompt, topic);
+  const int a = AskSlot(program, t.firstPrompt);
   console.NewLine();
-  const int b = AskSlot(program, t.secondPrompt, topic);
+  const int b = AskSlot(program, t.secondPrompt);
   console.NewLine();
   switch (combine(store.slot(a), store.slot(b), store.result())) {
     case ArithmeticOutcome::Done:
@@ -135,8 +134,9 @@ void TwoMatrixPass(Program& program, const OperationTexts& t, int topic, Combine
 
 void RunTwoMatrixScreen(Program& program, const OperationTexts (&texts)[2], int topic, Combine combine,
                         std::string_view sign) {
+  const HelpTopicScope help(program, topic);
   do {
-    TwoMatrixPass(program, TextsFor(program, texts), topic, combine, sign);
+    TwoMatrixPass(program, TextsFor(program, texts), combine, sign);
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
 }
 
@@ -155,17 +155,18 @@ void RunMultiplyMatrices(Program& program) {
 }
 
 void RunScaleMatrix(Program& program) {
+  const HelpTopicScope help(program, topic::kMatrixTimesNumber);
   const OperationTexts& t = TextsFor(program, kScaleTexts);
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();
   do {
     DrawFrame(program, t);
-    const int a = AskSlot(program, t.firstPrompt, topic::kMatrixTimesNumber);
+    const int a = AskSlot(program, t.firstPrompt);
     console.NewLine();
     console.TextColor(LightGray);
     console.Write(t.secondPrompt);
     console.TextColor(LightGreen);
-    const double k = ReadReal(program, topic::kMatrixTimesNumber);
+    const double k = ReadReal(program);
     if (ScaledMatrix(store.slot(a), k, store.result()) == ArithmeticOutcome::Done) {
       ShowResultAndOfferSave(program, std::string(t.resultOf) + FormatFixed(k, 8, 2) + " * " + SlotLetter(a));
     } else {

@@ -39,7 +39,7 @@ constexpr MenuEntry kEntries[] = {
      .guard = RequireStoredMatrix},
     {.english = "Addition, subtraction and multiplication",
      .danish = "Addition, subtraktion og multiplikation",
-     .run = RunArithmeticMenu,
+     .submenu = ArithmeticMenu,
      .guard = RequireStoredMatrix},
     {.english = "Determinant",
      .danish = "Determinant",
@@ -77,5 +77,7 @@ constexpr Menu kLinearAlgebraMenu{
 }  // namespace
 
 void RunLinearAlgebraMenu(Program& program) { RunMenuScreen(program, kLinearAlgebraMenu); }
+
+const Menu& LinearAlgebraMenu() { return kLinearAlgebraMenu; }
 
 }  // namespace zyrak

@@ -35,6 +35,7 @@ void BlankRow(Console& console, int row) {
 }  // namespace
 
 void RunMatrixBrowser(Program& program) {
+  const HelpTopicScope help(program, topic::kMatrixDisplay);
   const BrowserTexts& t = TextsFor(program, kBrowserTexts);
   Console& console = program.console;
   const MatrixStore& store = program.State<MatrixStore>();
@@ -62,7 +63,7 @@ void RunMatrixBrowser(Program& program) {
     // either way; the wide view reads the console itself (no F1, F2).
     uint8_t key = 0;
     for (;;) {
-      key = wide ? UpperCaseKey(console.ReadKey()) : ReadUpperKey(program, topic::kMatrixDisplay);
+      key = wide ? UpperCaseKey(console.ReadKey()) : ReadUpperKey(program);
       if (key == keycode::kEsc || SlotOfLetter(key) != 0) break;
       if (wide && key == 0) {
         MoveColumnWindow(window, console.ReadKey(), matrix.columns);

@@ -80,6 +80,7 @@ void WriteMatrixTitle(Console& console, std::string_view utf8) {
 }
 
 void MatrixDisplay(Program& program, int slot, std::string_view title) {
+  const HelpTopicScope help(program, topic::kMatrixDisplay);
   const DisplayTexts& t = TextsFor(program, kDisplayTexts);
   Console& console = program.console;
   const Matrix& matrix = program.State<MatrixStore>().slot(slot);
@@ -96,7 +97,7 @@ void MatrixDisplay(Program& program, int slot, std::string_view title) {
   DrawMatrixValues(program, matrix, window);
   if (!wide) {
     CentredText(console, Yellow, 25, t.pressAKey);
-    ReadKeyWithHotKeys(program, topic::kMatrixDisplay);
+    ReadKeyWithHotKeys(program);
     saved.Restore();
     return;
   }

@@ -58,7 +58,7 @@ uint8_t ReadSize(Program& program, int row, std::string_view label, int column) 
     console.Write(label);
     console.GotoXY(column, row);
     console.TextColor(LightGreen);
-    const uint8_t size = ReadByte(program, topic::kMatrixEntry);
+    const uint8_t size = ReadByte(program);
     if (size >= 1 && size <= kMaxOrder) return size;
   }
 }
@@ -73,7 +73,7 @@ double ReadElement(Program& program, const EntryTexts& t, int j, int i) {
     console.Write(FormatInteger(j, 2) + "," + FormatInteger(i, 2) + "):  ");
     console.GotoXY(t.fieldColumn, 17);
     console.TextColor(LightGreen);
-    const double value = ReadReal(program, topic::kMatrixEntry);
+    const double value = ReadReal(program);
     if (InValueRange(value)) return value;
   }
 }
@@ -83,7 +83,7 @@ int ChooseSlot(Program& program, const EntryTexts& t) {
   const MatrixStore& store = program.State<MatrixStore>();
   for (;;) {
     MatrixScreenFrame(program, t.title, {t.intro1, t.intro2}, SlotListKind::Free);
-    const int slot = ReadSlotChoice(program, topic::kMatrixEntry, t.slotPrompt);
+    const int slot = ReadSlotChoice(program, t.slotPrompt);
     if (slot == 0) return 0;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) return slot;
   }
@@ -92,6 +92,7 @@ int ChooseSlot(Program& program, const EntryTexts& t) {
 }  // namespace
 
 void RunMatrixEntry(Program& program) {
+  const HelpTopicScope help(program, topic::kMatrixEntry);
   const EntryTexts& t = TextsFor(program, kEntryTexts);
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();

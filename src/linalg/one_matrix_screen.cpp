@@ -1,5 +1,6 @@
 #include "linalg/one_matrix_screen.h"
 
+#include "input/help_topics.h"
 #include "input/prompts.h"
 #include "linalg/matrix_display.h"
 #include "linalg/matrix_store.h"
@@ -16,12 +17,13 @@ void ShowResultAndOfferSave(Program& program, const std::string& title) {
 
 void RunOneMatrixScreen(Program& program, const OneMatrixTexts& texts, int topic,
                         const std::function<PassEnd(int slot)>& work) {
+  const HelpTopicScope help(program, topic);
   Console& console = program.console;
   for (;;) {
     MatrixScreenFrame(program, texts.title, {texts.intro}, SlotListKind::Occupied);
     console.TextColor(LightGray);
     console.Write(texts.slotPrompt);
-    const int slot = ReadStoredSlot(program, topic, true);
+    const int slot = ReadStoredSlot(program, true);
     if (slot == 0) return;
 
     switch (work(slot)) {

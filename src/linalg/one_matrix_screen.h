@@ -35,7 +35,8 @@ void ShowResultAndOfferSave(Program& program, const std::string& title);
 // Runs passes until the user leaves: each draws the frame (intro, occupied
 // slots), writes the slot prompt and reads a stored letter ("0" leaves), then
 // calls `work` with the chosen slot and goes on as it answers. The submenu's
-// after-result prompt ends every pass but an Again one.
+// after-result prompt ends every pass but an Again one. F1 shows `topic`
+// throughout.
 void RunOneMatrixScreen(Program& program, const OneMatrixTexts& texts, int topic,
                         const std::function<PassEnd(int slot)>& work);
 

@@ -50,6 +50,7 @@ constexpr SlotDialogTexts kSlotDialogTexts[2] = {
 }  // namespace
 
 SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
+  const HelpTopicScope help(program, topic::kSlotInUse);
   const SlotDialogTexts& t = TextsFor(program, kSlotDialogTexts);
   Console& console = program.console;
   const int x = t.boxColumn, w = t.boxWidth;
@@ -69,7 +70,7 @@ SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
 
   const std::string seeTitle = std::string("Matrix ") + SlotLetter(slot);
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, topic::kSlotInUse);
+    const uint8_t key = ReadUpperKey(program);
     if (key == 'S') {
       MatrixDisplay(program, slot, seeTitle);
     } else if (key == 'O') {
@@ -83,6 +84,7 @@ SlotInUseAnswer SlotInUseDialog(Program& program, int slot) {
 }
 
 void SaveResultDialog(Program& program) {
+  const HelpTopicScope help(program, topic::kSaveResult);
   const SlotDialogTexts& t = TextsFor(program, kSlotDialogTexts);
   Console& console = program.console;
   MatrixStore& store = program.State<MatrixStore>();
@@ -95,7 +97,7 @@ void SaveResultDialog(Program& program) {
   HalfBlockShadow(console, {questionColumn, 23, questionColumn + length - 1, 23}, Blue);
 
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, topic::kSaveResult);
+    const uint8_t key = ReadUpperKey(program);
     if (key == 'N') return;
     if (key == t.yesKey) break;
   }
@@ -109,7 +111,7 @@ void SaveResultDialog(Program& program) {
     SlotList(program, SlotListKind::Free);
     console.NewLine();
     console.NewLine();
-    const int slot = ReadSlotChoice(program, topic::kSaveResult, t.slotPrompt);
+    const int slot = ReadSlotChoice(program, t.slotPrompt);
     if (slot == 0) break;
     if (!store.occupied(slot) || SlotInUseDialog(program, slot) == SlotInUseAnswer::Overwrite) {
       store.SaveResult(slot);

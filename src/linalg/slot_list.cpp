@@ -48,10 +48,10 @@ void MatrixScreenFrame(Program& program, std::string_view title,
   console.NewLine();
 }
 
-int ReadStoredSlot(Program& program, int topic, bool cancellable) {
+int ReadStoredSlot(Program& program, bool cancellable) {
   const MatrixStore& store = program.State<MatrixStore>();
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, topic);
+    const uint8_t key = ReadUpperKey(program);
     if (cancellable && key == '0') return 0;
     const int slot = SlotOfLetter(key);
     if (slot != 0 && store.occupied(slot)) {
@@ -62,13 +62,13 @@ int ReadStoredSlot(Program& program, int topic, bool cancellable) {
   }
 }
 
-int ReadSlotChoice(Program& program, int topic, std::string_view prompt) {
+int ReadSlotChoice(Program& program, std::string_view prompt) {
   Console& console = program.console;
   console.TextColor(LightGray);
   console.Write(prompt);
   console.TextColor(LightGreen);
   for (;;) {
-    const uint8_t key = ReadUpperKey(program, topic);
+    const uint8_t key = ReadUpperKey(program);
     if (key == '0') return 0;
     if (const int slot = SlotOfLetter(key); slot != 0) {
       console.WriteChar(key);

@@ -23,11 +23,11 @@ void MatrixScreenFrame(Program& program, std::string_view title,
 
 // Reads keys until a letter of an occupied slot comes, echoes it in
 // LightGreen and returns its slot; with `cancellable`, "0" returns 0.
-int ReadStoredSlot(Program& program, int topic, bool cancellable);
+int ReadStoredSlot(Program& program, bool cancellable);
 
 // The slot prompt of entering and saving: writes `prompt` in LightGray,
 // then reads keys until "0" or a letter A to S comes, free or occupied.
 // Echoes the letter in LightGreen and returns its slot; "0" returns 0.
-int ReadSlotChoice(Program& program, int topic, std::string_view prompt);
+int ReadSlotChoice(Program& program, std::string_view prompt);
 
 }  // namespace zyrak

@@ -36,7 +36,7 @@ void EnableMenuHotKey(int k, MenuList& list) {
 
 uint8_t RunMenu(Console& console, const MenuBox& box, int count, int& selection, const MenuList& list) {
   const int left = box.left, top = box.top, right = box.right;
-  const Rect area{left, top, right, top + count + 3};
+  const Rect area{left, top, right, MenuBottomRow(box, count)};
   console.TextBackground(box.background);
   FillBox(console, area);
   DropShadow(console, area);
@@ -44,30 +44,30 @@ uint8_t RunMenu(Console& console, const MenuBox& box, int count, int& selection,
   console.TextBackground(box.background);
   WriteCentredInBox(console, top, list.titleColour, list.title);
   WriteCentredInBox(console, top + 1, list.subtitleColour, list.subtitle);
-  WriteCentredInBox(console, top + count + 3, list.helpColour, list.helpLine);
+  WriteCentredInBox(console, MenuBottomRow(box, count), list.helpColour, list.helpLine);
   console.TextColor(box.itemColour);
   for (int k = 1; k <= count; ++k) {
-    console.GotoXY(left + 3, top + k + 1);
+    console.GotoXY(left + 3, MenuEntryRow(box, k));
     console.Write(list.items[k - 1]);
   }
   return ResumeMenu(console, box, count, selection, list);
 }
 
 uint8_t ResumeMenu(Console& console, const MenuBox& box, int count, int& selection, const MenuList& list) {
-  const int left = box.left, top = box.top;
+  const int left = box.left;
   int current = selection;
   int marked = 0;
   for (;;) {
     if (marked != 0) {
       console.TextBackground(box.background);
-      console.GotoXY(left + 1, top + marked + 1);
+      console.GotoXY(left + 1, MenuEntryRow(box, marked));
       console.WriteChar(' ');
     }
     console.TextColor(Black);
     console.TextBackground(Black);
-    console.GotoXY(left + 1, top + current + 1);
+    console.GotoXY(left + 1, MenuEntryRow(box, current));
     console.WriteChar(' ');
-    console.GotoXY(left + 1, top + current + 1);
+    console.GotoXY(left + 1, MenuEntryRow(box, current));
     marked = current;
 
     const uint8_t key = console.ReadKey();

@@ -29,6 +29,11 @@ struct MenuBox {
 // The box of the main menus and the submenus.
 inline constexpr MenuBox kFullWidthMenuBox{};
 
+// The rows of a menu of `count` entries in `box`: entry k (1..count), and
+// the box's last row, which holds the help line.
+constexpr int MenuEntryRow(const MenuBox& box, int k) { return box.top + k + 1; }
+constexpr int MenuBottomRow(const MenuBox& box, int count) { return box.top + count + 3; }
+
 // A menu with the program's heading colours (title White, subtitle
 // LightBlue, help line Yellow), no items yet and no function key enabled.
 MenuList StandardMenuList(std::string_view title, std::string_view subtitle, std::string_view helpLine);

@@ -2,10 +2,23 @@
 
 namespace zyrak {
 
-const MenuEntry& MenuEntryAt(const Program& program, const Menu& menu, int choice) {
+const MenuEntry& MenuEntryAt(Language language, const Menu& menu, int choice) {
   const size_t index = static_cast<size_t>(choice - 1);
-  if (program.english() || menu.danishOrder.empty()) return menu.entries[index];
+  if (language == Language::English || menu.danishOrder.empty()) return menu.entries[index];
   return menu.entries[menu.danishOrder[index]];
+}
+
+const MenuEntry& MenuEntryAt(const Program& program, const Menu& menu, int choice) {
+  return MenuEntryAt(program.language, menu, choice);
+}
+
+int MenuChoiceOf(Language language, const Menu& menu, std::string_view text) {
+  const int count = static_cast<int>(menu.entries.size());
+  for (int k = 1; k <= count; ++k) {
+    const MenuEntry& entry = MenuEntryAt(language, menu, k);
+    if ((language == Language::English ? entry.english : entry.danish) == text) return k;
+  }
+  return 0;
 }
 
 void RunMenuScreen(Program& program, const Menu& menu) {
@@ -33,7 +46,11 @@ void RunMenuScreen(Program& program, const Menu& menu) {
     const MenuEntry& entry = MenuEntryAt(program, menu, choice);
     if (entry.leaves) return;
     if (entry.guard && !entry.guard(program)) continue;
-    if (entry.run) entry.run(program);
+    if (entry.submenu) {
+      RunMenuScreen(program, entry.submenu());
+    } else if (entry.run) {
+      entry.run(program);
+    }
   }
 }
 

@@ -24,13 +24,18 @@
 
 namespace zyrak {
 
+struct Menu;
+
 using MenuAction = void (*)(Program&);
+// A submenu's table, for an entry that opens one.
+using SubmenuTable = const Menu& (*)();
 // Decides whether an entry may run; when not, it tells the user why itself.
 using MenuGuard = bool (*)(Program&);
 
 struct MenuEntry {
   std::string_view english, danish;
-  MenuAction run = nullptr;  // none: the entry is still to come and leads straight back
+  MenuAction run = nullptr;        // none: the entry is still to come and leads straight back
+  SubmenuTable submenu = nullptr;  // instead of run: the submenu the entry opens
   MenuGuard guard = nullptr;
   bool leaves = false;  // "Return to ..." and "End program"
 };
@@ -56,7 +61,13 @@ struct Menu {
 // Runs the menu until an entry that leaves is chosen.
 void RunMenuScreen(Program& program, const Menu& menu);
 
-// The entry that number `choice` (1..count) shows in the program's language.
+// The entry that number `choice` (1..count) shows in `language`.
+const MenuEntry& MenuEntryAt(Language language, const Menu& menu, int choice);
+// The same in the program's language.
 const MenuEntry& MenuEntryAt(const Program& program, const Menu& menu, int choice);
+
+// The number (1..count) of the entry that reads `text` in `language`; 0 when
+// no entry does.
+int MenuChoiceOf(Language language, const Menu& menu, std::string_view text);
 
 }  // namespace zyrak

@@ -35,12 +35,13 @@ constexpr CrossProductTexts kCrossProductTexts[2] = {
 }  // namespace
 
 void RunCrossProduct(Program& program) {
+  const HelpTopicScope help(program, topic::kSpaceVectorProduct);
   const CrossProductTexts& t = TextsFor(program, kCrossProductTexts);
   const auto description = {t.description1, t.description2};
   const int top = FirstInputRow(description);
   do {
     CalculatorFrame(program.console, t.title, description);
-    const auto [a, b] = AskSpaceVectorPair(program, top, t.vector1, t.vector2, topic::kSpaceVectorProduct);
+    const auto [a, b] = AskSpaceVectorPair(program, top, t.vector1, t.vector2);
 
     const Vec3 c = CrossProduct(a, b);
     WriteVectorResult(program, top + 10, t.resultLabels, c);

@@ -33,10 +33,11 @@ constexpr ParallelogramAreaTexts kParallelogramAreaTexts[2] = {
 }  // namespace
 
 void RunParallelogramArea(Program& program) {
+  const HelpTopicScope help(program, topic::kPlaneParallelogramArea);
   const ParallelogramAreaTexts& t = TextsFor(program, kParallelogramAreaTexts);
   do {
     CalculatorFrame(program.console, t.title, {t.description});
-    const auto [a, b] = AskPlaneVectorPair(program, 7, t.vector1, t.vector2, topic::kPlaneParallelogramArea);
+    const auto [a, b] = AskPlaneVectorPair(program, 7, t.vector1, t.vector2);
 
     const double area = ParallelogramArea(a, b);
     WriteResult(program, 15, t.areaLabel, area, kVectorNotation);

@@ -34,10 +34,11 @@ constexpr PlaneAngleTexts kPlaneAngleTexts[2] = {
 }  // namespace
 
 void RunPlaneAngle(Program& program) {
+  const HelpTopicScope help(program, topic::kPlaneAngle);
   const PlaneAngleTexts& t = TextsFor(program, kPlaneAngleTexts);
   do {
     CalculatorFrame(program.console, t.title, {t.description});
-    const auto [a, b] = AskPlaneVectorPair(program, 7, t.vector1, t.vector2, topic::kPlaneAngle);
+    const auto [a, b] = AskPlaneVectorPair(program, 7, t.vector1, t.vector2);
 
     const std::optional<double> angle = PlaneAngle(a, b);
     if (!angle) {

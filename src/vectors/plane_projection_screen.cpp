@@ -35,10 +35,11 @@ constexpr PlaneProjectionTexts kPlaneProjectionTexts[2] = {
 }  // namespace
 
 void RunPlaneProjection(Program& program) {
+  const HelpTopicScope help(program, topic::kPlaneProjection);
   const PlaneProjectionTexts& t = TextsFor(program, kPlaneProjectionTexts);
   do {
     CalculatorFrame(program.console, t.title, {t.description});
-    const auto [a, b] = AskPlaneVectorPair(program, 7, t.projected, t.onto, topic::kPlaneProjection);
+    const auto [a, b] = AskPlaneVectorPair(program, 7, t.projected, t.onto);
 
     const std::optional<Vec2> p = PlaneProjection(a, b);
     if (!p) {

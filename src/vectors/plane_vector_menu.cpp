@@ -31,4 +31,6 @@ constexpr Menu kPlaneVectorsMenu{
 
 void RunPlaneVectorsMenu(Program& program) { RunMenuScreen(program, kPlaneVectorsMenu); }
 
+const Menu& PlaneVectorsMenu() { return kPlaneVectorsMenu; }
+
 }  // namespace zyrak

@@ -36,17 +36,17 @@ constexpr std::string_view kPlanePrompts[4] = {" a = ", " b = ", " c = ", " d = 
 
 void RunPointPlaneDistance(Program& program) {
   const PointPlaneDistanceTexts& t = TextsFor(program, kPointPlaneDistanceTexts);
-  constexpr int kTopic = topic::kSpacePointToPlane;
+  const HelpTopicScope help(program, topic::kSpacePointToPlane);
   do {
     CalculatorFrame(program.console, t.title, {t.description});
     WriteBlockHeading(program.console, 7, t.point);
-    const Vec3 point = AskSpaceVector(program, 8, kPointPrompts, kTopic);
+    const Vec3 point = AskSpaceVector(program, 8, kPointPrompts);
     WriteBlockHeading(program.console, 12, t.plane);
     Plane plane;
-    plane.a = AskCoordinate(program, 13, kPlanePrompts[0], kTopic);
-    plane.b = AskCoordinate(program, 14, kPlanePrompts[1], kTopic);
-    plane.c = AskCoordinate(program, 15, kPlanePrompts[2], kTopic);
-    plane.d = AskCoordinate(program, 16, kPlanePrompts[3], kTopic);
+    plane.a = AskCoordinate(program, 13, kPlanePrompts[0]);
+    plane.b = AskCoordinate(program, 14, kPlanePrompts[1]);
+    plane.c = AskCoordinate(program, 15, kPlanePrompts[2]);
+    plane.d = AskCoordinate(program, 16, kPlanePrompts[3]);
 
     const std::optional<double> distance = PointPlaneDistance(point, plane);
     if (distance) {

@@ -36,11 +36,12 @@ constexpr ProjectionOntoPlaneTexts kProjectionOntoPlaneTexts[2] = {
 }  // namespace
 
 void RunProjectionOntoPlane(Program& program) {
+  const HelpTopicScope help(program, topic::kSpaceProjectionOnPlane);
   const ProjectionOntoPlaneTexts& t = TextsFor(program, kProjectionOntoPlaneTexts);
   const int top = FirstInputRow({t.description});
   do {
     CalculatorFrame(program.console, t.title, {t.description});
-    const auto [v, n] = AskSpaceVectorPair(program, top, t.vector, t.normal, topic::kSpaceProjectionOnPlane);
+    const auto [v, n] = AskSpaceVectorPair(program, top, t.vector, t.normal);
     const int last = top + 8;
 
     const std::optional<Vec3> p = ProjectionOntoPlane(v, n);

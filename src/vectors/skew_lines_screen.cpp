@@ -43,22 +43,21 @@ constexpr int kLastBlankRow = 23;
 }  // namespace
 
 void RunSkewLinesDistance(Program& program) {
+  const HelpTopicScope help(program, topic::kSpaceSkewLines);
   const SkewLinesTexts& t = TextsFor(program, kSkewLinesTexts);
   Console& console = program.console;
   const std::string blanks(kScreenColumns, ' ');
   do {
     CalculatorFrame(console, t.title, {t.description});
     Line3 line1, line2;
-    const SpaceVectorPair points =
-        AskSpaceVectorPair(program, 7, t.point1, t.point2, topic::kSpaceSkewLines, kPointPrompts);
+    const SpaceVectorPair points = AskSpaceVectorPair(program, 7, t.point1, t.point2, kPointPrompts);
     line1.point = points.first;
     line2.point = points.second;
     for (int row = kFirstBlankRow; row <= kLastBlankRow; ++row) {
       console.GotoXY(1, row);
       console.Write(blanks);
     }
-    const SpaceVectorPair directions =
-        AskSpaceVectorPair(program, 7, t.direction1, t.direction2, topic::kSpaceSkewLines);
+    const SpaceVectorPair directions = AskSpaceVectorPair(program, 7, t.direction1, t.direction2);
     line1.direction = directions.first;
     line2.direction = directions.second;
 

@@ -36,13 +36,13 @@ constexpr SpaceProjectionTexts kSpaceProjectionTexts[2] = {
 }  // namespace
 
 void RunSpaceProjection(Program& program) {
+  const HelpTopicScope help(program, topic::kSpaceProjectionOnVector);
   const SpaceProjectionTexts& t = TextsFor(program, kSpaceProjectionTexts);
   const auto description = {t.description1, t.description2};
   const int top = FirstInputRow(description);
   do {
     CalculatorFrame(program.console, t.title, description);
-    const auto [a, b] =
-        AskSpaceVectorPair(program, top, t.projected, t.onto, topic::kSpaceProjectionOnVector);
+    const auto [a, b] = AskSpaceVectorPair(program, top, t.projected, t.onto);
     const int last = top + 8;
 
     const std::optional<Vec3> p = SpaceProjection(a, b);

@@ -38,4 +38,6 @@ constexpr Menu kSpaceVectorsMenu{
 
 void RunSpaceVectorsMenu(Program& program) { RunMenuScreen(program, kSpaceVectorsMenu); }
 
+const Menu& SpaceVectorsMenu() { return kSpaceVectorsMenu; }
+
 }  // namespace zyrak

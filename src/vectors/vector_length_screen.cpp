@@ -31,10 +31,11 @@ constexpr std::string_view kLengthPrompts[3] = {"X = ", "Y = ", "Z = "};
 }  // namespace
 
 void RunVectorLength(Program& program) {
+  const HelpTopicScope help(program, topic::kSpaceLength);
   const VectorLengthTexts& t = TextsFor(program, kVectorLengthTexts);
   do {
     CalculatorFrame(program.console, t.title, {t.description});
-    const Vec3 v = AskSpaceVector(program, 7, kLengthPrompts, topic::kSpaceLength);
+    const Vec3 v = AskSpaceVector(program, 7, kLengthPrompts);
     WriteResult(program, 11, t.lengthLabel, VectorLength(v), kVectorNotation);
   } while (AfterResultPrompt(program, PromptVariant::Submenu));
 }

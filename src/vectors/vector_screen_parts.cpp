@@ -41,39 +41,38 @@ int FirstInputRow(std::initializer_list<std::string_view> description) {
   return description.size() > 1 || fillsRow ? 8 : 7;
 }
 
-double AskCoordinate(Program& program, int row, std::string_view prompt, int topic) {
-  return AskReal(program, {.row = row}, prompt, topic);
+double AskCoordinate(Program& program, int row, std::string_view prompt) {
+  return AskReal(program, {.row = row}, prompt);
 }
 
-Vec2 AskPlaneVector(Program& program, int row, int topic) {
-  const double x = AskCoordinate(program, row, kCoordinatePrompts[0], topic);
-  const double y = AskCoordinate(program, row + 1, kCoordinatePrompts[1], topic);
+Vec2 AskPlaneVector(Program& program, int row) {
+  const double x = AskCoordinate(program, row, kCoordinatePrompts[0]);
+  const double y = AskCoordinate(program, row + 1, kCoordinatePrompts[1]);
   return {x, y};
 }
 
-Vec3 AskSpaceVector(Program& program, int row, const std::string_view (&prompts)[3], int topic) {
-  const double x = AskCoordinate(program, row, prompts[0], topic);
-  const double y = AskCoordinate(program, row + 1, prompts[1], topic);
-  const double z = AskCoordinate(program, row + 2, prompts[2], topic);
+Vec3 AskSpaceVector(Program& program, int row, const std::string_view (&prompts)[3]) {
+  const double x = AskCoordinate(program, row, prompts[0]);
+  const double y = AskCoordinate(program, row + 1, prompts[1]);
+  const double z = AskCoordinate(program, row + 2, prompts[2]);
   return {x, y, z};
 }
 
 PlaneVectorPair AskPlaneVectorPair(Program& program, int top, std::string_view heading1,
-                                   std::string_view heading2, int topic) {
+                                   std::string_view heading2) {
   WriteBlockHeading(program.console, top, heading1);
-  const Vec2 first = AskPlaneVector(program, top + 1, topic);
+  const Vec2 first = AskPlaneVector(program, top + 1);
   WriteBlockHeading(program.console, top + 4, heading2);
-  const Vec2 second = AskPlaneVector(program, top + 5, topic);
+  const Vec2 second = AskPlaneVector(program, top + 5);
   return {first, second};
 }
 
 SpaceVectorPair AskSpaceVectorPair(Program& program, int top, std::string_view heading1,
-                                   std::string_view heading2, int topic,
-                                   const std::string_view (&prompts)[3]) {
+                                   std::string_view heading2, const std::string_view (&prompts)[3]) {
   WriteBlockHeading(program.console, top, heading1);
-  const Vec3 first = AskSpaceVector(program, top + 1, prompts, topic);
+  const Vec3 first = AskSpaceVector(program, top + 1, prompts);
   WriteBlockHeading(program.console, top + 5, heading2);
-  const Vec3 second = AskSpaceVector(program, top + 6, prompts, topic);
+  const Vec3 second = AskSpaceVector(program, top + 6, prompts);
   return {first, second};
 }
 

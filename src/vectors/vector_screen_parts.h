@@ -26,12 +26,12 @@ inline constexpr std::string_view kCoordinatePrompts[3] = {" X = ", " Y = ", " Z
 inline constexpr std::string_view kPointPrompts[3] = {" x = ", " y = ", " z = "};
 
 // A real read right behind its prompt at the start of `row`.
-double AskCoordinate(Program& program, int row, std::string_view prompt, int topic);
+double AskCoordinate(Program& program, int row, std::string_view prompt);
 
 // A plane vector on rows `row` and `row` + 1, a space vector on `row` to
 // `row` + 2, one coordinate a row.
-Vec2 AskPlaneVector(Program& program, int row, int topic);
-Vec3 AskSpaceVector(Program& program, int row, const std::string_view (&prompts)[3], int topic);
+Vec2 AskPlaneVector(Program& program, int row);
+Vec3 AskSpaceVector(Program& program, int row, const std::string_view (&prompts)[3]);
 
 // Two vectors in blocks below their headings: the first heading on row
 // `top`, the second on `top` + 4 for plane vectors and `top` + 5 for space
@@ -43,9 +43,9 @@ struct SpaceVectorPair {
   Vec3 first, second;
 };
 PlaneVectorPair AskPlaneVectorPair(Program& program, int top, std::string_view heading1,
-                                   std::string_view heading2, int topic);
+                                   std::string_view heading2);
 SpaceVectorPair AskSpaceVectorPair(Program& program, int top, std::string_view heading1,
-                                   std::string_view heading2, int topic,
+                                   std::string_view heading2,
                                    const std::string_view (&prompts)[3] = kCoordinatePrompts);
 
 // A space vector's X, Y and Z on rows `row` to `row` + 2, each as WriteResult

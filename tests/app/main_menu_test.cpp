@@ -1,8 +1,14 @@
+#include "app/main_menu.h"
+
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "app/run.h"
 #include "screen_checks.h"
 #include "screen_test.h"
+#include "shell/menu.h"
 #include "started_program.h"
 
 namespace zyrak {
@@ -63,8 +69,15 @@ struct MainMenuCase {
   int legendColumn;
   std::string f1, f2;
   int keysColumn;
-  std::string entry3, entry7, entry13;
+  std::string entry3, entry7, lastEntry;
 };
+
+// The main menu's rows, from its table: entry k, the last entry and the
+// box's bottom row (the help line).
+int EntryRow(int k) { return MenuEntryRow(MainMenu().box, k); }
+int EntryCount() { return static_cast<int>(MainMenu().entries.size()); }
+int LastEntryRow() { return EntryRow(EntryCount()); }
+int BottomRow() { return MenuBottomRow(MainMenu().box, EntryCount()); }
 
 class MainMenuTexts : public testing::TestWithParam<MainMenuCase> {};
 
@@ -73,20 +86,26 @@ TEST_P(MainMenuTexts, BoxEntriesAndFooter) {
   StartedProgram t(c.language);
   EXPECT_TRUE(Centred(t, 2, c.title, White));
   EXPECT_TRUE(Centred(t, 3, c.subtitle, LightBlue));
-  EXPECT_EQ(t.fg(15, 18), Yellow);
-  EXPECT_NE(t.row(18).find(c.helpLine), std::string::npos);
-  EXPECT_EQ(t.text(5, 6, Cells(c.entry3)), c.entry3);
-  EXPECT_EQ(t.text(5, 10, Cells(c.entry7)), c.entry7);
-  EXPECT_EQ(t.text(5, 16, Cells(c.entry13)), c.entry13);
-  EXPECT_EQ(t.fg(5, 16), Blue);
-  // Box columns 2..77, rows 2..18; shadow columns 78-79 and row 19.
+  EXPECT_EQ(t.fg(15, BottomRow()), Yellow);
+  EXPECT_NE(t.row(BottomRow()).find(c.helpLine), std::string::npos);
+  EXPECT_EQ(EntryRow(1), 4);
+  EXPECT_EQ(t.text(5, EntryRow(3), Cells(c.entry3)), c.entry3);
+  EXPECT_EQ(t.text(5, EntryRow(7), Cells(c.entry7)), c.entry7);
+  EXPECT_EQ(t.text(5, LastEntryRow(), Cells(c.lastEntry)), c.lastEntry);
+  EXPECT_EQ(t.fg(5, LastEntryRow()), Blue);
+  EXPECT_EQ(BottomRow(), LastEntryRow() + 2);
+  // Every entry of the table, in the language's order.
+  const std::vector<std::string> entries = test::MainMenuEntries(c.language);
+  for (int k = 1; k <= EntryCount(); ++k)
+    EXPECT_EQ(t.text(5, EntryRow(k), Cells(entries[k - 1])), entries[k - 1]) << "entry " << k;
+  // Box columns 2..77, rows 2..the help line; shadow columns 78-79 and the row below.
   EXPECT_EQ(t.bg(2, 2), Cyan);
-  EXPECT_EQ(t.bg(77, 18), Cyan);
+  EXPECT_EQ(t.bg(77, BottomRow()), Cyan);
   EXPECT_EQ(t.bg(78, 3), Black);
-  EXPECT_EQ(t.bg(79, 19), Black);
+  EXPECT_EQ(t.bg(79, BottomRow() + 1), Black);
   EXPECT_EQ(t.bg(78, 2), Blue);
-  EXPECT_EQ(t.bg(4, 19), Black);
-  EXPECT_EQ(t.bg(3, 19), Blue);
+  EXPECT_EQ(t.bg(4, BottomRow() + 1), Black);
+  EXPECT_EQ(t.bg(3, BottomRow() + 1), Blue);
   EXPECT_EQ(t.bg(3, 4), Black);  // marker on entry 1
   // Footer.
   EXPECT_EQ(t.text(c.legendColumn, 22, Cells(c.legend)), c.legend);
@@ -114,10 +133,10 @@ INSTANTIATE_TEST_SUITE_P(
                                  "Afslut program"}),
     [](const testing::TestParamInfo<MainMenuCase>& c) { return test::LanguageName(c.param.language); });
 
-TEST(MainMenu, WrapsAroundAndEndsWithEntry13) {
+TEST(MainMenu, WrapsAroundAndEndsWithTheLastEntry) {
   StartedProgram t(Language::English);
   t.keys("<up>");
-  EXPECT_EQ(t.bg(3, 16), Black);
+  EXPECT_EQ(t.bg(3, LastEntryRow()), Black);
   t.keys("<down>");
   EXPECT_EQ(t.bg(3, 4), Black);
   t.keys("<up><enter>");
@@ -130,7 +149,7 @@ TEST(MainMenu, WrapsAroundAndEndsWithEntry13) {
 
 TEST(MainMenu, ReturnFromASubmenuRedrawsWithEntryOneSelected) {
   StartedProgram t(Language::English);
-  t.keys(test::MenuItem(2));  // 3D - Vectors
+  t.keys(t.MainMenuKeys("3D - Vectors"));
   EXPECT_EQ(t.text(34, 2, 12), "3D - VECTORS");
   t.keys(test::MenuItem(7));  // Return to main menu
   EXPECT_FALSE(t.finished());
@@ -169,10 +188,10 @@ TEST(MainMenu, CursorStaysHiddenAfterF1AndF2InThisAndLaterMenus) {
   EXPECT_FALSE(t.cursorVisible());
   t.keys("<f2><esc>");
   EXPECT_FALSE(t.cursorVisible());
-  t.keys("<down><down><enter>");
+  t.keys(t.MainMenuKeys("Linear algebra"));
   EXPECT_EQ(t.text(33, 2, 14), "LINEAR ALGEBRA");
   EXPECT_FALSE(t.cursorVisible());
-  t.keys("<up><enter><down><down><down><enter>1<f1><esc>");
+  t.keys("<up><enter>" + t.MainMenuKeys("Quadratic equation") + "1<f1><esc>");
   EXPECT_EQ(t.text(31, 2, 18), "QUADRATIC EQUATION");
   EXPECT_TRUE(t.cursorVisible());
   t.keys("<f2><esc>");
@@ -181,7 +200,7 @@ TEST(MainMenu, CursorStaysHiddenAfterF1AndF2InThisAndLaterMenus) {
 
 TEST(MainMenu, QuadraticScreenReturnsToAFreshMenu) {
   StartedProgram t(Language::English);
-  t.keys(test::MenuItem(4));
+  t.keys(t.MainMenuKeys("Quadratic equation"));
   EXPECT_EQ(t.text(31, 2, 18), "QUADRATIC EQUATION");
   t.keys("1<enter>-3<enter>2<enter>m");
   EXPECT_EQ(t.text(36, 3, 9), "main menu");

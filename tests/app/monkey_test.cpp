@@ -25,6 +25,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "platform/cp865.h"
 #include "screen_checks.h"
 #include "started_program.h"
@@ -152,6 +153,16 @@ std::string FirstDifference(const TextScreen& was, const TextScreen& is) {
   return "no cell differs";
 }
 
+// The main-menu entries that lead somewhere (all but "End program"), by
+// their number in the menu, from the menu's own table.
+const std::vector<int> kScreenChoices = [] {
+  std::vector<int> choices;
+  const Menu& menu = MainMenu();
+  for (int k = 1; k <= static_cast<int>(menu.entries.size()); ++k)
+    if (!MenuEntryAt(Language::English, menu, k).leaves) choices.push_back(k);
+  return choices;
+}();
+
 // One seed's typing, run after run until its keys are spent.
 class Monkey {
  public:
@@ -163,8 +174,9 @@ class Monkey {
       StartedProgram t((seed_ + run) % 2 ? Language::English : Language::Danish);
       t.backend().KeepRecords(0);
       ++runs_;
-      // Straight to one of the main menu's entries, else wherever the keys lead.
-      if (Chance(80)) Type(t, test::MenuItem(1 + static_cast<int>(random_() % 12)));
+      // Straight to one of the main menu's entries that do not end the
+      // program, else wherever the keys lead.
+      if (Chance(80)) Type(t, test::MenuItem(kScreenChoices[random_() % kScreenChoices.size()]));
       while (typed_ < keys_ && !t.finished())
         if (!Step(t)) return false;
     }

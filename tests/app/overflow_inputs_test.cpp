@@ -1,15 +1,18 @@
 // Numbers at the edges of the double range typed into every calculator, and
 // results that leave it: each screen shows a readable outcome, never "nan" or
-// "inf", and goes on to its "stay here or go back" question.
+// "inf", and goes on to its "stay here or go back" question. The cases below
+// say how to reach each screen's fields; a screen the menus offer that has no
+// case of its own gets X typed into field after field (kGenericScript).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "calc/area_volume_screen.h"
 #include "calc/integral_screen.h"
 #include "calc/interest_screen.h"
 #include "calc/plane_geometry_screen.h"
@@ -21,12 +24,14 @@
 #include "linalg/echelon_screen.h"
 #include "linalg/gram_schmidt_screen.h"
 #include "linalg/inverse_screen.h"
+#include "linalg/matrix_browser_screen.h"
 #include "linalg/matrix_entry_screen.h"
 #include "linalg/matrix_store.h"
 #include "linalg/null_space_screen.h"
 #include "matrix_builder.h"
 #include "screen_checks.h"
 #include "screen_test.h"
+#include "started_program.h"
 #include "vectors/plane_vector_screens.h"
 #include "vectors/space_vector_screens.h"
 
@@ -44,22 +49,39 @@ const char* const kValues[] = {"1e308", "-1e308", "1e-320", "1e300"};
 // find it in their stored matrices).
 using Body = std::function<void(Program&, double x)>;
 
+// The screen a case runs, and how (with matrices stored or not).
+struct Run {
+  Body body;
+  MenuAction screen;
+};
+
 struct OverflowCase {
   std::string name;
-  Body run;
+  Run run;
   // Keys up to the result; "X" stands for the number under test. Scripts
   // without an "X" run once, unless the stored matrices hold it.
   std::vector<std::string> scripts;
   bool valueStored = false;
 };
 
-Body Screen(void (*screen)(Program&)) {
-  return [screen](Program& p, double) { screen(p); };
+// A screen without a case of its own: X and Enter, field after field, until
+// the question (OnToThePrompt answers what comes between).
+const std::string kGenericScript = [] {
+  std::string script;
+  for (int k = 0; k < 16; ++k) script += "X<enter>";
+  return script;
+}();
+
+// Screens the menus offer that take no number.
+const MenuAction kWithoutNumbers[] = {RunMatrixBrowser};
+
+Run Screen(MenuAction screen) {
+  return {[screen](Program& p, double) { screen(p); }, screen};
 }
 
-template <AreaFigure figure>
-void Figure(Program& p) {
-  RunAreaFigure(p, figure);
+// The area submenu's figure `name`, as the menu runs it.
+MenuAction Figure(const std::string& name) {
+  return test::MenuScreenAt({"Area, volume and circumference", name});
 }
 
 // n number fields: X in all of them, then X in each alone with 2 in the others.
@@ -78,32 +100,33 @@ std::vector<std::string> EachField(int n, const std::string& before = "", const 
 
 // A = [x 1; 1 x] (regular unless x is 1), B = [-x x; x x], C = [x x; 1 1]
 // (rank 1), then the screen.
-Body WithMatrices(void (*screen)(Program&)) {
-  return [screen](Program& p, double x) {
-    MatrixStore& store = p.State<MatrixStore>();
-    const Matrix matrices[] = {FromRows({{x, 1}, {1, x}}), FromRows({{-x, x}, {x, x}}),
-                               FromRows({{x, x}, {1, 1}})};
-    for (int slot = 1; slot <= 3; ++slot) {
-      store.slot(slot) = matrices[slot - 1];
-      store.MarkOccupied(slot);
-    }
-    screen(p);
-  };
+Run WithMatrices(MenuAction screen) {
+  return {[screen](Program& p, double x) {
+            MatrixStore& store = p.State<MatrixStore>();
+            const Matrix matrices[] = {FromRows({{x, 1}, {1, x}}), FromRows({{-x, x}, {x, x}}),
+                                       FromRows({{x, x}, {1, 1}})};
+            for (int slot = 1; slot <= 3; ++slot) {
+              store.slot(slot) = matrices[slot - 1];
+              store.MarkOccupied(slot);
+            }
+            screen(p);
+          },
+          screen};
 }
 
-std::vector<OverflowCase> Cases() {
+std::vector<OverflowCase> HandCases() {
   const std::string poly3 = "3<enter>";
   std::vector<OverflowCase> cases = {
       {"CapitalExtrapolation", Screen(RunCapitalExtrapolation), EachField(3)},
       {"AnnuitySavings", Screen(RunAnnuitySavings), EachField(3)},
       {"AnnuityLoan", Screen(RunAnnuityLoan), EachField(3)},
-      {"Parallelogram", Screen(Figure<AreaFigure::kParallelogram>), EachField(2)},
-      {"Circle", Screen(Figure<AreaFigure::kCircle>), EachField(1)},
-      {"Cylinder", Screen(Figure<AreaFigure::kCylinder>), EachField(2)},
-      {"Trapezium", Screen(Figure<AreaFigure::kTrapezium>), EachField(3)},
-      {"Sphere", Screen(Figure<AreaFigure::kSphere>), EachField(1)},
-      {"Cone", Screen(Figure<AreaFigure::kCone>), EachField(3)},
-      {"Ellipse", Screen(Figure<AreaFigure::kEllipse>), EachField(2)},
+      {"Parallelogram", Screen(Figure("Parallelogram")), EachField(2)},
+      {"Circle", Screen(Figure("Circle")), EachField(1)},
+      {"Cylinder", Screen(Figure("Cylinder")), EachField(2)},
+      {"Trapezium", Screen(Figure("Trapezium")), EachField(3)},
+      {"Sphere", Screen(Figure("Sphere")), EachField(1)},
+      {"Cone", Screen(Figure("Cone")), EachField(3)},
+      {"Ellipse", Screen(Figure("Ellipse")), EachField(2)},
       {"DistancePointLine", Screen(RunDistancePointLine), EachField(4)},
       {"DistancePointPoint", Screen(RunDistancePointPoint), EachField(4)},
       {"LinesIntersection", Screen(RunLinesIntersection), EachField(6)},
@@ -149,6 +172,24 @@ std::vector<OverflowCase> Cases() {
       {"NullSpace", WithMatrices(RunNullSpaceBasis), {"a", "b", "c"}, true},
       {"GramSchmidt", WithMatrices(RunGramSchmidt), {"a", "b", "c"}, true},
   };
+  return cases;
+}
+
+// The cases above, each with the screen it runs, and a generic case for each
+// screen of the menus that has none.
+std::vector<OverflowCase> Cases() {
+  std::vector<OverflowCase> cases = HandCases();
+  for (const test::MenuScreen& screen : test::MenuScreens()) {
+    bool covered = std::find(std::begin(kWithoutNumbers), std::end(kWithoutNumbers), screen.run) !=
+                   std::end(kWithoutNumbers);
+    for (const OverflowCase& c : cases) covered = covered || c.run.screen == screen.run;
+    if (covered) continue;
+    std::string name = "Menu";
+    for (const std::string& text : screen.path)
+      for (const char ch : text)
+        if (std::isalnum(static_cast<unsigned char>(ch))) name += ch;
+    cases.push_back({name, WithMatrices(screen.run), {kGenericScript}, true});
+  }
   return cases;
 }
 
@@ -224,7 +265,7 @@ TEST_P(OverflowInputs, ReadableOutcomeThenTheQuestion) {
           const std::string keys = WithValue(script, value);
           SCOPED_TRACE(test::LanguageName(language) + ": " + keys + (draw ? ", drawn" : ""));
           const double x = std::strtod(value, nullptr);
-          ScreenTest t([&c, x](Program& p) { c.run(p, x); }, language);
+          ScreenTest t([&c, x](Program& p) { c.run.body(p, x); }, language);
           t.keys(keys);
           offered = OnToThePrompt(t, draw);
           for (const TextScreen& shown : t.backend().history()) {

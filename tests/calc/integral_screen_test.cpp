@@ -11,6 +11,7 @@ namespace zyrak {
 namespace {
 
 using test::Blanks;
+using test::Cells;
 using test::RowOf;
 using test::ScreenTest;
 
@@ -23,43 +24,147 @@ struct Calculus {
 // x^2 - 4x + 3 on [1, 3].
 const std::string kQuadratic = "2<enter>1<enter>-4<enter>3<enter>1<enter>3<enter>";
 
-TEST(IntegralScreen, InputRowsAndTheIntervalOnRow7) {
-  Calculus c;
-  ScreenTest& t = c.t;
-  EXPECT_EQ(t.text(16, 2, 49), "INTEGRAL OG DIFFERENTIAL QUOTIENT TO A POLYNOMIAL");
-  EXPECT_EQ(t.text(4, 4, 73), "Calculates indeterminate og determinate integral + differential quotient.");
-  EXPECT_EQ(t.fg(4, 4), Yellow);
-  EXPECT_EQ(t.row(7), "Polynomial degree (2-10):" + Blanks(55));
-  EXPECT_EQ(t.cursorColumn(), 27);
+// What differs between the languages: texts and the columns they give.
+struct CalculusTextsCase {
+  Language language;
+  std::string title;
+  int titleColumn;
+  std::string intro;
+  int introColumn;
+  std::string degreePrompt;  // row 7, blanks dropped
+  int degreeField;
+  std::string zeroHint, coefficient10, coefficient2;  // with the blank before the field
+  std::string lastCoefficient;                        // of degree 1, typed 1
+  std::string constantPrompt;                         // with its trailing blank
+  std::string startPrompt, endPrompt;                 // row 7, blanks dropped
+  int startField, endField;
+  std::string orderMessage;
+  size_t orderColumn;
+  std::string derivative, indefinite, definite, graphic;
+  std::string otherYes, yes, leave;  // the other language's yes draws nothing
+};
+
+class CalculusScreenTexts : public testing::TestWithParam<CalculusTextsCase> {};
+
+TEST_P(CalculusScreenTexts, InputRowsAndTheIntervalOnRow7) {
+  const CalculusTextsCase& c = GetParam();
+  Calculus s(c.language);
+  ScreenTest& t = s.t;
+  EXPECT_EQ(t.text(c.titleColumn, 2, Cells(c.title)), c.title);
+  EXPECT_EQ(t.text(c.introColumn, 4, Cells(c.intro)), c.intro);
+  EXPECT_EQ(t.fg(c.introColumn, 4), Yellow);
+  EXPECT_EQ(t.row(7), c.degreePrompt + Blanks(80 - Cells(c.degreePrompt)));
+  EXPECT_EQ(t.cursorColumn(), c.degreeField);
   for (const char* degree : {"1", "11", "2.5"}) {
     t.keys(std::string(degree) + "<enter>");
-    EXPECT_EQ(t.cursorColumn(), 27) << degree;
+    EXPECT_EQ(t.cursorColumn(), c.degreeField) << degree;
     EXPECT_EQ(t.cursorRow(), 7) << degree;
   }
   t.keys("10<enter>");
-  EXPECT_EQ(t.text(1, 9, 35), "State 0 if the term does not exist.");
+  EXPECT_EQ(t.text(1, 9, Cells(c.zeroHint)), c.zeroHint);
   EXPECT_EQ(t.fg(1, 9), White);
-  EXPECT_EQ(t.text(1, 10, 35), "Coefficient to term of 10. degree: ");
+  EXPECT_EQ(t.text(1, 10, Cells(c.coefficient10)), c.coefficient10);
   EXPECT_EQ(t.fg(1, 10), LightGray);
-  EXPECT_EQ(t.cursorColumn(), 36);
+  EXPECT_EQ(t.cursorColumn(), Cells(c.coefficient10) + 1);
   for (int k = 10; k >= 1; --k) t.keys("1<enter>");
-  EXPECT_EQ(t.text(1, 19, 35), "Coefficient to term of 1. degree: 1");
-  EXPECT_EQ(t.fg(35, 19), LightGreen);
-  EXPECT_EQ(t.text(1, 20, 16), "State constant: ");
-  EXPECT_EQ(t.cursorColumn(), 17);
+  EXPECT_EQ(t.text(1, 19, Cells(c.lastCoefficient)), c.lastCoefficient);
+  EXPECT_EQ(t.fg(Cells(c.lastCoefficient), 19), LightGreen);
+  EXPECT_EQ(t.text(1, 20, Cells(c.constantPrompt)), c.constantPrompt);
+  EXPECT_EQ(t.cursorColumn(), Cells(c.constantPrompt) + 1);
   EXPECT_EQ(t.cursorRow(), 20);
   t.keys("7<enter>");
   for (int row = 6; row <= 23; ++row)
     if (row != 7) {
       EXPECT_EQ(t.row(row), Blanks(80)) << row;
     }
-  EXPECT_EQ(t.row(7), "Start x-value when calculating determinate integral:" + Blanks(28));
-  EXPECT_EQ(t.cursorColumn(), 54);
+  EXPECT_EQ(t.row(7), c.startPrompt + Blanks(80 - Cells(c.startPrompt)));
+  EXPECT_EQ(t.cursorColumn(), c.startField);
   t.keys("-1234567<enter>");
   // The end prompt covers the start prompt and its answer.
-  EXPECT_EQ(t.row(7), "End x-value when calculating determinate integral:" + Blanks(30));
-  EXPECT_EQ(t.cursorColumn(), 52);
+  EXPECT_EQ(t.row(7), c.endPrompt + Blanks(80 - Cells(c.endPrompt)));
+  EXPECT_EQ(t.cursorColumn(), c.endField);
 }
+
+// x^2 - 4x + 3: the refused end, the results and the graph's question.
+TEST_P(CalculusScreenTexts, ColumnsResultsAndKeys) {
+  const CalculusTextsCase& c = GetParam();
+  Calculus s(c.language);
+  ScreenTest& t = s.t;
+  t.keys("2<enter>");
+  EXPECT_EQ(t.text(1, 10, Cells(c.coefficient2)), c.coefficient2);
+  EXPECT_EQ(t.cursorColumn(), Cells(c.coefficient2) + 1);
+  t.keys("1<enter>-4<enter>");
+  EXPECT_EQ(t.text(1, 12, Cells(c.constantPrompt)), c.constantPrompt);
+  t.keys("3<enter>1<enter>0<enter>");
+  EXPECT_EQ(RowOf(t.screenDuringDelay(0), 9).find(c.orderMessage), c.orderColumn);
+  t.keys("3<enter>");
+  EXPECT_EQ(t.text(1, 9, Cells(c.derivative)), c.derivative);
+  EXPECT_EQ(t.text(1, 10, Cells(c.indefinite)), c.indefinite);
+  EXPECT_EQ(t.text(1, 11, Cells(c.definite)), c.definite);
+  EXPECT_EQ(t.text(34, 23, Cells(c.graphic)), c.graphic);
+  t.keys(c.otherYes);
+  EXPECT_FALSE(t.backend().pictureShown());
+  t.keys(c.yes);
+  EXPECT_TRUE(t.backend().pictureShown());
+  t.keys("x");
+  t.keys(c.leave);
+  EXPECT_TRUE(t.finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, CalculusScreenTexts,
+    testing::Values(
+        CalculusTextsCase{Language::English,
+                          "INTEGRAL OG DIFFERENTIAL QUOTIENT TO A POLYNOMIAL",
+                          16,
+                          "Calculates indeterminate og determinate integral + differential quotient.",
+                          4,
+                          "Polynomial degree (2-10):",
+                          27,
+                          "State 0 if the term does not exist.",
+                          "Coefficient to term of 10. degree: ",
+                          "Coefficient to term of 2. degree: ",
+                          "Coefficient to term of 1. degree: 1",
+                          "State constant: ",
+                          "Start x-value when calculating determinate integral:",
+                          "End x-value when calculating determinate integral:",
+                          54,
+                          52,
+                          "Error: Start x-value must be smaller than end x-value...",
+                          11,
+                          "Differential quotient: 2.000x-4.000",
+                          "Indeterminate integral: 0.333x^3-2.000x^2+3.000x",
+                          "Determinate integral: -1.3333",
+                          "Graphic (Y/N)?",
+                          "j",
+                          "y",
+                          "m"},
+        CalculusTextsCase{Language::Danish,
+                          "INTEGRAL OG DIFFERENTIALKVOTIENT TIL POLYNOMIUM",
+                          17,
+                          "Udregner ubestemt og bestemt integral + differentialkvotient til polynomiet.",
+                          2,
+                          "Polynomiets grad (2-10):",
+                          26,
+                          "Angiv 0 hvis leddet ikke findes.",
+                          "Koefficient til led af 10. grad: ",
+                          "Koefficient til led af 2. grad: ",
+                          "Koefficient til led af 1. grad: 1",
+                          "Angiv konstant: ",
+                          "Start x-værdi ved beregning af bestemt integral:",
+                          "Slut x-værdi ved beregning af bestemt integral:",
+                          50,
+                          49,
+                          "Fejl: Start x-værdi skal være mindre end slut x-værdi...",
+                          11,
+                          "Differentialkvotient: 2.000x-4.000",
+                          "Ubestemt integral: 0.333x^3-2.000x^2+3.000x",
+                          "Bestemt integral: -1.3333",
+                          "Grafik (J/N)?",
+                          "y",
+                          "j",
+                          "h"}),
+    [](const testing::TestParamInfo<CalculusTextsCase>& c) { return test::LanguageName(c.param.language); });
 
 TEST(IntegralScreen, AnEndNotAboveTheStartIsRefusedForTwoSeconds) {
   Calculus c;
@@ -185,54 +290,6 @@ TEST(IntegralScreen, TheGraphAndTheTextScreenAfterIt) {
   t.keys(kQuadratic + "nm");
   EXPECT_FALSE(t.backend().pictureShown());
   EXPECT_TRUE(t.finished());
-}
-
-TEST(IntegralScreen, DanishTextsAndColumns) {
-  Calculus c(Language::Danish);
-  ScreenTest& t = c.t;
-  EXPECT_EQ(t.text(17, 2, 47), "INTEGRAL OG DIFFERENTIALKVOTIENT TIL POLYNOMIUM");
-  EXPECT_EQ(t.text(2, 4, 76), "Udregner ubestemt og bestemt integral + differentialkvotient til polynomiet.");
-  EXPECT_EQ(t.row(7), "Polynomiets grad (2-10):" + Blanks(56));
-  EXPECT_EQ(t.cursorColumn(), 26);
-  t.keys("2<enter>");
-  EXPECT_EQ(t.text(1, 9, 32), "Angiv 0 hvis leddet ikke findes.");
-  EXPECT_EQ(t.text(1, 10, 31), "Koefficient til led af 2. grad:");
-  EXPECT_EQ(t.cursorColumn(), 33);
-  t.keys("1<enter>-4<enter>");
-  EXPECT_EQ(t.text(1, 12, 16), "Angiv konstant: ");
-  t.keys("3<enter>");
-  EXPECT_EQ(t.text(1, 7, 49), "Start x-værdi ved beregning af bestemt integral: ");
-  EXPECT_EQ(t.cursorColumn(), 50);
-  t.keys("1<enter>");
-  EXPECT_EQ(t.row(7), "Slut x-værdi ved beregning af bestemt integral:" + Blanks(33));
-  EXPECT_EQ(t.cursorColumn(), 49);
-  t.keys("0<enter>");
-  EXPECT_EQ(RowOf(t.screenDuringDelay(0), 9).find("Fejl: Start x-værdi skal være mindre end slut x-værdi..."),
-            11u);
-  t.keys("3<enter>");
-  EXPECT_EQ(t.text(1, 9, 34), "Differentialkvotient: 2.000x-4.000");
-  EXPECT_EQ(t.text(1, 10, 43), "Ubestemt integral: 0.333x^3-2.000x^2+3.000x");
-  EXPECT_EQ(t.text(1, 11, 25), "Bestemt integral: -1.3333");
-  EXPECT_EQ(t.text(34, 23, 13), "Grafik (J/N)?");
-  t.keys("y");
-  EXPECT_FALSE(t.backend().pictureShown());
-  t.keys("j");
-  EXPECT_TRUE(t.backend().pictureShown());
-  t.keys("x");
-  t.keys("h");
-  EXPECT_TRUE(t.finished());
-}
-
-TEST(IntegralScreen, F1ShowsTopic30InEveryField) {
-  for (Language language : {Language::English, Language::Danish}) {
-    for (const std::string& keys :
-         {std::string("2"), std::string("2<enter>"), std::string("2<enter>1<enter>1<enter>1<enter>"),
-          std::string("2<enter>1<enter>1<enter>1<enter>0<enter>")}) {
-      Calculus c(language);
-      c.t.keys(keys);
-      EXPECT_TRUE(test::F1ShowsTopic(c.t, 30, language)) << keys;
-    }
-  }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "screen_checks.h"
 #include "screen_test.h"
 
 namespace zyrak {
@@ -36,56 +37,129 @@ void TypeFields(ScreenTest& t, const std::vector<std::pair<int, std::string>>& p
   }
 }
 
+// The whole screen after one pass, as a snapshot (text, then the colour
+// runs): the heading, the description in Yellow, the two blocks of inputs
+// under their LightCyan headings with the fields in LightGreen, the distance
+// on row 17 and the after-result prompt.
 TEST(PointLineScreen, RowsColumnsAndColours) {
   struct Case {
     Language language;
-    std::string title, description[2], lineHeading, pointHeading, a, b, x, y, distance;
+    std::string a, b, x, y, snapshot;
   };
   const Case cases[] = {
-      {Language::English,
-       "DISTANCE FROM POINT TO LINE",
-       {"Calculates the distance from a point which is perpendicular on the line,",
-        "in a system of co-ordinates."},
-       "Line: Y = aX + b",
-       "Point: (x,y)",
-       " State a: ",
-       " State b: ",
-       " State x: ",
-       " State y: ",
-       "Distance:  0.7071068"},
-      {Language::Danish,
-       "AFSTAND FRA PUNKT TIL LINJE",
-       {"Udregner den afstand fra et punkt der står vinkelret på linjen,", "i et koordinatsystem."},
-       "Linje: Y = aX + b",
-       "Punkt: (x,y)",
-       " Angiv a: ",
-       " Angiv b: ",
-       " Angiv x: ",
-       " Angiv y: ",
-       "Afstand:  0.7071068"},
+      {Language::English, " State a: ", " State b: ", " State x: ", " State y: ",
+       R"(────────────────────────────────────────────────────────────────────────────────
+                          DISTANCE FROM POINT TO LINE
+────────────────────────────────────────────────────────────────────────────────
+   Calculates the distance from a point which is perpendicular on the line,
+                         in a system of co-ordinates.
+
+
+Line: Y = aX + b
+ State a: 1
+ State b: 1
+
+Point: (x,y)
+ State x: 0
+ State y: 0
+
+
+Distance:  0.7071068
+
+
+
+
+                         Do you want to stay (H)ere
+                         or return to the (M)ain menu
+
+
+colours:
+1: 1-80 4/1
+2: 1-26 7/1, 27-53 F/1, 54-80 7/1
+3: 1-80 4/1
+4: 1-3 7/1, 4-75 E/1, 76-80 7/1
+5: 1-25 7/1, 26-53 E/1, 54-80 7/1
+6: 1-80 7/1
+7: 1-80 7/1
+8: 1-16 B/1, 17-80 7/1
+9: 1-10 7/1, 11-80 A/1
+10: 1-10 7/1, 11-80 A/1
+11: 1-80 7/1
+12: 1-12 B/1, 13-80 7/1
+13: 1-10 7/1, 11-80 A/1
+14: 1-10 7/1, 11-80 A/1
+15: 1-80 7/1
+16: 1-80 7/1
+17: 1-10 7/1, 11-20 A/1, 21-80 7/1
+18: 1-80 7/1
+19: 1-80 7/1
+20: 1-80 7/1
+21: 1-80 7/1
+22: 1-25 7/1, 26-53 E/3, 54-80 7/1
+23: 1-25 7/1, 26-53 E/3, 54-55 E/0, 56-80 7/1
+24: 1-27 7/1, 28-55 E/0, 56-80 7/1
+25: 1-80 7/1
+)"},
+      {Language::Danish, " Angiv a: ", " Angiv b: ", " Angiv x: ", " Angiv y: ",
+       R"(────────────────────────────────────────────────────────────────────────────────
+                          AFSTAND FRA PUNKT TIL LINJE
+────────────────────────────────────────────────────────────────────────────────
+        Udregner den afstand fra et punkt der står vinkelret på linjen,
+                             i et koordinatsystem.
+
+
+Linje: Y = aX + b
+ Angiv a: 1
+ Angiv b: 1
+
+Punkt: (x,y)
+ Angiv x: 0
+ Angiv y: 0
+
+
+Afstand:  0.7071068
+
+
+
+
+                          Vil du (B)live her eller
+                          gå til (H)ovedmenu
+
+
+colours:
+1: 1-80 4/1
+2: 1-26 7/1, 27-53 F/1, 54-80 7/1
+3: 1-80 4/1
+4: 1-8 7/1, 9-71 E/1, 72-80 7/1
+5: 1-29 7/1, 30-50 E/1, 51-80 7/1
+6: 1-80 7/1
+7: 1-80 7/1
+8: 1-17 B/1, 18-80 7/1
+9: 1-10 7/1, 11-80 A/1
+10: 1-10 7/1, 11-80 A/1
+11: 1-80 7/1
+12: 1-12 B/1, 13-80 7/1
+13: 1-10 7/1, 11-80 A/1
+14: 1-10 7/1, 11-80 A/1
+15: 1-80 7/1
+16: 1-80 7/1
+17: 1-9 7/1, 10-19 A/1, 20-80 7/1
+18: 1-80 7/1
+19: 1-80 7/1
+20: 1-80 7/1
+21: 1-80 7/1
+22: 1-26 7/1, 27-50 E/3, 51-80 7/1
+23: 1-26 7/1, 27-50 E/3, 51-52 E/0, 53-80 7/1
+24: 1-28 7/1, 29-52 E/0, 53-80 7/1
+25: 1-80 7/1
+)"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.title);
+    SCOPED_TRACE(test::LanguageName(c.language));
     ScreenTest t(RunDistancePointLine, c.language);
-    EXPECT_EQ(Centred(t, 2, c.title), c.title);
-    for (int k = 0; k < 2; ++k) {
-      EXPECT_EQ(Centred(t, 4 + k, c.description[k]), c.description[k]);
-      EXPECT_EQ(t.fg(40 - Cells(c.description[k]) / 2, 4 + k), Yellow);
-    }
-    EXPECT_EQ(t.row(6), kBlankRow);
-    EXPECT_EQ(t.row(7), kBlankRow);
-    EXPECT_EQ(t.text(1, 8, Cells(c.lineHeading)), c.lineHeading);
-    EXPECT_EQ(t.fg(1, 8), LightCyan);
     TypeFields(t, {{9, c.a}, {10, c.b}}, {"1", "1"});
-    EXPECT_EQ(t.row(11), kBlankRow);
-    EXPECT_EQ(t.text(1, 12, Cells(c.pointHeading)), c.pointHeading);
-    EXPECT_EQ(t.fg(1, 12), LightCyan);
     TypeFields(t, {{13, c.x}, {14, c.y}}, {"0", "0"});
-    EXPECT_EQ(t.row(15), kBlankRow);
-    EXPECT_EQ(t.row(16), kBlankRow);
-    EXPECT_EQ(t.text(1, 17, Cells(c.distance)), c.distance);
-    EXPECT_EQ(t.fg(1, 17), LightGray);
-    EXPECT_EQ(t.fg(Cells(c.distance), 17), LightGreen);
+    EXPECT_EQ(test::Snapshot(t), c.snapshot);
     t.keys(c.language == Language::English ? "s" : "u");  // the submenu letters do nothing here
     EXPECT_FALSE(t.finished());
     t.keys(c.language == Language::English ? "M" : "H");

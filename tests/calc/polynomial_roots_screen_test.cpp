@@ -11,6 +11,7 @@ namespace zyrak {
 namespace {
 
 using test::Blanks;
+using test::Cells;
 using test::RowOf;
 using test::ScreenTest;
 
@@ -22,44 +23,162 @@ struct Roots {
 
 const std::string kCubic = "3<enter>1<enter>0<enter>-1<enter>0<enter>";  // x^3 - x
 
-TEST(PolynomialRootsScreen, InputFieldsOverwriteEachOther) {
-  Roots r;
+// What differs between the languages: texts and the columns they give.
+struct RootsTextsCase {
+  Language language;
+  std::string title;
+  int titleColumn;
+  std::string note;
+  std::string degreePrompt;  // row 7, blanks dropped
+  int degreeField;
+  std::string zeroHint, coefficient20, coefficient19, coefficient3;
+  int coefficientField;
+  std::string constantPrompt;
+  int constantField;
+  std::string startPrompt;  // with its trailing blank
+  int startField;
+  std::string endPrompt;
+  int endField;
+  std::string orderMessage;
+  size_t orderColumn;
+  std::string tooCloseMessage;
+  size_t tooCloseColumn;
+  std::string root1, root3, noRoots;
+  std::string otherKey, stay, leave;
+};
+
+class RootsScreenTexts : public testing::TestWithParam<RootsTextsCase> {};
+
+// The inputs overwrite each other on their rows: refused degrees are asked
+// again in an empty field, a long coefficient is wiped by the next prompt.
+TEST_P(RootsScreenTexts, InputFieldsOverwriteEachOther) {
+  const RootsTextsCase& c = GetParam();
+  Roots r(c.language);
   ScreenTest& t = r.t;
-  EXPECT_EQ(t.text(30, 2, 21), "ROOTS IN A POLYNOMIAL");
-  EXPECT_EQ(t.text(14, 4, 53), "Can only be used for polynomials with integer indexs.");
+  EXPECT_EQ(t.text(c.titleColumn, 2, Cells(c.title)), c.title);
+  EXPECT_EQ(t.text(14, 4, Cells(c.note)), c.note);
   EXPECT_EQ(t.fg(14, 4), Yellow);
-  EXPECT_EQ(t.row(7), "State the degree of the polynomial (3-20):" + Blanks(38));
+  EXPECT_EQ(t.row(7), c.degreePrompt + Blanks(80 - Cells(c.degreePrompt)));
   EXPECT_EQ(t.fg(1, 7), LightGray);
-  EXPECT_EQ(t.cursorColumn(), 44);
+  EXPECT_EQ(t.cursorColumn(), c.degreeField);
   EXPECT_TRUE(t.cursorVisible());
   for (const char* degree : {"2", "21", "x"}) {
     t.keys(std::string(degree) + "<enter>");
-    EXPECT_EQ(t.cursorColumn(), 44) << degree;
+    EXPECT_EQ(t.cursorColumn(), c.degreeField) << degree;
     EXPECT_EQ(t.cursorRow(), 7) << degree;
-    EXPECT_EQ(t.text(44, 7, 3), "   ") << degree;
+    EXPECT_EQ(t.text(c.degreeField, 7, 3), "   ") << degree;
   }
   t.keys("20<enter>");
-  EXPECT_EQ(t.fg(44, 7), LightGreen);
+  EXPECT_EQ(t.fg(c.degreeField, 7), LightGreen);
   EXPECT_EQ(t.row(8), Blanks(80));
-  EXPECT_EQ(t.text(1, 9, 35), "State 0 if the term does not exist.");
+  EXPECT_EQ(t.text(1, 9, Cells(c.zeroHint)), c.zeroHint);
   EXPECT_EQ(t.fg(1, 9), White);
-  EXPECT_EQ(t.row(10), "State coefficient to the term of 20. grad:" + Blanks(38));
-  EXPECT_EQ(t.cursorColumn(), 44);
+  EXPECT_EQ(t.row(10), c.coefficient20 + Blanks(80 - Cells(c.coefficient20)));
+  EXPECT_EQ(t.cursorColumn(), c.coefficientField);
   t.keys("123456789012<enter>");
   // The next prompt and the field wipe the longer answer before it.
-  EXPECT_EQ(t.row(10), "State coefficient to the term of 19. grad:" + Blanks(38));
+  EXPECT_EQ(t.row(10), c.coefficient19 + Blanks(80 - Cells(c.coefficient19)));
   for (int k = 19; k >= 1; --k) t.keys("0<enter>");
-  EXPECT_EQ(t.row(10), "State constant:" + Blanks(65));
-  EXPECT_EQ(t.cursorColumn(), 17);
+  EXPECT_EQ(t.row(10), c.constantPrompt + Blanks(80 - Cells(c.constantPrompt)));
+  EXPECT_EQ(t.cursorColumn(), c.constantField);
   t.keys("-1<enter>");
   EXPECT_EQ(t.row(11), Blanks(80));
-  EXPECT_EQ(t.text(1, 12, 42), "State start of interval for root seeking: ");
-  EXPECT_EQ(t.cursorColumn(), 43);
+  EXPECT_EQ(t.text(1, 12, Cells(c.startPrompt)), c.startPrompt);
+  EXPECT_EQ(t.cursorColumn(), c.startField);
   EXPECT_EQ(t.cursorRow(), 12);
   t.keys("0<enter>");
-  EXPECT_EQ(t.row(13), "State end of interval for root seeking:" + Blanks(41));
-  EXPECT_EQ(t.cursorColumn(), 41);
+  EXPECT_EQ(t.row(13), c.endPrompt + Blanks(80 - Cells(c.endPrompt)));
+  EXPECT_EQ(t.cursorColumn(), c.endField);
 }
+
+// x^3 - x from the degree to its roots: the refusals of the end, the roots,
+// the keys of the after-result prompt and "No Roots".
+TEST_P(RootsScreenTexts, ColumnsMessagesRootsAndKeys) {
+  const RootsTextsCase& c = GetParam();
+  Roots r(c.language);
+  ScreenTest& t = r.t;
+  t.keys("3<enter>");
+  EXPECT_EQ(t.text(1, 10, Cells(c.coefficient3)), c.coefficient3);
+  EXPECT_EQ(t.cursorColumn(), c.coefficientField);
+  t.keys("1<enter>0<enter>-1<enter>");
+  EXPECT_EQ(t.cursorColumn(), c.constantField);
+  t.keys("0<enter>");
+  EXPECT_EQ(t.cursorColumn(), c.startField);
+  t.keys("-2<enter>");
+  EXPECT_EQ(t.cursorColumn(), c.endField);
+  t.keys("-3<enter>");
+  t.keys("-1,5<enter>");
+  ASSERT_EQ(t.delays().size(), 2u);
+  EXPECT_EQ(RowOf(t.screenDuringDelay(0), 16).find(c.orderMessage), c.orderColumn);
+  EXPECT_EQ(RowOf(t.screenDuringDelay(1), 16).find(c.tooCloseMessage), c.tooCloseColumn);
+  t.keys("2<enter>");
+  EXPECT_EQ(t.text(1, 2, 16), c.root1);
+  EXPECT_EQ(t.text(1, 4, 16), c.root3);
+  t.keys(c.otherKey);
+  EXPECT_FALSE(t.finished());
+  t.keys(c.stay + "3<enter>1<enter>0<enter>1<enter>1<enter>0<enter>3<enter>");
+  EXPECT_EQ(t.text(28, 16, 24), c.noRoots);
+  t.keys(c.leave);
+  EXPECT_TRUE(t.finished());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, RootsScreenTexts,
+    testing::Values(RootsTextsCase{Language::English,
+                                   "ROOTS IN A POLYNOMIAL",
+                                   30,
+                                   "Can only be used for polynomials with integer indexs.",
+                                   "State the degree of the polynomial (3-20):",
+                                   44,
+                                   "State 0 if the term does not exist.",
+                                   "State coefficient to the term of 20. grad:",
+                                   "State coefficient to the term of 19. grad:",
+                                   "State coefficient to the term of 3. grad:",
+                                   44,
+                                   "State constant:",
+                                   17,
+                                   "State start of interval for root seeking: ",
+                                   43,
+                                   "State end of interval for root seeking:",
+                                   41,
+                                   "The start of the interval must be less than the end.",
+                                   13,
+                                   "The start and the end of the interval is too close.",
+                                   14,
+                                   " 1. root: -1.000",
+                                   " 3. root:  1.000",
+                                   "        No Roots        ",
+                                   "u",
+                                   "h",
+                                   "M"},
+                    RootsTextsCase{Language::Danish,
+                                   "RØDDER I ET POLYNOMIUM",
+                                   29,
+                                   "Kan kun benyttes til polynomier med hele eksponenter",
+                                   "Angiv polynomiets grad (3-20):",
+                                   32,
+                                   "Angiv 0 hvis leddet ikke findes.",
+                                   "Angiv koefficient til led af 20. grad:",
+                                   "Angiv koefficient til led af 19. grad:",
+                                   "Angiv koefficient til led af 3. grad:",
+                                   40,
+                                   "Angiv konstantled:",
+                                   20,
+                                   "Angiv intervalstart for rod-søgning: ",
+                                   38,
+                                   "Angiv intervalende for rod-søgning:",
+                                   37,
+                                   "Intervalstart skal være mindre end intervalende ",
+                                   15,
+                                   "Intervalstart og intervalende ligger for tæt",
+                                   17,
+                                   " 1. rod: -1.0000",
+                                   " 3. rod:  1.0000",
+                                   "      Ingen rødder      ",
+                                   "m",
+                                   "b",
+                                   "h"}),
+    [](const testing::TestParamInfo<RootsTextsCase>& c) { return test::LanguageName(c.param.language); });
 
 TEST(PolynomialRootsScreen, IntervalMessagesLastTwoSecondsAndAskOnlyForTheEnd) {
   struct Case {
@@ -184,52 +303,6 @@ TEST(PolynomialRootsScreen, AFullTableSaysSoInBothLanguages) {
     EXPECT_EQ(r.t.fg(40 - width / 2, 1), LightRed);
     EXPECT_EQ(r.t.text(1, 21, test::Cells(c.lastRow)), c.lastRow);
     EXPECT_EQ(r.t.row(22).substr(0, 10), Blanks(10));
-  }
-}
-
-TEST(PolynomialRootsScreen, DanishColumnsAndTexts) {
-  Roots r(Language::Danish);
-  ScreenTest& t = r.t;
-  EXPECT_EQ(t.text(29, 2, 22), "RØDDER I ET POLYNOMIUM");
-  EXPECT_EQ(t.text(14, 4, 52), "Kan kun benyttes til polynomier med hele eksponenter");
-  EXPECT_EQ(t.row(7), "Angiv polynomiets grad (3-20):" + Blanks(50));
-  EXPECT_EQ(t.cursorColumn(), 32);
-  t.keys("3<enter>");
-  EXPECT_EQ(t.text(1, 9, 32), "Angiv 0 hvis leddet ikke findes.");
-  EXPECT_EQ(t.text(1, 10, 37), "Angiv koefficient til led af 3. grad:");
-  EXPECT_EQ(t.cursorColumn(), 40);
-  t.keys("1<enter>0<enter>-1<enter>");
-  EXPECT_EQ(t.row(10), "Angiv konstantled:" + Blanks(62));
-  EXPECT_EQ(t.cursorColumn(), 20);
-  t.keys("0<enter>");
-  EXPECT_EQ(t.text(1, 12, 37), "Angiv intervalstart for rod-søgning: ");
-  EXPECT_EQ(t.cursorColumn(), 38);
-  t.keys("-2<enter>");
-  EXPECT_EQ(t.row(13), "Angiv intervalende for rod-søgning:" + Blanks(45));
-  EXPECT_EQ(t.cursorColumn(), 37);
-  t.keys("-3<enter>");
-  t.keys("-1,5<enter>");
-  ASSERT_EQ(t.delays().size(), 2u);
-  EXPECT_EQ(RowOf(t.screenDuringDelay(0), 16).find("Intervalstart skal være mindre end intervalende "), 15u);
-  EXPECT_EQ(RowOf(t.screenDuringDelay(1), 16).find("Intervalstart og intervalende ligger for tæt"), 17u);
-  t.keys("2<enter>");
-  EXPECT_EQ(t.text(1, 2, 16), " 1. rod: -1.0000");
-  EXPECT_EQ(t.text(1, 4, 16), " 3. rod:  1.0000");
-  t.keys("m");
-  EXPECT_FALSE(t.finished());
-  t.keys("b3<enter>1<enter>0<enter>1<enter>1<enter>0<enter>3<enter>");
-  EXPECT_EQ(t.text(28, 16, 24), "      Ingen rødder      ");
-  t.keys("h");
-  EXPECT_TRUE(t.finished());
-}
-
-TEST(PolynomialRootsScreen, F1ShowsTopic20InEveryField) {
-  for (Language language : {Language::English, Language::Danish}) {
-    for (const std::string& keys : {std::string(), std::string("3<enter>"), kCubic, kCubic + "-2<enter>"}) {
-      Roots r(language);
-      if (!keys.empty()) r.t.keys(keys);
-      EXPECT_TRUE(test::F1ShowsTopic(r.t, 20, language)) << keys;
-    }
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "calc/polynomial.h"
+#include "literal_root_search.h"
 #include "polynomial_builder.h"
 #include "shell/number_format.h"
 
@@ -17,6 +18,7 @@ namespace zyrak {
 namespace {
 
 using test::Make;
+using test::SearchRootsLiteral;
 
 std::vector<std::string> Listed(const RootSearch& s) {
   std::vector<std::string> out;

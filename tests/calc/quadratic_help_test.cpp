@@ -2,7 +2,6 @@
 // file that ships with the program, in the chosen language.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 
 #include "calc/quadratic_screen.h"
@@ -19,12 +18,13 @@ TEST(QuadraticHelp, F1ShowsTopic5AndPutsTheScreenBack) {
   struct Case {
     Language language;
     std::string title, firstLine, bPrompt;
+    int lines;  // the topic's text lines, which size the window
   };
   const Case cases[] = {
       {Language::English, "Quadratic equation", "Solves the equation  Ax² + Bx + C = 0  for real x.",
-       "State B: "},
+       "State B: ", 18},
       {Language::Danish, "Andengradsligning", "Løser ligningen  Ax² + Bx + C = 0  for reelle x.",
-       "Angiv B: "},
+       "Angiv B: ", 18},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
@@ -40,12 +40,8 @@ TEST(QuadraticHelp, F1ShowsTopic5AndPutsTheScreenBack) {
     ASSERT_EQ(t.cursorRow(), 8);
 
     t.keys("<f1>");
-    HelpState file;  // the test's own look-up, for the window's size
-    BuildHelpIndex(file, test::ShippedHelpFile());
-    const FoundHelpTopic expected = FindHelpTopic(file, 5, c.language == Language::English ? "UK" : "DK");
-    const int n = std::min(expected.lineCount, 23);
-    const int top = 12 - n / 2;
-    EXPECT_GT(n, 5);
+    const int n = c.lines;
+    const int top = 12 - n / 2;  // 3 for 18 lines
     EXPECT_EQ(t.text(4, top, 1), "╔");
     EXPECT_EQ(t.text(76, 13 + n / 2 + n % 2, 1), "╝");
     EXPECT_NE(t.row(top).find("  " + c.title + "  "), std::string::npos) << t.row(top);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "calc/quadratic.h"
 #include "screen_checks.h"
 #include "screen_test.h"
@@ -9,6 +11,7 @@
 namespace zyrak {
 namespace {
 
+using test::Cells;
 using test::ScreenTest;
 
 struct Quadratic {
@@ -17,27 +20,62 @@ struct Quadratic {
   ScreenTest t;
 };
 
-TEST(QuadraticScreen, HeadingAndPrompts) {
-  Quadratic q;
+// What differs between the languages; the rows, columns and colours are the
+// same in both.
+struct QuadraticTextsCase {
+  Language language;
+  std::string title;
+  int titleColumn;
+  std::string syntax, aPrompt, bPrompt, cPrompt, first, second, noSolution;
+  std::string otherKey, stay, leave;  // the other language's leave key is ignored
+};
+
+class QuadraticScreenTexts : public testing::TestWithParam<QuadraticTextsCase> {};
+
+TEST_P(QuadraticScreenTexts, HeadingPromptsResultsAndKeys) {
+  const QuadraticTextsCase& c = GetParam();
+  Quadratic q(c.language);
   ScreenTest& t = q.t;
-  EXPECT_EQ(t.text(31, 2, 18), "QUADRATIC EQUATION");
-  EXPECT_EQ(t.text(1, 5, 24), "Syntax: Ax² + Bx + C = 0");
+  EXPECT_EQ(t.text(c.titleColumn, 2, Cells(c.title)), c.title);
+  EXPECT_EQ(t.text(1, 5, 24), c.syntax);
   EXPECT_EQ(t.fg(1, 5), Cyan);
   EXPECT_EQ(t.fg(9, 5), LightCyan);
-  EXPECT_EQ(t.text(1, 8, 9), "State A: ");
+  EXPECT_EQ(t.text(1, 8, 9), c.aPrompt);
   EXPECT_EQ(t.fg(1, 8), LightGray);
   EXPECT_EQ(t.cursorColumn(), 10);
   EXPECT_EQ(t.cursorRow(), 8);
   EXPECT_TRUE(t.cursorVisible());
   t.keys("1<enter>");
-  EXPECT_EQ(t.text(1, 10, 9), "State B: ");
+  EXPECT_EQ(t.text(1, 10, 9), c.bPrompt);
   EXPECT_EQ(t.fg(10, 8), LightGreen);
   EXPECT_EQ(t.cursorColumn(), 10);
   EXPECT_EQ(t.cursorRow(), 10);
   t.keys("-3<enter>");
-  EXPECT_EQ(t.text(1, 12, 9), "State C: ");
+  EXPECT_EQ(t.text(1, 12, 9), c.cPrompt);
   EXPECT_EQ(t.cursorRow(), 12);
+  t.keys("2<enter>");
+  EXPECT_EQ(t.text(1, 15, Cells(c.first)), c.first);
+  EXPECT_EQ(t.text(1, 16, Cells(c.second)), c.second);
+  t.keys(c.otherKey);
+  EXPECT_FALSE(t.finished());
+  t.keys(c.stay);
+  EXPECT_EQ(t.cursorRow(), 8);
+  t.keys("1<enter>0<enter>1<enter>");
+  EXPECT_NE(t.row(15).find(c.noSolution), std::string::npos);
+  t.keys(c.leave);
+  EXPECT_TRUE(t.finished());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, QuadraticScreenTexts,
+    testing::Values(QuadraticTextsCase{Language::English, "QUADRATIC EQUATION", 31,
+                                       "Syntax: Ax² + Bx + C = 0", "State A: ", "State B: ", "State C: ",
+                                       "First solution:   2.0000000", "Second solution:  1.0000000",
+                                       "There are no solution.", "b", "h", "M"},
+                    QuadraticTextsCase{Language::Danish, "ANDENGRADSLIGNING", 32, "Format: Ax² + Bx + C = 0",
+                                       "Angiv A: ", "Angiv B: ", "Angiv C: ", "Første løsning:  2.0000000",
+                                       "Anden løsning:   1.0000000", "Der er ingen løsning.", "m", "b", "H"}),
+    [](const testing::TestParamInfo<QuadraticTextsCase>& c) { return test::LanguageName(c.param.language); });
 
 TEST(QuadraticScreen, ANotPositiveIsAskedAgain) {
   Quadratic q;
@@ -111,24 +149,6 @@ TEST(QuadraticScreen, SolutionColoursAndStayStartsAFreshPass) {
   EXPECT_EQ(q.t.row(15), std::string(80, ' '));
   EXPECT_EQ(q.t.cursorRow(), 8);
   q.t.keys("1<enter>-3<enter>2<enter>m");
-  EXPECT_TRUE(q.t.finished());
-}
-
-TEST(QuadraticScreen, DanishTexts) {
-  Quadratic q(Language::Danish);
-  EXPECT_EQ(q.t.text(32, 2, 17), "ANDENGRADSLIGNING");
-  EXPECT_EQ(q.t.text(1, 5, 8), "Format: ");
-  EXPECT_EQ(q.t.text(1, 8, 9), "Angiv A: ");
-  q.t.keys("1<enter>-3<enter>2<enter>");
-  EXPECT_EQ(q.t.text(1, 15, 26), "Første løsning:  2.0000000");
-  EXPECT_EQ(q.t.text(1, 16, 26), "Anden løsning:   1.0000000");
-  q.t.keys("m");
-  EXPECT_FALSE(q.t.finished());
-  q.t.keys("b");
-  EXPECT_EQ(q.t.cursorRow(), 8);
-  q.t.keys("1<enter>0<enter>1<enter>");
-  EXPECT_NE(q.t.row(15).find("Der er ingen løsning."), std::string::npos);
-  q.t.keys("H");
   EXPECT_TRUE(q.t.finished());
 }
 

@@ -7,8 +7,7 @@ source "$(dirname "$0")/tmux_lib.sh"
 # Rows [2 -1 5; 1 3 0; 0 4 6], typed column by column.
 start_with_matrix_a 3 3 2 1 0 -1 3 4 5 0 6
 tm send-keys s
-wait_for "Ortonormalisation (Gram-Schmidt)"
-tm send-keys Down Down Down Enter
+choose_entry "Determinant"
 wait_for "State memory field of matrix (0 cancels):"
 screen_text | grep -qF "Saved matrixes: A" || fail "slot A is not listed"
 tm send-keys a

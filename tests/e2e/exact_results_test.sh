@@ -17,13 +17,6 @@ expect_row() {
   done
 }
 
-# Chooses entry $1 of the menu on the screen.
-choose() {
-  local k
-  for ((k = 1; k < $1; k++)); do tm send-keys Down; done
-  tm send-keys Enter
-}
-
 # Types each argument into a number field and ends it with Enter.
 type_numbers() {
   local n
@@ -41,7 +34,10 @@ run_language() {
     tm send-keys Down Enter
     wait_for "End program"
     local main="main menu" sub="submenu" stay=h leave_main=m leave_sub=s question="Do you want to stay (H)ere"
-    local linear=3 area=10 probability=8 point_line=9 point_point=12
+    local linear="Linear algebra" area="Area, volume and circumference" probability="Computation of probability"
+    local point_line="Distance from point to line" point_point="Distance from point to point + the lines equation"
+    local parallelogram=Parallelogram circle=Circle sphere=Sphere back="Return to main menu" end="End program"
+    local enter="Enter matrixes" to_echelon="Convert to echelon" gram_schmidt="Ortonormalisation (Gram-Schmidt)"
     local area_label="Area:" volume="Volume:" distance="Distance:" equation="Equation:"
     local variance="Variation:  " dispersion="Dispersion: " negative="none, the variation is negative"
     local slot_prompt="Which memory field do you wish to use (0 cancels):" rows="Rows (m):" columns="Columns (n):"
@@ -50,16 +46,19 @@ run_language() {
     tm send-keys Enter
     wait_for "Afslut program"
     local main="hovedmenu" sub="undermenu" stay=b leave_main=h leave_sub=u question="Vil du (B)live her"
-    local linear=4 area=9 probability=7 point_line=10 point_point=11
+    local linear="Lineær algebra" area="Rumfang, Areal, Omkreds" probability="Sandsynlighedsregning"
+    local point_line="Afstand fra punkt til linje" point_point="Afstand fra punkt til punkt + linjens ligning"
+    local parallelogram=Parallelogram circle=Cirkel sphere=Kugle back="Tilbage til hovedmenu" end="Afslut program"
+    local enter="Indtast matricer" to_echelon="Omform til echelonform" gram_schmidt="Ortonomalisering (Gram-Schmidt)"
     local area_label="Areal:" volume="Rumfang:" distance="Afstand:" equation="Ligning:"
     local variance="Variation:  " dispersion="Spredning:  " negative="ingen, variansen er negativ"
     local slot_prompt="Hvilket lagerfelt ønsker du at benytte (0 afbryder):" rows="Rækker (m):" columns="Søjler (n):"
     local echelon="A omformet til echelonform" orthonormal="Ortonormaliseret matrix B" save="Gem matrix (J/N)?" no=n
   fi
 
-  choose $area
+  choose_entry "$area"
   wait_for "$sub"
-  choose 1 # parallelogram
+  choose_entry "$parallelogram"
   type_numbers 123456789.123 987654321.987
   expect_row 9 "$area_label 121932631355968596.0000000"
   tm send-keys $stay
@@ -67,7 +66,7 @@ run_language() {
   expect_row 9 "$area_label -0.0000000"
   tm send-keys $leave_sub
   wait_for "$sub"
-  choose 2 # circle
+  choose_entry "$circle"
   type_numbers 4690000
   expect_row 7 "$area_label 69102786167626.4511000"
   tm send-keys $stay
@@ -75,26 +74,26 @@ run_language() {
   expect_row 7 "$area_label 113852574.4031555"
   tm send-keys $leave_sub
   wait_for "$sub"
-  choose 5 # sphere
+  choose_entry "$sphere"
   type_numbers -758
   expect_row 9 "$volume -1824299865.8589491"
   tm send-keys $leave_sub
   wait_for "$sub"
-  choose 8
+  choose_entry "$back"
   wait_for "$main"
 
-  choose $point_line
+  choose_entry "$point_line"
   type_numbers -863 57.06 370 -893400000000
   expect_row 17 "$distance 1035224891.0366047"
   tm send-keys $leave_main
   wait_for "$main"
-  choose $point_point
+  choose_entry "$point_point"
   type_numbers -253 8386860000000 -546 0
   expect_row 18 "$equation Y = 28624095563.1399 X + 15628756177474.4027"
   tm send-keys $leave_main
   wait_for "$main"
 
-  choose $probability
+  choose_entry "$probability"
   type_numbers 2 -307 22 -937752703490000 78
   expect_row 14 "$variance 150901630806022367000000000000.0000000"
   expect_row 15 "$dispersion 388460591059147.6810000"
@@ -110,12 +109,12 @@ run_language() {
   wait_for "$main"
 
   # [2, 4; 1, 3] into A and [1e-300; 0] into B, values typed column by column.
-  choose $linear
+  choose_entry "$linear"
   wait_for "$sub"
   local slot size values
   for slot in "a 2 2 2 1 4 3" "b 2 1 1e-300 0"; do
     read -r slot size columns_typed values <<<"$slot"
-    choose 1
+    choose_entry "$enter"
     wait_for "$slot_prompt"
     tm send-keys "$slot"
     wait_for "$rows"
@@ -125,7 +124,7 @@ run_language() {
     tm send-keys $leave_sub
     wait_for "$sub"
   done
-  choose 5 # echelon form
+  choose_entry "$to_echelon"
   tm send-keys a
   wait_for "$echelon"
   expect_row 2 "    1.00     0.00"
@@ -135,7 +134,7 @@ run_language() {
   tm send-keys $no
   tm send-keys $leave_sub
   wait_for "$sub"
-  choose 8 # Gram-Schmidt
+  choose_entry "$gram_schmidt"
   tm send-keys b
   wait_for "$orthonormal"
   expect_row 2 "    1.00"
@@ -145,10 +144,10 @@ run_language() {
   tm send-keys $no
   tm send-keys $leave_sub
   wait_for "$sub"
-  choose 9
+  choose_entry "$back"
   wait_for "$main"
 
-  choose 13
+  choose_entry "$end"
   wait_for_exit
 }
 

@@ -35,6 +35,6 @@ tm send-keys F1
 wait_for "This is the main menu of Zyrak."
 tm send-keys Escape
 wait_for "F2: Simple calculator"
-tm send-keys Up Enter
+choose_entry "End program"
 [ "$(wait_for_file "$rc")" = "rc=0" ] || fail "exit code $(cat "$rc")"
 echo "PASS"

@@ -7,8 +7,7 @@ source "$(dirname "$0")/tmux_lib.sh"
 # Rows [4 7; 2 6], typed column by column.
 start_with_matrix_a 2 2 4 2 7 6
 tm send-keys s
-wait_for "Find inverse matrix"
-tm send-keys Down Down Down Down Down Enter
+choose_entry "Find inverse matrix"
 wait_for "State memory field of matrix (0 cancels):"
 screen_text | grep -qF "The matrix must be square (m=n) and invertible." || fail "no intro line"
 tm send-keys a

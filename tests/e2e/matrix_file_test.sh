@@ -25,20 +25,20 @@ start_on() {
   wait_for "CHOICE OF LANGUAGE:"
   tm send-keys Down Enter
   wait_for "End program"
-  tm send-keys Down Down Enter
+  choose_entry "Linear algebra"
   wait_for "LINEAR ALGEBRA"
 }
 # From the linear-algebra menu to the end of the run.
 end_run() {
-  tm send-keys Up Enter
+  choose_entry "${1:-Return to main menu}"
   wait_for "F2: "
-  tm send-keys Up Enter
+  choose_entry "${2:-End program}"
   wait_for_exit
 }
 
 start_tmux
 start_on "$file"
-tm send-keys Down Enter
+choose_entry "See matrixes"
 wait_for "Matrix A"
 screen_text | grep -qF "    1.00     2.00     3.00" || fail "row 1 of A"
 screen_text | grep -qF "    4.00     5.50     6.00" || fail "row 2 of A"
@@ -47,9 +47,9 @@ wait_for "Matrix B"
 screen_text | grep -qF "   -1.00     0.50" || fail "row 3 of B"
 tm send-keys Escape
 wait_for "LINEAR ALGEBRA"
-tm send-keys Down Down Enter
+choose_entry "Addition, subtraction and multiplication"
 wait_for "ADDITION, SUBTRACTION"
-tm send-keys Down Down Down Enter
+choose_entry "Multiply a matrix by a matrix"
 wait_for "State memory field of matrix 1:"
 tm send-keys a b
 wait_for "Result of A * B"
@@ -73,14 +73,14 @@ grep -qF "zyrak: $file: in use by another program" "$WORK/err" || fail "in use: 
 
 tm send-keys s
 wait_for "ADDITION, SUBTRACTION"
-tm send-keys Up Enter
+choose_entry "Return to submenu"
 wait_for "LINEAR ALGEBRA"
 end_run
 [ "$(last_status)" = "rc=0" ] || fail "the run did not end with 0"
 
 # The next run starts with A, B and C.
 start_on "$file"
-tm send-keys Down Enter
+choose_entry "See matrixes"
 wait_for "Matrix A"
 tm send-keys c
 wait_for "Matrix C"
@@ -119,16 +119,18 @@ for language in English Danish; do
   if [ $language = English ]; then
     tm send-keys Down Enter
     wait_for "End program"
-    tm send-keys Down Down Enter
+    choose_entry "Linear algebra"
     message="The matrix file could not be written: its folder is read-only."
+    entry="Enter matrixes" see="See matrixes" back="Return to main menu" end="End program"
   else
     tm send-keys Enter
     wait_for "Afslut program"
-    tm send-keys Down Down Down Enter
+    choose_entry "Lineær algebra"
     message="Matrixfilen kunne ikke skrives: mappen er skrivebeskyttet."
+    entry="Indtast matricer" see="Se matricer" back="Tilbage til hovedmenu" end="Afslut program"
   fi
   wait_for "ALGEBRA"
-  tm send-keys Enter
+  choose_entry "$entry"
   wait_for "(0 "
   tm send-keys b 1 Enter 1 Enter 5 Enter
   wait_for "$message"
@@ -139,12 +141,12 @@ for language in English Danish; do
   [ $language = English ] && tm send-keys s || tm send-keys u
   wait_for "ALGEBRA"
   # The store kept B in memory: See matrixes shows it.
-  tm send-keys Down Enter
+  choose_entry "$see"
   wait_for "Matrix A"
   tm send-keys b
   wait_for "Matrix B"
   tm send-keys Escape
   wait_for "ALGEBRA"
-  end_run
+  end_run "$back" "$end"
 done
 echo PASS

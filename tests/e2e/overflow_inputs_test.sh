@@ -18,7 +18,7 @@ tm send-keys "clear; TERM=xterm-256color ./zyrak; echo \"rc=\$?\" > $WORK/rc" En
 wait_for "CHOICE OF LANGUAGE:"
 tm send-keys Down Enter
 wait_for "End program"
-tm send-keys Down Down Down Enter
+choose_entry "Quadratic equation"
 wait_for "State A:"
 tm send-keys 1 Enter 1e300 Enter 1 Enter
 wait_for "The numbers are too large to compute a solution."
@@ -26,9 +26,9 @@ wait_for "or return to the (M)ain menu"
 no_garbage
 tm send-keys m
 wait_for "End program"
-tm send-keys Down Down Down Down Down Down Down Down Down Enter
+choose_entry "Area, volume and circumference"
 wait_for "AREA, VOLUME & CIRCUMFERENCE"
-tm send-keys Down Enter
+choose_entry "Circle"
 wait_for "State radius:"
 tm send-keys 1e308 Enter
 wait_for "Circumference:  6.28318530717958655E+0308"
@@ -37,9 +37,9 @@ wait_for "or return to the (S)ubmenu"
 no_garbage
 tm send-keys s
 wait_for "AREA, VOLUME & CIRCUMFERENCE"
-tm send-keys Up Enter
+choose_entry "Return to main menu"
 wait_for "End program"
-tm send-keys Up Enter
+choose_entry "End program"
 [ "$(wait_for_file "$WORK/rc")" = "rc=0" ] || fail "exit code $(cat "$WORK/rc")"
 rm -f "$WORK/rc"
 
@@ -48,12 +48,9 @@ tm send-keys "clear; TERM=xterm-256color ./zyrak; echo \"rc=\$?\" > $WORK/rc" En
 wait_for "CHOICE OF LANGUAGE:"
 tm send-keys Enter
 wait_for "Afslut program"
-screen_text | grep -qF "Rentesregning" || fail "no interest entry"
-row=$(screen_text | grep -nF "Rentesregning" | cut -d: -f1)
-for ((k = 4; k < row; ++k)); do tm send-keys Down; done
-tm send-keys Enter
+choose_entry "Rentesregning"
 wait_for "undermenu"
-tm send-keys Enter
+choose_entry "Kapitalfremskrivning"
 wait_for "KAPITALFREMSKRIVNING"
 tm send-keys 1e308 Enter 1e308 Enter 1e308 Enter
 wait_for "tallet er for stort"
@@ -61,9 +58,9 @@ wait_for "(U)ndermenu"
 no_garbage
 tm send-keys u
 wait_for "undermenu"
-tm send-keys Up Enter
+choose_entry "Tilbage til hovedmenu"
 wait_for "Afslut program"
-tm send-keys Up Enter
+choose_entry "Afslut program"
 [ "$(wait_for_file "$WORK/rc")" = "rc=0" ] || fail "exit code $(cat "$WORK/rc")"
 expect_terminal_restored
 echo "PASS"

@@ -16,12 +16,17 @@ source "$(dirname "$0")/tmux_lib.sh"
 start_tmux
 tm send-keys "ulimit -c 0" Enter
 
-# The places: the text that says the picture is up, then the keys from the
-# English main menu to its "Graphic (Y/N)?" question.
+# The places: the menu entries from the English main menu to the screen,
+# then the keys to its "Graphic (Y/N)?" question.
+declare -A entries_to=(
+  [plane]="2D - Vectors|2D - Angle between vectors"
+  [graph]="Integral & differential quotient for polynomial"
+  [viewer]="3D - Vectors|3D - Projection of vector onto vector"
+)
 declare -A keys_to=(
-  [plane]="Enter / Enter / 3 Enter 4 Enter -2 Enter -1 Enter"
-  [graph]="Up Up Up Enter / 3 Enter 1 Enter 0 Enter -4 Enter 0 Enter -2 Enter 2.5 Enter"
-  [viewer]="Down Enter / Down Enter / 1 Enter 2 Enter 3 Enter 4 Enter 0 Enter 1 Enter"
+  [plane]="3 Enter 4 Enter -2 Enter -1 Enter"
+  [graph]="3 Enter 1 Enter 0 Enter -4 Enter 0 Enter -2 Enter 2.5 Enter"
+  [viewer]="1 Enter 2 Enter 3 Enter 4 Enter 0 Enter 1 Enter"
 )
 # Each signal: its exit code and the line the shell prints about the ended job.
 signals=("TERM 143 Terminated" "HUP 129 Hangup" "INT 130 -")
@@ -48,14 +53,11 @@ start_picture() {
   wait_for "CHOICE OF LANGUAGE:"
   tm send-keys Down Enter
   wait_for "End program"
-  local key
-  for key in ${keys_to[$place]}; do
-    if [ "$key" = / ]; then
-      sleep 0.3  # a submenu or a screen opens
-    else
-      tm send-keys -- "$key"
-    fi
-  done
+  local entry entries key
+  IFS='|' read -ra entries <<<"${entries_to[$place]}"
+  for entry in "${entries[@]}"; do choose_entry "$entry"; done
+  sleep 0.3  # the screen opens
+  for key in ${keys_to[$place]}; do tm send-keys -- "$key"; done
   wait_for "Graphic (Y/N)?"
   tm send-keys y
   eventually picture_up "$place" || fail "$place: no picture after y"

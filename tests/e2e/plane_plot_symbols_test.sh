@@ -9,9 +9,9 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
 
 start_english
-tm send-keys Enter
+choose_entry "2D - Vectors"
 wait_for "2D - Angle between vectors"
-tm send-keys Enter
+choose_entry "2D - Angle between vectors"
 wait_for "ANGLE BETWEEN VECTORS IN THE PLANE"
 tm send-keys 3 Enter 4 Enter
 tm send-keys -- -2
@@ -49,8 +49,8 @@ wait_for "or return to the (S)ubmenu"
 screen_text | grep -qF "Press a key!" && fail "the picture's text stayed"
 tm send-keys s
 wait_for "2D - Angle between vectors"
-tm send-keys Up Enter
+choose_entry "Return to main menu"
 wait_for "End program"
-tm send-keys Up Enter
+choose_entry "End program"
 wait_for_exit
 echo "PASS"

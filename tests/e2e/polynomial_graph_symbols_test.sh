@@ -8,7 +8,7 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
 
 start_english
-tm send-keys Up Up Up Enter
+choose_entry "Integral & differential quotient for polynomial"
 wait_for "INTEGRAL OG DIFFERENTIAL QUOTIENT TO A POLYNOMIAL"
 tm send-keys 3 Enter 1 Enter 0 Enter
 tm send-keys -- -4
@@ -34,6 +34,6 @@ wait_for "or return to the (M)ain menu"
 [ "$(top_rows 21)" = "$before" ] || fail "the text screen did not come back as it was"
 tm send-keys m
 wait_for "End program"
-tm send-keys Up Enter
+choose_entry "End program"
 wait_for_exit
 echo "PASS"

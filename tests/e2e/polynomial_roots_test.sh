@@ -5,7 +5,7 @@ E2E_NAME=polynomial_roots
 source "$(dirname "$0")/tmux_lib.sh"
 
 start_english
-tm send-keys Down Down Down Down Down Enter
+choose_entry "Roots in a polynomial"
 wait_for "ROOTS IN A POLYNOMIAL"
 tm send-keys 3 Enter
 wait_for "State coefficient to the term of 3. grad:"
@@ -28,6 +28,6 @@ row() { screen_text | sed -n "$1p"; }
 
 tm send-keys m
 wait_for "main menu"
-tm send-keys Up Enter
+choose_entry "End program"
 wait_for_exit
 echo "PASS"

@@ -5,7 +5,7 @@ E2E_NAME=quadratic
 source "$(dirname "$0")/tmux_lib.sh"
 
 start_english
-tm send-keys Down Down Down Enter
+choose_entry "Quadratic equation"
 wait_for "QUADRATIC EQUATION"
 tm send-keys 1 Enter -3 Enter 2 Enter
 wait_for "or return to the (M)ain menu"
@@ -20,6 +20,6 @@ wait_for "main menu"
 marked() { screen_colours | sed -n "$1p" | sed 's/\x1b\[[0-9;]*m\([^\x1b]*[A-Za-z]\).*//' | grep -qF $'\e[48;5;16m '; }
 marked 4 || fail "entry 1 not marked: $(screen_colours | sed -n 4p | cat -v)"
 marked 7 && fail "entry 4 still marked"
-tm send-keys Up Enter
+choose_entry "End program"
 wait_for_exit
 echo "PASS"

@@ -26,7 +26,7 @@ run_once() {
   tm send-keys Down Enter
   wait_for "main menu"
   wait_for "End program"
-  tm send-keys Up          # from entry 1 to entry 13
+  tm send-keys Up          # from the first entry round to the last, End program
   tm send-keys Enter
   [ "$(wait_for_file "$rc")" = "rc=0" ] || fail "$settings: exit code $(cat "$rc")"
   wait_for "BEFORE-$n"    # the main screen is back

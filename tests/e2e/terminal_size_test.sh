@@ -35,7 +35,7 @@ tm send-keys Down Enter
 wait_for "End program"
 
 # The same at a number field: the digits typed under the notice never reach it.
-tm send-keys Down Down Down Enter
+choose_entry "Quadratic equation"
 wait_for "State A:"
 tm resize-window -x 80 -y 20
 wait_for "80 x 20"
@@ -51,7 +51,7 @@ tm send-keys Enter 1 Enter 1 Enter
 wait_for "or return to the (M)ain menu"
 tm send-keys m
 wait_for "End program"
-tm send-keys Up Enter
+choose_entry "End program"
 [ "$(wait_for_file "$WORK/rc")" = "rc=0" ] || fail "exit code $(cat "$WORK/rc")"
 expect_terminal_restored
 echo "PASS"

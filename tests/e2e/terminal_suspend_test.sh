@@ -25,7 +25,7 @@ for text in "Zyrak V4.1" "End program" "F2: Simple calculator"; do
 done
 [ "$(pane '#{cursor_flag}')" = 0 ] || fail "cursor visible in the menu after fg"
 
-tm send-keys Up Enter  # keys work again: End program
+choose_entry "End program"  # keys work again
 wait_for_exit
 status=$(last_status)  # of fg, that is, of zyrak
 [ "$status" = "rc=0" ] || fail "exit code: $status"

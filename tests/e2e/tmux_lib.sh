@@ -139,6 +139,55 @@ expect_terminal_restored() {
   grep -qE '(^| )echo( |;|$)' "$modes" || fail "echo off after the run: $(cat "$modes")"
 }
 
+# The row (1-25) of the menu entry that reads exactly $1: its text starts in
+# column 5 and ends at the row's end or before two blanks. Empty when none.
+entry_row() {
+  screen_text | awk -v text="$1" '{
+    rest = substr($0, 5 + length(text))
+    if (substr($0, 5, length(text)) == text && (rest == "" || rest ~ /^  / || rest ~ /^ *$/)) { print NR; exit }
+  }'
+}
+
+# The row of the menu's marker: the row whose column 3 has a black
+# background, read from the pane's colours. Empty when none.
+marker_row() {
+  screen_colours | awk '{
+    line = $0; cell = 0; bg = ""
+    while (length(line) > 0 && cell < 3) {
+      if (substr(line, 1, 2) == "\033[") {
+        end = index(line, "m")
+        n = split(substr(line, 3, end - 3), p, ";")
+        for (i = 1; i <= n; i++) {
+          if (p[i] == "0" || p[i] == "" || p[i] == "49") bg = ""
+          else if (p[i] >= 40 && p[i] <= 47 || p[i] >= 100 && p[i] <= 107) bg = p[i]
+          else if (p[i] == "48" && p[i + 1] == "5") { bg = "5;" p[i + 2]; i += 2 }
+          else if (p[i] == "48" && p[i + 1] == "2") { bg = "2;" p[i + 2] ";" p[i + 3] ";" p[i + 4]; i += 4 }
+          else if (p[i] == "38" && p[i + 1] == "5") i += 2
+          else if (p[i] == "38" && p[i + 1] == "2") i += 4
+        }
+        line = substr(line, end + 1)
+      } else {
+        cell++
+        line = substr(line, 2)
+      }
+    }
+    if (cell == 3 && (bg == "40" || bg == "5;0" || bg == "5;16" || bg == "2;0;0;0")) { print NR; exit }
+  }'
+}
+
+# Chooses the entry that reads exactly $1 in the menu on screen: moves the
+# marker from wherever it stands to that entry, then Enter.
+choose_entry() {
+  local text=$1 target="" marker="" deadline=$((SECONDS + 20)) keys=()
+  until target=$(entry_row "$text") && [ -n "$target" ] && marker=$(marker_row) && [ -n "$marker" ]; do
+    [ $SECONDS -lt $deadline ] || fail "no menu entry '$text' with the marker on screen"
+    sleep 0.05
+  done
+  while [ "$marker" -lt "$target" ]; do keys+=(Down); marker=$((marker + 1)); done
+  while [ "$marker" -gt "$target" ]; do keys+=(Up); marker=$((marker - 1)); done
+  tm send-keys "${keys[@]}" Enter
+}
+
 # A server as start_tmux makes it, with the program started at TERM=xterm-256color
 # and English chosen: its main menu shows.
 start_english() {
@@ -160,9 +209,9 @@ start_with_matrix_a() {
   wait_for "CHOICE OF LANGUAGE:"
   tm send-keys Down Enter
   wait_for "F2: Simple calculator"
-  tm send-keys Down Down Enter
+  choose_entry "Linear algebra"
   wait_for "LINEAR ALGEBRA"
-  tm send-keys Enter
+  choose_entry "Enter matrixes"
   wait_for "Which memory field do you wish to use (0 cancels):"
   tm send-keys a
   wait_for "Rows (m):"

@@ -9,9 +9,9 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
 
 start_english
-tm send-keys Down Enter
+choose_entry "3D - Vectors"
 wait_for "3D - Projection of vector onto vector"
-tm send-keys Down Enter
+choose_entry "3D - Projection of vector onto vector"
 wait_for "Vector to be projected:"
 for n in 1 2 3 4 0 1; do tm send-keys "$n" Enter; done
 wait_for "Graphic (Y/N)?"

@@ -1,7 +1,6 @@
 #include "help_checks.h"
 
 #include "input/help_file.h"
-#include "platform/cp865.h"
 #include "screen_checks.h"
 
 namespace zyrak::test {
@@ -11,12 +10,6 @@ std::function<void(Program&)> WithShippedHelp(std::function<void(Program&)> body
     p.State<HelpState>().path = ShippedHelpFile();
     body(p);
   };
-}
-
-std::string HelpTopicTitle(int topic, Language language) {
-  HelpState help;
-  BuildHelpIndex(help, ShippedHelpFile());
-  return Cp865ToUtf8(FindHelpTopic(help, topic, language == Language::English ? "UK" : "DK").title);
 }
 
 namespace {
@@ -29,13 +22,11 @@ std::string HelpWindowTop(const ScreenTest& t) {
 
 }  // namespace
 
-testing::AssertionResult F1ShowsTopic(ScreenTest& t, int topic, Language language) {
-  const std::string title = HelpTopicTitle(topic, language);
-  if (title.empty()) return testing::AssertionFailure() << "the help file has no topic " << topic;
+testing::AssertionResult F1ShowsHelp(ScreenTest& t, std::string_view title) {
   const TextScreen before = t.backend().shown();
   t.keys("<f1>");
   const std::string top = HelpWindowTop(t);
-  if (top.find("  " + title + "  ") == std::string::npos)
+  if (top.find("  " + std::string(title) + "  ") == std::string::npos)
     return testing::AssertionFailure()
            << "no \"" << title << "\" atop the help window: \"" << top << "\"; the screen:\n"
            << t.screenText();

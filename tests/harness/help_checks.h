@@ -6,22 +6,20 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "screen_test.h"
 #include "shell/program.h"
 
 namespace zyrak::test {
 
-// `body` with ZYRAK.HLP from data/ as the program's help file.
+// `body` with the built ZYRAK.HLP as the program's help file.
 std::function<void(Program&)> WithShippedHelp(std::function<void(Program&)> body);
 
-// The title of `topic` in the shipped help file, in `language`, as UTF-8.
-std::string HelpTopicTitle(int topic, Language language);
-
-// F1 where the program waits opens the help window on `topic`: the window's
-// top row (the one that starts with its corner in column 4) carries the
-// topic's title between two blanks on each side. Esc then puts back every
-// cell and the cursor's place.
-testing::AssertionResult F1ShowsTopic(ScreenTest& t, int topic, Language language);
+// F1 where the program waits opens the help window whose top row (the one
+// that starts with its corner in column 4) carries `title` (UTF-8) between
+// two blanks on each side. Esc then puts back every cell and the cursor's
+// place.
+testing::AssertionResult F1ShowsHelp(ScreenTest& t, std::string_view title);
 
 }  // namespace zyrak::test

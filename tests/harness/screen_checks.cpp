@@ -19,7 +19,34 @@ std::string LanguageChoice(Language language) {
 
 std::string Blanks(int n) { return std::string(n, ' '); }
 
-std::string ShippedHelpFile() { return std::string(ZYRAK_SOURCE_DIR) + "/data/ZYRAK.HLP"; }
+std::string Snapshot(const ScreenTest& t) {
+  std::string out;
+  for (int row = 1; row <= kScreenRows; ++row) {
+    std::string text = t.row(row);
+    while (!text.empty() && text.back() == ' ') text.pop_back();
+    out += text + "\n";
+  }
+  out += "colours:\n";
+  constexpr char kHex[] = "0123456789ABCDEF";
+  for (int row = 1; row <= kScreenRows; ++row) {
+    out += std::to_string(row) + ":";
+    for (int column = 1; column <= kScreenColumns;) {
+      const int fg = t.fg(column, row), bg = t.bg(column, row);
+      const bool blink = t.blink(column, row);
+      int last = column;
+      while (last < kScreenColumns && t.fg(last + 1, row) == fg && t.bg(last + 1, row) == bg &&
+             t.blink(last + 1, row) == blink)
+        ++last;
+      out += (column == 1 ? " " : ", ") + std::to_string(column) + "-" + std::to_string(last) + " " +
+             kHex[fg] + "/" + kHex[bg] + (blink ? "*" : "");
+      column = last + 1;
+    }
+    out += "\n";
+  }
+  return out;
+}
+
+std::string ShippedHelpFile() { return std::string(ZYRAK_BINARY_DIR) + "/ZYRAK.HLP"; }
 
 Pattern DrawPattern(Console& console) {
   std::vector<Cell> cells;

@@ -23,7 +23,7 @@ std::string LanguageChoice(Language language);
 // `n` blanks: an empty stretch of a row.
 std::string Blanks(int n);
 
-// ZYRAK.HLP as it ships in data/.
+// ZYRAK.HLP as the build makes it from data/help/, beside the program.
 std::string ShippedHelpFile();
 
 // What DrawPattern left: the screen with its cursor, and the colours chosen.
@@ -49,6 +49,13 @@ testing::AssertionResult Centred(const ScreenTest& t, int row, std::string_view 
 
 // "English" or "Danish".
 std::string LanguageName(Language language);
+
+// The screen as a readable snapshot, for checks whose point is a whole
+// layout: the 25 rows of text (blanks at a row's end dropped), then a line
+// "colours:", then each row's colour runs as "row: first-last fg/bg, ...",
+// the colours as hex digits (0 Black, 1 Blue, 7 LightGray, A LightGreen,
+// B LightCyan, E Yellow, F White), a blinking run marked "*".
+std::string Snapshot(const ScreenTest& t);
 
 // A test name made of `text`: letters and digits kept, a minus as "m", a
 // decimal point or comma as "p", anything else as "_".

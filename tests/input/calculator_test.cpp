@@ -7,6 +7,7 @@
 #include "harness/screen_checks.h"
 #include "harness/screen_test.h"
 #include "input/calculator_state.h"
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "shell/menu.h"
 
@@ -225,7 +226,8 @@ TEST(Calculator, OverANumberField) {
     p.console.TextColor(LightGreen);
     p.console.TextBackground(Blue);
     p.console.GotoXY(30, 12);
-    value = ReadReal(p, 5);
+    const HelpTopicScope help(p, 5);
+    value = ReadReal(p);
   });
   t.keys("12");
   before.screen = t.backend().shown();

@@ -1,5 +1,5 @@
-// The help file that ships with the program: every topic in both languages,
-// in the layout and the limits the viewer expects.
+// The help file the build makes from data/help/: every topic the program
+// numbers in both languages, in the layout and the limits the viewer expects.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "input/help_file.h"
+#include "input/help_topics.h"
 #include "platform/cp865.h"
 #include "screen_checks.h"
 
 namespace zyrak {
 namespace {
 
-constexpr int kTopics = 43;
+constexpr int kTopics = topic::kLast - topic::kFirst + 1;
 
 std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -71,7 +72,7 @@ std::map<TopicKey, Topic> HelpData::topics_;
 
 TEST_F(HelpData, EveryTopicOnceInBothLanguages) {
   ASSERT_FALSE(bytes_.empty()) << test::ShippedHelpFile();
-  for (int n = 1; n <= kTopics; ++n)
+  for (int n = topic::kFirst; n <= topic::kLast; ++n)
     for (const char* language : {"DK", "UK"}) {
       const TopicKey key{n, language};
       EXPECT_EQ(headers_[key], 1) << "topic " << n << " " << language;
@@ -100,7 +101,7 @@ TEST_F(HelpData, LinesEndInCrLfAndFitTheWindow) {
     EXPECT_EQ(topic.lines.back().back(), '|') << "the topic's last line ends in |";
     for (const std::string& line : topic.lines) {
       const size_t shown = line.size() - (line.back() == '|' ? 1 : 0);
-      EXPECT_LE(shown, 71u) << line;
+      EXPECT_LE(shown, 70u) << line << "\n(the 71st column is the window's frame)";
     }
   }
 }

@@ -9,6 +9,7 @@
 
 #include "help_fixture.h"
 #include "input/help_file.h"
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "platform/cp865.h"
 #include "platform/utf8.h"
@@ -292,7 +293,8 @@ TEST(ShowHelp, F1InTheWindowOnlyClosesIt) {
   ScreenTest t([&](Program& p) {
     p.State<HelpState>().path = path;
     DrawPattern(p.console);
-    got = ReadKeyWithHotKeys(p, 5);
+    const HelpTopicScope help(p, 5);
+    got = ReadKeyWithHotKeys(p);
   });
   const TextScreen before = t.backend().shown();
   t.keys("<f1>");
@@ -303,6 +305,37 @@ TEST(ShowHelp, F1InTheWindowOnlyClosesIt) {
   t.keys("<f1><esc>z");
   EXPECT_TRUE(t.finished());
   EXPECT_EQ(got, 'z');
+}
+
+// The key reading shows the topic of the innermost HelpTopicScope alive: a
+// prompt's own topic while it asks, the screen's again once it is done, and
+// no topic before any screen named one.
+TEST(HelpTopicScope, F1ShowsTheInnermostTopicAlive) {
+  HelpFixtureFolder folder;
+  const std::string path = folder.Write(HelpTopicText(5, "UK", "Quadratic equation", {"Solves"}) +
+                                        HelpTopicText(2, "UK", "After a result", {"Again"}));
+  ScreenTest t([&](Program& p) {
+    p.State<HelpState>().path = path;
+    DrawPattern(p.console);
+    ReadKeyWithHotKeys(p);
+    const HelpTopicScope screen(p, 5);
+    ReadKeyWithHotKeys(p);
+    {
+      const HelpTopicScope prompt(p, 2);
+      ReadKeyWithHotKeys(p);
+    }
+    ReadKeyWithHotKeys(p);
+  });
+  t.keys("<f1>");
+  EXPECT_NE(t.text(5, 13, 6), "Solves") << "no topic yet";
+  t.keys("<esc>a<f1>");
+  EXPECT_EQ(t.text(5, 13, 6), "Solves");
+  t.keys("<esc>b<f1>");
+  EXPECT_EQ(t.text(5, 13, 5), "Again");
+  t.keys("<esc>c<f1>");
+  EXPECT_EQ(t.text(5, 13, 6), "Solves");
+  t.keys("<esc>d");
+  EXPECT_TRUE(t.finished());
 }
 
 }  // namespace

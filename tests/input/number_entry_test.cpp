@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "input/help_topics.h"
 #include "input/key_reading.h"
 #include "screen_test.h"
 
@@ -19,7 +20,8 @@ struct RealField {
     p.console.ClrScr();
     p.console.GotoXY(10, 8);
     p.console.TextColor(LightGreen);
-    value = ReadReal(p, 5);
+    const HelpTopicScope help(p, 5);
+    value = ReadReal(p);
     p.console.ReadKey();
   }};
 };
@@ -85,7 +87,8 @@ TEST(ReadNumber, WrappedTextIsWipedBelowTheFieldRow) {
     p.console.Write("kept");
     p.console.GotoXY(10, 8);
     p.console.TextColor(LightGreen);
-    value = ReadReal(p, 5);
+    const HelpTopicScope help(p, 5);
+    value = ReadReal(p);
     p.console.ReadKey();
   });
   t.keys(std::string(150, 'x'));
@@ -109,8 +112,8 @@ TEST(ReadNumber, IntegerAndByteFieldsReAskUntilValid) {
   int32_t integer = 0;
   uint8_t byte = 0;
   ScreenTest t([&](Program& p) {
-    integer = ReadInteger(p, 1);
-    byte = ReadByte(p, 1);
+    integer = ReadInteger(p);
+    byte = ReadByte(p);
   });
   t.keys("12,5<enter>");
   EXPECT_EQ(t.cursorRow(), 1) << "12,5 is not an integer";
@@ -123,7 +126,8 @@ TEST(ReadNumber, IntegerAndByteFieldsReAskUntilValid) {
 TEST(ReadKeyWithHotKeys, DropsExtendedKeysAndReturnsOrdinaryOnes) {
   std::vector<int> keys;
   ScreenTest t([&](Program& p) {
-    for (int i = 0; i < 3; ++i) keys.push_back(ReadKeyWithHotKeys(p, 5));
+    const HelpTopicScope help(p, 5);
+    for (int i = 0; i < 3; ++i) keys.push_back(ReadKeyWithHotKeys(p));
   });
   t.keys("<up><f5>a<f1><f2><esc><del><enter>");
   EXPECT_EQ(keys, (std::vector<int>{'a', 27, 13}));

@@ -17,9 +17,9 @@ TEST(AskReal, PromptInLightGrayThenTheFieldRightBehindOrAtItsColumn) {
   double first = 0, second = 0;
   ScreenTest t([&](Program& p) {
     WriteBlockHeading(p.console, 4, "Point:");
-    first = AskReal(p, {.column = 3, .row = 5}, " x = ", 1);
+    first = AskReal(p, {.column = 3, .row = 5}, " x = ");
     // A padded prompt wipes an earlier answer; its field starts inside the padding.
-    second = AskReal(p, {.row = 7, .fieldColumn = 10}, "State A:         ", 1);
+    second = AskReal(p, {.row = 7, .fieldColumn = 10}, "State A:         ");
     p.console.ReadKey();
   });
   EXPECT_EQ(t.text(1, 4, 6), "Point:");
@@ -45,8 +45,8 @@ TEST(AskReal, IntegerAndByteFieldsTakeOnlyTheirOwnRange) {
   int32_t count = 0;
   uint8_t degree = 0;
   ScreenTest t([&](Program& p) {
-    count = AskInteger(p, {.row = 7, .fieldColumn = 21}, "Number of outcomes: ", 1);
-    degree = AskByte(p, {.row = 9}, "Degree: ", 1);
+    count = AskInteger(p, {.row = 7, .fieldColumn = 21}, "Number of outcomes: ");
+    degree = AskByte(p, {.row = 9}, "Degree: ");
   });
   t.keys("2,5<enter>");
   EXPECT_EQ(t.cursorRow(), 7) << "2,5 is not an integer";

@@ -6,11 +6,15 @@ check="$(dirname "$0")/../../scripts/check-layers.sh"
 failures=0
 
 # expect pass|fail PATH CONTENT [NAMED]: PATH (under src/) holding CONTENT, in
-# a tree of the real folders; a refusal must name NAMED (PATH by default).
+# a tree of the real folders and the real link graph (or GRAPH, when set, as
+# src/CMakeLists.txt); a refusal must name NAMED (PATH by default).
+real_graph="$(dirname "$0")/../../src/CMakeLists.txt"
+GRAPH=""
 expect() {
   local want=$1 path=$2 content=$3 named=${4:-$2} tree output status
   tree=$(mktemp -d)
   for f in platform shell input graphics vectors linalg calc app; do mkdir -p "$tree/src/$f"; done
+  if [ -n "$GRAPH" ]; then printf "%s\n" "$GRAPH" >"$tree/src/CMakeLists.txt"; else cp "$real_graph" "$tree/src/"; fi
   mkdir -p "$(dirname "$tree/src/$path")"
   printf '%s\n' "$content" >"$tree/src/$path"
   output=$(bash "$check" "$tree/src" 2>&1)
@@ -41,6 +45,40 @@ expect fail linalg/bad.cpp '#include "calc/quadratic.h"'
 expect fail graphics/bad.cpp '  #include "vectors/plane.h"'
 expect fail shell/bad.cpp '#include "../linalg/matrix_store.h"'
 expect fail extra/x.cpp '#include "shell/console.h"' extra
+# The graph decides: graphics does not reach input, linalg does not reach
+# graphics; a graph where graphics links to input lets it include from there,
+# and a link back up is a cycle.
+expect fail graphics/bad.cpp '#include "input/prompts.h"'
+expect fail linalg/bad.cpp '#include "graphics/plane_plot.h"'
+expect pass vectors/x.cpp '#include "platform/utf8.h"'
+GRAPH=$(sed 's/^zyrak_library(zyrak_graphics graphics zyrak_shell)/zyrak_library(zyrak_graphics graphics zyrak_input)/' "$real_graph")
+expect pass graphics/x.cpp '#include "input/prompts.h"'
+GRAPH=$(sed 's/^zyrak_library(zyrak_shell shell zyrak_platform)/zyrak_library(zyrak_shell shell zyrak_platform zyrak_linalg)/' "$real_graph")
+expect fail shell/x.h '#include "shell/console.h"' "CMakeLists.txt: shell links back to itself"
+GRAPH=$(printf "zyrak_library(zyrak_shell shell zyrak_nowhere)\n")
+expect fail shell/x.h '#include "shell/console.h"' CMakeLists.txt
+GRAPH=""
+
+# With --unused-links a link that no include uses is named.
+unused() {
+  local tree output status
+  tree=$(mktemp -d)
+  mkdir -p "$tree/src/shell" "$tree/src/platform"
+  printf "zyrak_library(zyrak_platform platform)\nzyrak_library(zyrak_shell shell zyrak_platform)\n" >"$tree/src/CMakeLists.txt"
+  printf "%s\n" "$1" >"$tree/src/shell/x.cpp"
+  output=$(bash "$check" --unused-links "$tree/src" 2>&1)
+  status=$?
+  rm -rf "$tree"
+  if [ "$2" = fail ] && { [ $status -eq 0 ] || [[ $output != *"shell links to platform"* ]]; }; then
+    echo "FAIL: the unused link shell -> platform was not named: $output"
+    failures=$((failures + 1))
+  elif [ "$2" = pass ] && [ $status -ne 0 ]; then
+    echo "FAIL: a used link was refused: $output"
+    failures=$((failures + 1))
+  fi
+}
+unused '#include "shell/console.h"' fail
+unused '#include "platform/utf8.h"' pass
 
 if [ $failures -gt 0 ]; then
   echo "$failures case(s) failed"

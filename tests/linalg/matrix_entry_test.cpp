@@ -75,32 +75,58 @@ TEST(MatrixEntry, ZeroLeavesAtOnceAndOtherKeysAreIgnored) {
   EXPECT_FALSE(StoreOf(t).AnyOccupied());
 }
 
-TEST(MatrixEntry, SizesOutsideOneToTwentyAreAskedAgain) {
-  ScreenTest t(MenuWith({}));
+struct SizeFieldsCase {
+  Language language;
+  int slotColumn;
+  std::string sizeHeading, rowsPrompt;
+  int rowsField;
+  std::string columnsPrompt;
+  int columnsField;
+  std::string fieldsHeading, label11;
+  int labelField;
+};
+
+class MatrixEntrySizes : public testing::TestWithParam<SizeFieldsCase> {};
+
+TEST_P(MatrixEntrySizes, OutsideOneToTwentyAreAskedAgain) {
+  const SizeFieldsCase& c = GetParam();
+  ScreenTest t(MenuWith({}), c.language);
   t.keys(kEntry + "c");
-  EXPECT_EQ(t.text(52, 10, 1), "C");
-  EXPECT_EQ(t.fg(52, 10), LightGreen);
+  EXPECT_EQ(t.text(c.slotColumn, 10, 1), "C");
+  EXPECT_EQ(t.fg(c.slotColumn, 10), LightGreen);
   EXPECT_TRUE(StoreOf(t).occupied(3)) << "marked as soon as the letter is taken";
-  EXPECT_EQ(t.text(1, 12, 25), "Matrix size (max. 20x20):");
+  EXPECT_EQ(t.text(1, 12, test::Cells(c.sizeHeading)), c.sizeHeading);
   EXPECT_EQ(t.fg(1, 12), LightCyan);
-  EXPECT_EQ(t.text(1, 13, 9), "Rows (m):");
-  EXPECT_EQ(t.cursorColumn(), 11);
+  EXPECT_EQ(t.text(1, 13, test::Cells(c.rowsPrompt)), c.rowsPrompt);
+  EXPECT_EQ(t.cursorColumn(), c.rowsField);
   for (const char* refused : {"0", "21", "x"}) {
     t.keys(std::string(refused) + "<enter>");
     EXPECT_EQ(t.cursorRow(), 13) << refused;
-    EXPECT_EQ(t.cursorColumn(), 11) << refused;
-    EXPECT_EQ(t.text(11, 13, 3), "   ") << refused;
+    EXPECT_EQ(t.cursorColumn(), c.rowsField) << refused;
+    EXPECT_EQ(t.text(c.rowsField, 13, 3), "   ") << refused;
   }
   t.keys("20<enter>");
-  EXPECT_EQ(t.text(1, 14, 12), "Columns (n):");
-  EXPECT_EQ(t.cursorColumn(), 14);
+  EXPECT_EQ(t.text(1, 14, test::Cells(c.columnsPrompt)), c.columnsPrompt);
+  EXPECT_EQ(t.cursorColumn(), c.columnsField);
   t.keys("21<enter>");
   EXPECT_EQ(t.cursorRow(), 14);
   t.keys("1<enter>");
-  EXPECT_EQ(t.text(1, 16, 40), "The matrix fields (min -9999, max 9999):");
+  EXPECT_EQ(t.text(1, 16, test::Cells(c.fieldsHeading)), c.fieldsHeading);
   EXPECT_EQ(StoreOf(t).slot(3).rows, 20);
   EXPECT_EQ(StoreOf(t).slot(3).columns, 1);
+  EXPECT_EQ(t.text(1, 17, test::Cells(c.label11)), c.label11);
+  EXPECT_EQ(t.cursorColumn(), c.labelField);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, MatrixEntrySizes,
+    testing::Values(SizeFieldsCase{Language::English, 52, "Matrix size (max. 20x20):", "Rows (m):", 11,
+                                   "Columns (n):", 14, "The matrix fields (min -9999, max 9999):", kLabel11,
+                                   22},
+                    SizeFieldsCase{Language::Danish, 54,
+                                   "Matricens størrelse (max. 20x20):", "Rækker (m):", 13, "Søjler (n):", 13,
+                                   "Matricens felter (min -9999, max 9999):", "Felt (n,m)=( 1, 1):", 21}),
+    [](const testing::TestParamInfo<SizeFieldsCase>& c) { return test::LanguageName(c.param.language); });
 
 TEST(MatrixEntry, FieldsComeColumnByColumnWithinTheValueRange) {
   ScreenTest t(MenuWith({}));
@@ -139,87 +165,169 @@ TEST(MatrixEntry, FieldsComeColumnByColumnWithinTheValueRange) {
   EXPECT_EQ(t.text(33, 2, 14), "LINEAR ALGEBRA");
 }
 
-TEST(MatrixEntry, DanishInputColumns) {
-  ScreenTest t(MenuWith({}), Language::Danish);
-  t.keys(kEntry + "a");
-  EXPECT_EQ(t.text(1, 13, 11), "Rækker (m):");
-  EXPECT_EQ(t.cursorColumn(), 13);
-  t.keys("1<enter>");
-  EXPECT_EQ(t.text(1, 14, 11), "Søjler (n):");
-  EXPECT_EQ(t.cursorColumn(), 13);
-  t.keys("1<enter>");
-  EXPECT_EQ(t.text(1, 17, 19), "Felt (n,m)=( 1, 1):");
-  EXPECT_EQ(t.cursorColumn(), 21);
-}
+// An occupied slot: see it as often as wanted, cancel, then overwrite. The
+// dialog as a whole, with its texts, colours and half-block shadow, is a
+// snapshot (text, then the colour runs).
+struct SlotInUseCase {
+  Language language;
+  std::string dialog;
+  int cursorColumn;
+  std::string ignored;  // the other language's cancel, and a key of no answer
+  std::string cancel;
+  int slotColumn;  // where the slot letter is typed
+  std::string rowsPrompt;
+};
 
-// An occupied slot: see it as often as wanted, cancel, then overwrite.
-TEST(MatrixEntry, OccupiedSlotAsksBeforeOverwriting) {
-  ScreenTest t(MenuWith({{1, test::FromRows({{1, 2}, {3, 4}})}}));
+class MatrixEntrySlotInUse : public testing::TestWithParam<SlotInUseCase> {};
+
+TEST_P(MatrixEntrySlotInUse, AsksBeforeOverwriting) {
+  const SlotInUseCase& c = GetParam();
+  ScreenTest t(MenuWith({{1, test::FromRows({{1, 2}, {3, 4}})}}), c.language);
   t.keys(kEntry + "a");
-  EXPECT_EQ(t.text(27, 19, 26), "The matrix is already used");
-  EXPECT_EQ(t.fg(27, 19), LightRed);
-  EXPECT_EQ(t.text(27, 21, 26), "Do you want to (C)ancel,  ");
-  EXPECT_EQ(t.text(27, 22, 26), "(S)ee the matrix or       ");
-  EXPECT_EQ(t.text(27, 23, 26), "(O)verwrite?              ");
-  EXPECT_EQ(t.fg(27, 21), Yellow);
-  EXPECT_EQ(t.bg(52, 23), Cyan);
-  EXPECT_EQ(t.bg(53, 22), Black);
-  EXPECT_EQ(t.bg(54, 23), Black);
-  EXPECT_EQ(t.bg(29, 24), Black);
-  EXPECT_EQ(t.bg(54, 24), Black);
-  EXPECT_EQ(t.bg(28, 24), Blue);
-  EXPECT_EQ(t.cursorColumn(), 54);
+  EXPECT_EQ(test::Snapshot(t), c.dialog);
+  EXPECT_EQ(t.cursorColumn(), c.cursorColumn);
   EXPECT_EQ(t.cursorRow(), 22);
   const std::string dialog = t.screenText();
 
   for (int time = 0; time < 2; ++time) {
-    t.keys("s");
+    t.keys("s");  // the same key sees the matrix in both languages
     EXPECT_EQ(t.text(36, 1, 8), "Matrix A");
     EXPECT_EQ(t.row(2).substr(0, 17), "    1.00     2.00");
     EXPECT_EQ(t.row(3).substr(0, 17), "    3.00     4.00");
     t.keys("x");
     EXPECT_EQ(t.screenText(), dialog);
-    EXPECT_EQ(t.cursorColumn(), 54);
+    EXPECT_EQ(t.cursorColumn(), c.cursorColumn);
     EXPECT_EQ(t.cursorRow(), 22);
   }
-  t.keys("zc");  // cancel: the screen starts again
+  t.keys(c.ignored);
+  EXPECT_EQ(t.screenText(), dialog);
+  t.keys(c.cancel);  // cancel: the screen starts again
   EXPECT_EQ(t.text(1, 19, 60), std::string(60, ' '));
-  EXPECT_EQ(t.text(52, 10, 1), " ");
+  EXPECT_EQ(t.text(c.slotColumn, 10, 1), " ");
 
   t.keys("ao");
   EXPECT_EQ(t.text(1, 19, 60), std::string(60, ' '));
   EXPECT_EQ(t.text(1, 24, 60), std::string(60, ' '));
   EXPECT_EQ(t.bg(29, 24), Blue);
-  EXPECT_EQ(t.text(1, 13, 9), "Rows (m):");
+  EXPECT_EQ(t.text(1, 13, test::Cells(c.rowsPrompt)), c.rowsPrompt);
   t.keys("1<enter>1<enter>7<enter>");
   EXPECT_EQ(StoreOf(t).slot(1).rows, 1);
   EXPECT_EQ(StoreOf(t).slot(1).columns, 1);
   EXPECT_EQ(StoreOf(t).slot(1).at(1, 1), 7);
 }
 
-TEST(MatrixEntry, DanishSlotInUseDialog) {
-  ScreenTest t(MenuWith({{1, test::FromRows({{1}})}}), Language::Danish);
-  t.keys(kEntry + "a");
-  EXPECT_EQ(t.text(27, 19, 27), "Matricen er allerede i brug");
-  EXPECT_EQ(t.text(30, 21, 19), "Vil du (A)fbryde,  ");
-  EXPECT_EQ(t.text(30, 23, 19), "(O)verskrive?      ");
-  EXPECT_EQ(t.bg(48, 22), Cyan);
-  EXPECT_EQ(t.bg(49, 22), Black);
-  EXPECT_EQ(t.bg(50, 23), Black);
-  EXPECT_EQ(t.bg(32, 24), Black);
-  EXPECT_EQ(t.bg(50, 24), Black);
-  EXPECT_EQ(t.bg(51, 24), Blue);
-  EXPECT_EQ(t.cursorColumn(), 50);
-  t.keys("c");  // the English cancel key is not an answer here
-  EXPECT_EQ(t.text(27, 19, 27), "Matricen er allerede i brug");
-  const std::string dialog = t.screenText();
-  t.keys("s");  // the same key sees the matrix in Danish
-  EXPECT_EQ(t.text(36, 1, 8), "Matrix A");
-  t.keys("x");
-  EXPECT_EQ(t.screenText(), dialog);
-  t.keys("A");
-  EXPECT_EQ(t.text(27, 19, 27), std::string(27, ' '));
-}
+INSTANTIATE_TEST_SUITE_P(
+    BothLanguages, MatrixEntrySlotInUse,
+    testing::Values(
+        SlotInUseCase{Language::English,
+                      R"(────────────────────────────────────────────────────────────────────────────────
+                                ENTER MATRIXES
+────────────────────────────────────────────────────────────────────────────────
+     Type in the matrixes you wish to work with. Up to 19 matrixes can be
+    saved under the names A,B,..,S. The Matrixes must max. be 20x20 fields.
+
+
+Unused memory fields: B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S
+
+Which memory field do you wish to use (0 cancels): A
+
+
+
+
+
+
+
+
+                          The matrix is already used
+
+                          Do you want to (C)ancel,
+                          (S)ee the matrix or
+                          (O)verwrite?
+
+
+colours:
+1: 1-80 4/1
+2: 1-32 0/1, 33-46 F/1, 47-80 0/1
+3: 1-80 4/1
+4: 1-5 0/1, 6-73 E/1, 74-80 0/1
+5: 1-4 0/1, 5-75 E/1, 76-80 0/1
+6: 1-80 0/1
+7: 1-80 0/1
+8: 1-22 2/1, 23-58 3/1, 59-80 0/1
+9: 1-80 0/1
+10: 1-51 7/1, 52-52 A/1, 53-80 0/1
+11: 1-80 0/1
+12: 1-80 0/1
+13: 1-80 0/1
+14: 1-80 0/1
+15: 1-80 0/1
+16: 1-80 0/1
+17: 1-80 0/1
+18: 1-80 0/1
+19: 1-26 0/1, 27-52 C/1, 53-80 0/1
+20: 1-80 0/1
+21: 1-26 0/1, 27-52 E/3, 53-80 0/1
+22: 1-26 0/1, 27-52 E/3, 53-54 0/0, 55-80 0/1
+23: 1-26 0/1, 27-52 E/3, 53-54 0/0, 55-80 0/1
+24: 1-28 0/1, 29-54 0/0, 55-80 0/1
+25: 1-80 0/1
+)",
+                      54, "zA", "c", 52, "Rows (m):"},
+        SlotInUseCase{Language::Danish,
+                      R"(────────────────────────────────────────────────────────────────────────────────
+                               INDTAST MATRICER
+────────────────────────────────────────────────────────────────────────────────
+    Indtast de matricer du ønsker at arbejde med. Der kan lagres op til 19
+     matricer under navnene A,B,..,S. Matricer må max. være 20x20 felter.
+
+
+Ubrugte lagerfelter: B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S
+
+Hvilket lagerfelt ønsker du at benytte (0 afbryder): A
+
+
+
+
+
+
+
+
+                          Matricen er allerede i brug
+
+                             Vil du (A)fbryde,
+                             (S)e matricen eller
+                             (O)verskrive?
+
+
+colours:
+1: 1-80 4/1
+2: 1-31 0/1, 32-47 F/1, 48-80 0/1
+3: 1-80 4/1
+4: 1-4 0/1, 5-74 E/1, 75-80 0/1
+5: 1-5 0/1, 6-73 E/1, 74-80 0/1
+6: 1-80 0/1
+7: 1-80 0/1
+8: 1-21 2/1, 22-57 3/1, 58-80 0/1
+9: 1-80 0/1
+10: 1-53 7/1, 54-54 A/1, 55-80 0/1
+11: 1-80 0/1
+12: 1-80 0/1
+13: 1-80 0/1
+14: 1-80 0/1
+15: 1-80 0/1
+16: 1-80 0/1
+17: 1-80 0/1
+18: 1-80 0/1
+19: 1-26 0/1, 27-53 C/1, 54-80 0/1
+20: 1-80 0/1
+21: 1-29 0/1, 30-48 E/3, 49-80 0/1
+22: 1-29 0/1, 30-48 E/3, 49-50 0/0, 51-80 0/1
+23: 1-29 0/1, 30-48 E/3, 49-50 0/0, 51-80 0/1
+24: 1-31 0/1, 32-50 0/0, 51-80 0/1
+25: 1-80 0/1
+)",
+                      50, "zc", "A", 54, "Rækker (m):"}),
+    [](const testing::TestParamInfo<SlotInUseCase>& c) { return test::LanguageName(c.param.language); });
 
 }  // namespace
 }  // namespace zyrak
