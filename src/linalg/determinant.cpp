@@ -4,20 +4,22 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/extended.h"
+
 namespace zyrak {
 namespace {
 
 // M(c1,r1) * M(c2,r2) - M(c1,r2) * M(c2,r1) in extended precision.
 double TwoByTwo(const Matrix& m, int c1, int c2, int r1, int r2) {
-  const long double value = static_cast<long double>(m.at(c1, r1)) * m.at(c2, r2) -
-                            static_cast<long double>(m.at(c1, r2)) * m.at(c2, r1);
+  const Extended value =
+      static_cast<Extended>(m.at(c1, r1)) * m.at(c2, r2) - static_cast<Extended>(m.at(c1, r2)) * m.at(c2, r1);
   return static_cast<double>(value);
 }
 
 // One term added to the running sum: (sign * element) * sub-determinant in
 // extended precision, the sum stored as a double.
 double AddTerm(double sum, double sign, double element, double sub) {
-  return static_cast<double>(sum + static_cast<long double>(sign * element) * sub);
+  return static_cast<double>(sum + static_cast<Extended>(sign * element) * sub);
 }
 
 // Calls visit(rows) for every set of k rows out of `order` (bit r-1 for
