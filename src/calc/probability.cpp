@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace zyrak {
 namespace {
@@ -34,7 +35,8 @@ void ProbabilitySums::Add(double value, double percent) {
 
 Moments MomentsOf(const ProbabilitySums& sums) {
   if (!isfinite(sums.mean) || !isfinite(sums.meanOfSquares))
-    return {sums.mean, HUGE_VALL, HUGE_VALL};  // a sum overflowed: no variance to show
+    return {sums.mean, std::numeric_limits<Extended>::infinity(),
+            std::numeric_limits<Extended>::infinity()};  // a sum overflowed: no variance to show
   const Extended variance = sums.meanOfSquares - Extended{sums.mean} * sums.mean;
   if (variance >= 0) return {sums.mean, variance, sqrt(variance)};
   if (-variance <= RoundingAllowance(sums)) return {sums.mean, 0, 0};

@@ -53,12 +53,16 @@ double Determinant(const Matrix& matrix) {
 
 double CofactorDeterminant(const Matrix& work, int order) {
   if (order == 2) return TwoByTwo(work, 1, 2, 1, 2);
-  // values[rows]: the expansion of the sub-matrix made of the free rows `rows`
-  // and, with k of them, the last k columns, where the recursion would use
-  // them. Sets of k rows need only those of k - 1, so going up in k works
-  // each one out once, whether the recursion reaches it or not; an unreached
-  // one never feeds a reached one.
+    // values[rows]: the expansion of the sub-matrix made of the free rows `rows`
+    // and, with k of them, the last k columns, where the recursion would use
+    // them. Sets of k rows need only those of k - 1, so going up in k works
+    // each one out once, whether the recursion reaches it or not; an unreached
+    // one never feeds a reached one.
+#ifdef __cpp_lib_smart_ptr_for_overwrite
   const auto values = std::make_unique_for_overwrite<double[]>(size_t{1} << order);
+#else  // the same, for a C++ library without it (WebAssembly's)
+  const std::unique_ptr<double[]> values(new double[size_t{1} << order]);
+#endif
   ForEachRowSet(order, 2, [&](uint32_t rows) {
     const int r1 = std::countr_zero(rows) + 1;
     const int r2 = std::countr_zero(rows & (rows - 1)) + 1;
