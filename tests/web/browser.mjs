@@ -112,9 +112,13 @@ class Browser {
   }
 
   async close() {
-    this.child.kill();
-    await new Promise((resolve) => this.child.exitCode !== null ? resolve() : this.child.on("exit", resolve));
-    rmSync(this.profile, { recursive: true, force: true });
+    const ended = new Promise((resolve) => this.child.exitCode !== null ? resolve() : this.child.on("exit", resolve));
+    this.session = undefined;
+    this.send("Browser.close").catch(() => {});
+    const timer = setTimeout(() => this.child.kill(), 5000);
+    await ended;
+    clearTimeout(timer);
+    rmSync(this.profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 100 });
   }
 }
 

@@ -11,39 +11,34 @@ namespace {
 // go into a queue, which also wakes the program's wait. Alt+Enter toggles
 // full screen; the keys the program reads are kept from the browser, the
 // browser's own shortcuts (Ctrl, the Meta key, F11, F12) are not.
+// clang-format off
 EM_JS(void, StartPage, (), {
-  const page = {events : [], wake : null};
+  const page = {events: [], wake: null};
   Module.zyrakPage = page;
-  const push = (event) = > {
+  function push(event) {
     page.events.push(event);
     if (page.wake) page.wake();
-  };
-  const keyEvent = (type, e) =
-      > ({
-          type : type,
-          key : e.key || "",
-          code : e.code || "",
-          flags : (e.repeat ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0)
-        });
-  window.addEventListener(
-      "keydown", (e) = > {
-        if (e.isComposing) return;
-        if (e.key == "Enter" && e.altKey) {
-          e.preventDefault();
-          if (!e.repeat) {
-            if (document.fullscreenElement)
-              document.exitFullscreen();
-            else if (document.documentElement.requestFullscreen)
-              document.documentElement.requestFullscreen();
-          }
-          return;
-        }
-        if (!(e.ctrlKey && !e.altKey) && !e.metaKey && e.key != "F11" && e.key != "F12") e.preventDefault();
-        push(keyEvent(1, e));
-      });
-  window.addEventListener("keyup", (e) = > push(keyEvent(2, e)));
-  window.addEventListener("blur", () = > push({type : 3}));
-  window.addEventListener("resize", () = > push({type : 4}));
+  }
+  function keyEvent(type, e) {
+    return {type: type, key: e.key || "", code: e.code || "",
+            flags: (e.repeat ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0)};
+  }
+  window.addEventListener("keydown", function (e) {
+    if (e.isComposing) return;
+    if (e.key == "Enter" && e.altKey) {
+      e.preventDefault();
+      if (!e.repeat) {
+        if (document.fullscreenElement) document.exitFullscreen();
+        else if (document.documentElement.requestFullscreen) document.documentElement.requestFullscreen();
+      }
+      return;
+    }
+    if (!(e.ctrlKey && !e.altKey) && !e.metaKey && e.key != "F11" && e.key != "F12") e.preventDefault();
+    push(keyEvent(1, e));
+  });
+  window.addEventListener("keyup", function (e) { push(keyEvent(2, e)); });
+  window.addEventListener("blur", function () { push({type: 3}); });
+  window.addEventListener("resize", function () { push({type: 4}); });
 });
 
 // The next queued event: 0 none, 1 keydown, 2 keyup (both with key, code
@@ -61,16 +56,16 @@ EM_JS(int, NextPageEvent, (char* key, int keySize, char* code, int codeSize, int
 });
 
 // Hands control to the browser until an event comes or `ms` have passed
-// (-1: no limit).
+// (-1: no limit; 0: only for a moment, events queued or not).
 EM_ASYNC_JS(void, WaitForPage, (int ms), {
   const page = Module.zyrakPage;
-  await new Promise((resolve) = > {
+  await new Promise(function (resolve) {
     if (page.events.length > 0 && ms != 0) {
       resolve();
       return;
     }
     let timer = null;
-    page.wake = () = > {
+    page.wake = function () {
       page.wake = null;
       if (timer != null) clearTimeout(timer);
       resolve();
@@ -101,6 +96,7 @@ EM_JS(void, PutFrame, (const uint8_t* rgba, int width, int height), {
   canvas.style.width = (width * fit / ratio) + "px";
   canvas.style.height = (height * fit / ratio) + "px";
 });
+// clang-format on
 
 // A computation that asks for keys lets the page's events in this often.
 constexpr uint64_t kYieldEveryMs = 50;
