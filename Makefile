@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 
 .PHONY: deps deps-tests deps-web program build run test format-check test-release test-asan monkey fuzz \
-  bench package package-check install clean web serve-web test-web
+  bench package package-check install clean web serve-web test-web web-timings
 
 deps:
 	@scripts/install-deps.sh
@@ -77,6 +77,11 @@ serve-web: web
 # The page in headless chromium, against the window's reference pixels.
 test-web: deps-tests web build
 	node tests/web/browser_test.mjs $(WEB) $(BUILD)/zyrak_window_reference
+
+# The page's computations timed in chromium and node (bench/web_timings.cpp).
+web-timings: web
+	cmake --build --preset web -j$(JOBS) --target zyrak_web_timings
+	node tests/web/timings.mjs build-web/src
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done

@@ -43,3 +43,10 @@ add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/index.html ${ZYRAK_WEB_DIR}/ZYRAK.HLP
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${ZYRAK_HELP_FILE} VERBATIM)
 add_custom_target(zyrak_web_files ALL DEPENDS ${ZYRAK_WEB_DIR}/index.html ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf)
 add_dependencies(zyrak_web zyrak_web_files)
+
+# The computations timed as the page runs them, in chromium and node (not
+# part of the page's folder; make web-timings runs it).
+add_executable(zyrak_web_timings EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web_timings.cpp
+  ${CMAKE_SOURCE_DIR}/bench/web_timings_frame.cpp)
+target_link_libraries(zyrak_web_timings PRIVATE zyrak_app)
+target_link_options(zyrak_web_timings PRIVATE -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1)

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "shell/extended.h"
+#include "shell/extended_sum.h"
 
 namespace zyrak {
 namespace {
@@ -17,9 +18,14 @@ double TwoByTwo(const Matrix& m, int c1, int c2, int r1, int r2) {
 }
 
 // One term added to the running sum: (sign * element) * sub-determinant in
-// extended precision, the sum stored as a double.
+// extended precision, the sum stored as a double. Where Extended is done in
+// software, the same bits come from integer arithmetic, far faster.
 double AddTerm(double sum, double sign, double element, double sub) {
+#if ZYRAK_EXTENDED_IS_LONG_DOUBLE
   return static_cast<double>(sum + static_cast<Extended>(sign * element) * sub);
+#else
+  return ExtendedProductSum(sum, sign * element, sub);
+#endif
 }
 
 // Calls visit(rows) for every set of k rows out of `order` (bit r-1 for

@@ -13,13 +13,14 @@ const kTypes = {
   ".wasm": "application/wasm",
 };
 
-// Serves `folder` on a free port of 127.0.0.1; resolves to {url, close}.
-export function serveFolder(folder) {
+// Serves `folder` on a free port of 127.0.0.1, and `pages` (path: text)
+// beside it; resolves to {url, close}.
+export function serveFolder(folder, pages = {}) {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, "http://x").pathname));
     const file = join(folder, path.endsWith("/") ? path + "index.html" : path);
     try {
-      const body = readFileSync(file);
+      const body = pages[path] !== undefined ? Buffer.from(pages[path]) : readFileSync(file);
       response.writeHead(200, { "Content-Type": kTypes[extname(file)] || "application/octet-stream" });
       response.end(body);
     } catch {
