@@ -36,15 +36,15 @@ export function serveFolder(folder, pages = {}) {
 
 export const kChromium = "/usr/bin/chromium";
 
-// Starts chromium with a page of `width` x `height` CSS pixels; resolves to
-// a Browser.
-export async function launch(width, height) {
+// Starts chromium with a page of `width` x `height` CSS pixels (and `extra`
+// arguments); resolves to a Browser.
+export async function launch(width, height, extra = []) {
   const profile = mkdtempSync(join(tmpdir(), "zyrak-chromium-"));
   const args = [
     "--headless", "--disable-gpu", "--no-first-run", "--disable-background-networking",
     "--disable-component-update", "--disable-sync", "--disable-extensions", "--mute-audio",
     "--force-device-scale-factor=1", `--window-size=${width},${height}`, `--user-data-dir=${profile}`,
-    "--remote-debugging-pipe", "about:blank",
+    "--remote-debugging-pipe", ...extra, "about:blank",
   ];
   // Chromium's sandbox does not run as root.
   if (process.getuid?.() === 0) args.unshift("--no-sandbox");

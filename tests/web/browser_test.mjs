@@ -4,7 +4,8 @@
 // menu, the English main menu, a help window, the plane plot, the text
 // screen after it, the wire frame); held ArrowRight turns the wire frame
 // and its keyup stops it; a quadratic equation and an area print their
-// exact results, read from the program's console model.
+// exact results, read from the program's console model. A browser without
+// WebAssembly gets a note in both languages.
 //   node browser_test.mjs WEB-FOLDER ZYRAK-WINDOW-REFERENCE
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -163,6 +164,20 @@ try {
   await typeKeys(browser, "<up><up><up><up><enter><enter>123456789.123<enter>987654321.987<enter>");
   await expectRow(9, "Area: 121932631355968596.0000000");
   if (errors.length) fail("the page reported: " + errors.join("; "));
+
+  // A browser without WebAssembly gets the page's note in both languages.
+  await browser.send("Page.addScriptToEvaluateOnNewDocument", { source: "delete window.WebAssembly;" });
+  await browser.send("Page.navigate", { url: server.url });
+  const deadline = Date.now() + 10000;
+  let note = null;
+  while (Date.now() < deadline && note === null) {
+    note = await browser.evaluate(
+      "document.getElementById('unavailable') && !document.getElementById('unavailable').hidden ? " +
+      "document.getElementById('unavailable').innerText : null").catch(() => null);
+    if (note === null) await sleep(100);
+  }
+  if (note === null || !note.includes("WebAssembly") || !note.includes("denne browser"))
+    fail(`without WebAssembly the page shows no note in both languages: ${note}`);
 } finally {
   await browser.close();
   server.close();
