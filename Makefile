@@ -8,7 +8,7 @@ JOBS ?= $(shell nproc)
 BUILD := build
 
 .PHONY: deps deps-tests deps-web program build run test format-check test-release test-asan monkey fuzz \
-  bench package package-check install clean web serve-web test-web web-timings
+  bench package package-check install clean web serve-web test-web web-timings test-web-units
 
 deps:
 	@scripts/install-deps.sh
@@ -77,6 +77,12 @@ serve-web: web
 # The page in headless chromium, against the window's reference pixels.
 test-web: deps-tests web build
 	node tests/web/browser_test.mjs $(WEB) $(BUILD)/zyrak_window_reference
+
+# The maths' unit tables built for WebAssembly and run under node (about a
+# minute to build and 40 s to run, so not part of make test).
+test-web-units: web
+	cmake --build --preset web -j$(JOBS) --target zyrak_web_unit_tests
+	cd build-web/tests-web && node zyrak_web_unit_tests.js --gtest_brief=1
 
 # The page's computations timed in chromium and node (bench/web_timings.cpp).
 web-timings: web

@@ -50,3 +50,8 @@ add_executable(zyrak_web_timings EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web_
   ${CMAKE_SOURCE_DIR}/bench/web_timings_frame.cpp)
 target_link_libraries(zyrak_web_timings PRIVATE zyrak_app)
 target_link_options(zyrak_web_timings PRIVATE -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1)
+
+# The maths' unit tables for WebAssembly (tests/web/CMakeLists.txt).
+if(EXISTS /usr/src/googletest/CMakeLists.txt)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/web ${CMAKE_BINARY_DIR}/tests-web)
+endif()
