@@ -7,14 +7,17 @@
 JOBS ?= $(shell nproc)
 BUILD := build
 
-.PHONY: deps deps-tests program build run test format-check test-release test-asan monkey fuzz \
-  bench package package-check install clean
+.PHONY: deps deps-tests deps-web program build run test format-check test-release test-asan monkey fuzz \
+  bench package package-check install clean web serve-web test-web web-timings test-web-units
 
 deps:
 	@scripts/install-deps.sh
 
 deps-tests:
 	@scripts/install-deps.sh --tests
+
+deps-web:
+	@scripts/install-deps.sh --web
 
 # The program alone (and its manual pages), without the tests.
 program: deps
@@ -30,7 +33,7 @@ build: deps-tests
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
 
-test: format-check test-release test-asan monkey fuzz package-check
+test: format-check test-release test-asan monkey fuzz package-check test-web
 
 # Every tracked C++ file as the root .clang-format has it.
 format-check: deps-tests
@@ -58,6 +61,34 @@ monkey: test-asan
 fuzz: deps-tests
 	fuzz/run.sh 20
 
+# The program as a web page: static files in $(WEB)/ for any web server
+# (built with Debian's emscripten; the help file is the native build's).
+WEB := build-web/zyrak-web
+WEB_PORT ?= 8000
+web: deps-web program
+	cmake --preset web
+	cmake --build --preset web -j$(JOBS)
+	@echo "The web page is in $(WEB)/"
+
+serve-web: web
+	@echo "Serving $(WEB)/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
+	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) $(WEB_PORT)
+
+# The page in headless chromium, against the window's reference pixels.
+test-web: deps-tests web build
+	node tests/web/browser_test.mjs $(WEB) $(BUILD)/zyrak_window_reference
+
+# The maths' unit tables built for WebAssembly and run under node (about a
+# minute to build and 40 s to run, so not part of make test).
+test-web-units: web
+	cmake --build --preset web -j$(JOBS) --target zyrak_web_unit_tests
+	cd build-web/tests-web && node zyrak_web_unit_tests.js --gtest_brief=1
+
+# The page's computations timed in chromium and node (bench/web_timings.cpp).
+web-timings: web
+	cmake --build --preset web -j$(JOBS) --target zyrak_web_timings
+	node tests/web/timings.mjs build-web/src
+
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
@@ -75,4 +106,4 @@ install: program
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf build build-asan build-debug build-fuzz
+	rm -rf build build-asan build-debug build-fuzz build-web

@@ -2,23 +2,11 @@
 // and the plain recursion (order! calls) beside it for comparison.
 #include <benchmark/benchmark.h>
 
-#include <random>
-
+#include "bench_inputs.h"
 #include "linalg/determinant.h"
 
 namespace zyrak {
 namespace {
-
-// Non-zero values with fractional parts, as typed into the entry screen.
-Matrix DenseMatrix(int order) {
-  std::mt19937_64 random(order);
-  std::uniform_real_distribution<double> value(1, 9999);
-  Matrix m;
-  m.columns = m.rows = static_cast<uint8_t>(order);
-  for (int j = 1; j <= order; ++j)
-    for (int i = 1; i <= order; ++i) m.at(j, i) = (random() % 2 ? 1 : -1) * value(random);
-  return m;
-}
 
 void BM_CofactorDeterminant(benchmark::State& state) {
   const Matrix m = DenseMatrix(static_cast<int>(state.range(0)));

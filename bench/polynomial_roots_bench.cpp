@@ -3,24 +3,12 @@
 // search with the literal evaluation at every point of every window.
 #include <benchmark/benchmark.h>
 
+#include "bench_inputs.h"
 #include "calc/literal_root_search.h"
 #include "calc/polynomial.h"
 
 namespace zyrak {
 namespace {
-
-// (x - r1)...(x - r20), the roots about 0.5 apart in [-5, 5] and off the grid.
-Polynomial TwentyRoots() {
-  Polynomial p;
-  p.degree = 20;
-  p.coefficients[0] = 1;
-  for (int k = 0; k < 20; ++k) {
-    const double root = -4.77 + 0.5 * k + 0.013 * (k % 3);
-    for (int j = k + 1; j >= 0; --j)
-      p.coefficients[j] = (j > 0 ? p.coefficients[j - 1] : 0) - root * p.coefficients[j];
-  }
-  return p;
-}
 
 // The whole search over [-5, 5], with the fast or the literal evaluation.
 template <RootSearch (*search)(const Polynomial&, double, double)>

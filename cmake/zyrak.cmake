@@ -3,10 +3,17 @@ set(ZYRAK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 
 # One static library per source folder; every .cpp in the folder (and its
 # subfolders) belongs to it, so adding a file needs no CMake edit. Files
-# named *_sdl.cpp need SDL2 and go into a library of their own instead.
+# named *_sdl.cpp need SDL2 and go into a library of their own instead;
+# files named *_web.cpp belong to the web page alone (cmake/web.cmake), which
+# has no terminal (ZYRAK_LEFT_OUT).
+if(EMSCRIPTEN)
+  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|/platform/terminal/")
+else()
+  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|_web\\.cpp$")
+endif()
 function(zyrak_library name folder)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
-  list(FILTER sources EXCLUDE REGEX "_sdl\\.cpp$")
+  list(FILTER sources EXCLUDE REGEX "${ZYRAK_LEFT_OUT}")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${ZYRAK_GENERATED_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: what building and running
 # the program need, and with --tests also what the tests, the benchmarks,
-# the fuzzers and the package check add. Uses sudo when not root.
+# the fuzzers and the package check add, with --web what the web page
+# adds. Uses sudo when not root.
 set -euo pipefail
 
 # Building and running: the compiler, CMake, pkg-config and the libraries
@@ -13,26 +14,35 @@ program=(
   libsdl2-dev console-setup-linux
 )
 
+# The web page (make web, make serve-web): emscripten, with acorn for its
+# JavaScript optimiser; Boost's extended float; python3 to serve the folder.
+web=(
+  emscripten node-acorn libboost-dev python3
+)
+
 # The tests: GoogleTest, Google Benchmark, Boost (the tests' reference
 # arithmetic), clang with its sanitizer runtime and clang-format; tmux, and
 # xterm under Xvfb with the fonts that have the box-drawing and block
 # characters, and openbox for the window's full screen; python3 for the
 # pseudo-terminal tests; the terminfo entries of more terminals; the tools
-# that build and check the Debian package and its manual pages.
+# that build and check the Debian package and its manual pages; the web page
+# and chromium to run it headless.
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
   clang libclang-rt-14-dev clang-format
   tmux xvfb xterm xdotool imagemagick fonts-dejavu-core xfonts-base ncurses-term python3 openbox
   dpkg-dev fakeroot file lintian desktop-file-utils groff man-db
+  "${web[@]}" chromium
 )
 
 wanted=("${program[@]}")
 case "${1:-}" in
   "") ;;
   --tests) wanted+=("${tests[@]}") ;;
+  --web) wanted+=("${web[@]}") ;;
   --list) printf '%s\n' "${program[@]}"; exit 0 ;;
   --list-tests) printf '%s\n' "${program[@]}" "${tests[@]}"; exit 0 ;;
-  *) echo "Usage: $0 [--tests | --list | --list-tests]" >&2; exit 2 ;;
+  *) echo "Usage: $0 [--tests | --web | --list | --list-tests]" >&2; exit 2 ;;
 esac
 
 missing=()

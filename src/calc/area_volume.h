@@ -11,11 +11,11 @@ namespace zyrak {
 
 // The extended values nearest the exact ones (the literals carry more digits
 // than an extended value holds, so the compiler rounds them once, correctly).
-inline constexpr Extended kPi = 3.14159265358979323846264338328L;
-inline constexpr Extended kTwoPi = 6.28318530717958647692528676656L;
-inline constexpr Extended kFourPi = 12.5663706143591729538505735331L;
-inline constexpr Extended kFourThirdsPi = 4.18879020478639098461685784437L;
-inline constexpr Extended kThirdPi = 1.04719755119659774615421446109L;
+inline const Extended kPi = Extended{3.14159265358979323846264338328L};
+inline const Extended kTwoPi = Extended{6.28318530717958647692528676656L};
+inline const Extended kFourPi = Extended{12.5663706143591729538505735331L};
+inline const Extended kFourThirdsPi = Extended{4.18879020478639098461685784437L};
+inline const Extended kThirdPi = Extended{1.04719755119659774615421446109L};
 
 Extended ParallelogramArea(double height, double baseline);
 Extended CircleArea(double radius);

@@ -6,14 +6,16 @@
 #include <cstdlib>
 #include <vector>
 
+#include "shell/extended.h"
+
 namespace zyrak {
 namespace {
 
 // Extended-precision operations whose result is stored as a double.
-double Add(double a, double b) { return static_cast<double>(static_cast<long double>(a) + b); }
-double Sub(double a, long double b) { return static_cast<double>(a - b); }
-double AddLong(double a, long double b) { return static_cast<double>(a + b); }
-double Mul(double a, double b) { return static_cast<double>(static_cast<long double>(a) * b); }
+double Add(double a, double b) { return static_cast<double>(static_cast<Extended>(a) + b); }
+double Sub(double a, Extended b) { return static_cast<double>(a - b); }
+double AddLong(double a, Extended b) { return static_cast<double>(a + b); }
+double Mul(double a, double b) { return static_cast<double>(static_cast<Extended>(a) * b); }
 
 bool OppositeSigns(double value, double previous) {
   return (value < 0 && previous > 0) || (value > 0 && previous < 0);
@@ -38,20 +40,19 @@ bool NextGridPoint(double& x, double step, double end) {
 // Returns how many points (at most `most`, none beyond `limit`) one stride
 // covers, and moves x there; 0 when the next point must be found singly.
 size_t Stride(double& x, double step, double limit, size_t most) {
-  if (!std::isnormal(x) || most < 2) return 0;
-  const int e = std::ilogb(x);
-  const long double sum = static_cast<long double>(x) + step;
+  if (!isnormal(x) || most < 2) return 0;
+  const int e = ilogb(x);
+  const Extended sum = static_cast<Extended>(x) + step;
   const double next = static_cast<double>(sum);
-  if (!(next > x && next <= limit) || std::ilogb(next) != e || std::signbit(next) != std::signbit(x))
-    return 0;
-  const long double halfUnits = std::ldexp(sum - x, 53 - e);  // exact
-  if (halfUnits == std::floor(halfUnits) && std::fmod(halfUnits, 2.0L) != 0) return 0;
-  const long double d = static_cast<long double>(next) - x;
+  if (!(next > x && next <= limit) || ilogb(next) != e || signbit(next) != signbit(x)) return 0;
+  const Extended halfUnits = ldexp(sum - x, 53 - e);  // exact
+  if (halfUnits == floor(halfUnits) && fmod(halfUnits, Extended{2.0L}) != 0) return 0;
+  const Extended d = static_cast<Extended>(next) - x;
   // The last point and the sum after it keep inside the binade.
-  const long double edge = x > 0 ? std::ldexp(1.0L, e + 1) : -std::ldexp(1.0L, e);
-  const long double inBinade = std::floor((edge - step - x) / d) - 1;
-  const long double belowLimit = std::floor((static_cast<long double>(limit) - x) / d) - 1;
-  const long double k = std::min({inBinade, belowLimit, static_cast<long double>(most)});
+  const Extended edge = x > 0 ? ldexp(Extended{1.0L}, e + 1) : -ldexp(Extended{1.0L}, e);
+  const Extended inBinade = floor((edge - step - x) / d) - 1;
+  const Extended belowLimit = floor((static_cast<Extended>(limit) - x) / d) - 1;
+  const Extended k = std::min({inBinade, belowLimit, static_cast<Extended>(most)});
   if (!(k >= 2)) return 0;
   x = static_cast<double>(x + k * d);  // a multiple of the unit inside the binade: exact
   return static_cast<size_t>(k);
@@ -86,12 +87,12 @@ class Searcher {
   RootSearch Run(double start, double end) {
     CoarseScan(start, end);
     for (int pass = 0; pass < 4; ++pass) {
-      step_ = static_cast<double>(static_cast<long double>(step_) / 10);
-      halfStep_ = static_cast<double>(static_cast<long double>(step_) / 2);
+      step_ = static_cast<double>(static_cast<Extended>(step_) / 10);
+      halfStep_ = static_cast<double>(static_cast<Extended>(step_) / 2);
       for (int i = 0; i < search_.rootCount; ++i) {
         if (search_.exact[i]) continue;
-        const double windowStart = Sub(search_.roots[i], 0.1L);
-        const double windowEnd = AddLong(search_.roots[i], 0.1L);
+        const double windowStart = Sub(search_.roots[i], Extended{0.1L});
+        const double windowEnd = AddLong(search_.roots[i], Extended{0.1L});
         if (fast_ && GridIsFine(windowStart, windowEnd))
           RefineOutward(i, windowStart, windowEnd);
         else
@@ -115,8 +116,8 @@ class Searcher {
   }
 
   void CoarseScan(double start, double end) {
-    step_ = static_cast<double>(0.1L);
-    halfStep_ = static_cast<double>(0.05L);
+    step_ = static_cast<double>(Extended{0.1L});
+    halfStep_ = static_cast<double>(Extended{0.05L});
     double x = start;
     double previous = evaluate_(polynomial_, x);
     if (previous == 0 && !Record(x, true)) return;
@@ -186,8 +187,8 @@ class Searcher {
     return grid_.size() > n;
   }
 
-  static long double Distance(double position, double estimate) {
-    return std::abs(static_cast<long double>(position) - estimate);
+  static Extended Distance(double position, double estimate) {
+    return abs(static_cast<Extended>(position) - estimate);
   }
 
   void RefineWholeWindow(int i, double windowStart, double windowEnd) {
@@ -196,10 +197,10 @@ class Searcher {
     }
     const double estimate = search_.roots[i];
     int best = -1;
-    long double bestDistance = 0;
+    Extended bestDistance = 0;
     for (int c = 0; c <= 2 * static_cast<int>(grid_.size() - 1); ++c) {
       if (!IsRoot(c)) continue;
-      const long double d = Distance(Position(c), estimate);
+      const Extended d = Distance(Position(c), estimate);
       if (best < 0 || d < bestDistance) best = c, bestDistance = d;
     }
     if (best >= 0) Take(i, best);
@@ -211,8 +212,8 @@ class Searcher {
   // order (distance, left first), and the first root met is the one the whole
   // window would give. Only the few points near the estimate are evaluated.
   bool GridIsFine(double windowStart, double windowEnd) const {
-    const double largest = std::max(std::abs(windowStart), std::abs(windowEnd));
-    return std::isfinite(largest) && 4 * std::ldexp(largest, -52) < halfStep_;
+    const double largest = std::max(abs(windowStart), abs(windowEnd));
+    return isfinite(largest) && 4 * ldexp(largest, -52) < halfStep_;
   }
 
   // The outward walk touches only points near the estimate; they are found

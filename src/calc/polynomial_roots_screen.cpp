@@ -20,7 +20,7 @@ constexpr int kMessageRow = 16;
 // The coarse scan steps through the interval by 0.1 and reads no key on the
 // way: an interval longer than this (a million grid points and more) would
 // leave the program deaf for minutes or, far out, for good.
-constexpr long double kLongestInterval = 100000;
+const Extended kLongestInterval = 100000;
 constexpr int kPromptRow = 10;
 
 struct PolynomialRootsTexts {
@@ -116,9 +116,9 @@ Interval ReadInterval(Program& program, const PolynomialRootsTexts& t) {
       const double end = AskReal(program, {.row = 13, .fieldColumn = t.endColumn}, t.endPrompt);
       if (!(start < end)) {
         FlashMessage(console, kMessageRow, t.orderMessage);
-      } else if (static_cast<long double>(end) - 1 < start) {
+      } else if (static_cast<Extended>(end) - 1 < start) {
         FlashMessage(console, kMessageRow, t.tooCloseMessage);
-      } else if (static_cast<long double>(end) - start <= kLongestInterval) {
+      } else if (static_cast<Extended>(end) - start <= kLongestInterval) {
         return {start, end};
       } else {
         FlashMessage(console, kMessageRow, t.tooFarMessage);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <limits>
 
 namespace zyrak {
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // the double range, as mean · mean can.
 Extended UnitInLastPlace(Extended x) {
   if (!(x >= DBL_MIN)) return DBL_TRUE_MIN;
-  return std::ldexp(1.0L, std::ilogb(x) - (DBL_MANT_DIG - 1));
+  return ldexp(Extended{1.0L}, ilogb(x) - (DBL_MANT_DIG - 1));
 }
 
 // The most that rounding the stored sums can leave a true variance of 0 or
@@ -19,24 +20,25 @@ Extended UnitInLastPlace(Extended x) {
 // never drops below the smallest subnormal, so sums that underflowed to 0 or
 // to a subnormal are covered too.
 Extended RoundingAllowance(const ProbabilitySums& sums) {
-  const Extended larger = std::max(std::fabs(Extended{sums.meanOfSquares}), Extended{sums.mean} * sums.mean);
-  return 4.0L * (static_cast<Extended>(sums.outcomes) + 2) * UnitInLastPlace(larger);
+  const Extended larger = std::max(fabs(Extended{sums.meanOfSquares}), Extended{sums.mean} * sums.mean);
+  return Extended{4.0L} * (static_cast<Extended>(sums.outcomes) + 2) * UnitInLastPlace(larger);
 }
 
 }  // namespace
 
 void ProbabilitySums::Add(double value, double percent) {
   total = static_cast<double>(Extended{total} + percent);
-  mean = static_cast<double>(percent / 100.0L * value + mean);
-  meanOfSquares = static_cast<double>(Extended{value} * value * (percent / 100.0L) + meanOfSquares);
+  mean = static_cast<double>(percent / Extended{100.0L} * value + mean);
+  meanOfSquares = static_cast<double>(Extended{value} * value * (percent / Extended{100.0L}) + meanOfSquares);
   ++outcomes;
 }
 
 Moments MomentsOf(const ProbabilitySums& sums) {
-  if (!std::isfinite(sums.mean) || !std::isfinite(sums.meanOfSquares))
-    return {sums.mean, HUGE_VALL, HUGE_VALL};  // a sum overflowed: no variance to show
+  if (!isfinite(sums.mean) || !isfinite(sums.meanOfSquares))
+    return {sums.mean, std::numeric_limits<Extended>::infinity(),
+            std::numeric_limits<Extended>::infinity()};  // a sum overflowed: no variance to show
   const Extended variance = sums.meanOfSquares - Extended{sums.mean} * sums.mean;
-  if (variance >= 0) return {sums.mean, variance, std::sqrt(variance)};
+  if (variance >= 0) return {sums.mean, variance, sqrt(variance)};
   if (-variance <= RoundingAllowance(sums)) return {sums.mean, 0, 0};
   return {sums.mean, variance, std::nullopt};
 }

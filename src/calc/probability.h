@@ -13,7 +13,7 @@ namespace zyrak {
 // A total of percentages is accepted from this extended constant up to 100.
 // The double nearest 99.9999 lies below it, so three outcomes of 33.3333 %
 // fall short.
-inline constexpr Extended kLowestTotal = 99.9999L;
+inline const Extended kLowestTotal = Extended{99.9999L};
 
 struct ProbabilitySums {
   double total = 0;          // Σ percent

@@ -3,13 +3,15 @@
 
 #include <optional>
 
+#include "shell/extended.h"
+
 namespace zyrak {
 
 // The roots are only printed, never kept, so they stay extended: rounding
 // them to double would change the last printed digit, and a root beyond the
 // double range is still a number to print.
 struct QuadraticRoots {
-  long double first, second;  // (-B + √D) / 2A and (-B - √D) / 2A
+  Extended first, second;  // (-B + √D) / 2A and (-B - √D) / 2A
 };
 
 struct QuadraticSolution {

@@ -6,6 +6,7 @@
 #include "calc/quadratic.h"
 #include "input/help_topics.h"
 #include "input/prompts.h"
+#include "shell/extended.h"
 #include "shell/heading.h"
 #include "shell/screen_frame.h"
 
@@ -47,7 +48,7 @@ double AskCoefficient(Program& program, int row, std::string_view prompt) {
 }
 
 // A solution's label in LightBlue at the start of `row`, then the root.
-void WriteSolution(Program& program, int row, std::string_view label, long double value) {
+void WriteSolution(Program& program, int row, std::string_view label, Extended value) {
   WriteResult(program, row, label, value, kResultNotation, LightBlue);
 }
 

@@ -4,6 +4,7 @@
 
 #include "graphics/plot_screen.h"
 #include "shell/colours.h"
+#include "shell/extended.h"
 #include "shell/graphics_surface.h"
 
 namespace zyrak {
@@ -11,17 +12,17 @@ namespace {
 
 constexpr int kOriginX = 320;
 constexpr int kOriginY = 240;
-constexpr long double kHeadBase = 0.92L;
-constexpr long double kHeadSide = 0.03L;
+const Extended kHeadBase = Extended{0.92L};
+const Extended kHeadSide = Extended{0.03L};
 
 // A pixel offset, truncated toward zero. Values beyond any surface (huge or
 // non-finite coordinates) are held to a range the line drawing clips safely.
-int Truncate(long double v) {
-  constexpr long double kLimit = 1e7L;
-  if (std::isnan(v)) return 0;
+int Truncate(Extended v) {
+  const Extended kLimit = Extended{1e7L};
+  if (isnan(v)) return 0;
   if (v > kLimit) return static_cast<int>(kLimit);
   if (v < -kLimit) return -static_cast<int>(kLimit);
-  return static_cast<int>(std::trunc(v));
+  return static_cast<int>(trunc(v));
 }
 
 // Where the pieces of an arrow land, in surface pixels.
@@ -33,7 +34,7 @@ struct PlotArrow {
 
 PlotArrow PlotVectorArrow(double x, double y, VectorPlot2D& plot) {
   ComputePlotScale(plot);
-  const long double sx = plot.scaleX, sy = plot.scaleY;
+  const Extended sx = plot.scaleX, sy = plot.scaleY;
   PlotArrow arrow{};
   arrow.tipX = kOriginX + Truncate(sx * x);
   arrow.tipY = kOriginY - Truncate(sy * y);
@@ -75,12 +76,12 @@ void IncludePlotVector(double x, double y, VectorPlot2D& plot) {
 }
 
 void ComputePlotScale(VectorPlot2D& plot) {
-  double spanX = std::fmax(plot.maxX, std::fabs(plot.minX));
-  double spanY = std::fmax(plot.maxY, std::fabs(plot.minY));
+  double spanX = std::fmax(plot.maxX, fabs(plot.minX));
+  double spanY = std::fmax(plot.maxY, fabs(plot.minY));
   if (spanX < 1) spanX = 1;
   if (spanY < 1) spanY = 1;
-  plot.scaleX = static_cast<double>(310.0L / spanX);
-  plot.scaleY = static_cast<double>(230.0L / spanY);
+  plot.scaleX = static_cast<double>(Extended{310.0L} / spanX);
+  plot.scaleY = static_cast<double>(Extended{230.0L} / spanY);
 }
 
 void DrawPlotVector(Program& program, double x, double y, int colour, VectorPlot2D& plot) {

@@ -3,16 +3,17 @@
 #include <cmath>
 
 #include "shell/colours.h"
+#include "shell/extended.h"
 
 namespace zyrak {
 namespace {
 
-constexpr long double kPi = 3.141592653589793238462643383279502884L;
+const Extended kPi = Extended{3.141592653589793238462643383279502884L};
 constexpr double kAxisLength = 100;
 constexpr double kFittedReach = 50;
-constexpr long double kEyeZ = 150;
-constexpr long double kPictureDistance = 100;
-constexpr long double kCentreX = 160, kCentreY = 100;
+const Extended kEyeZ = 150;
+const Extended kPictureDistance = 100;
+const Extended kCentreX = 160, kCentreY = 100;
 
 void Widen(double value, double& max, double& min) {
   if (value > 0 && value > max) max = value;
@@ -20,7 +21,7 @@ void Widen(double value, double& max, double& min) {
 }
 
 double Scale(double max, double min) {
-  double span = std::fmax(max, std::fabs(min));
+  double span = std::fmax(max, fabs(min));
   if (span < 1) span = 1;
   return kFittedReach / span;
 }
@@ -29,19 +30,19 @@ double Scale(double max, double min) {
 // coordinates that changes.
 template <class Turn>
 void TurnScene(Scene3D& scene, int degrees, Turn turn) {
-  const long double a = DegreesToRadians(degrees);
-  const long double c = std::cos(a), s = std::sin(a);
+  const Extended a = DegreesToRadians(degrees);
+  const Extended c = cos(a), s = sin(a);
   for (int n = 0; n < scene.count; ++n) {
     turn(scene.segments[n].from, c, s);
     turn(scene.segments[n].to, c, s);
   }
 }
 
-bool Round(long double value, int& out) {
+bool Round(Extended value, int& out) {
   // Every point of a fitted scene lands well inside the picture; anything
   // far outside is left undrawn rather than wrapped into range.
-  if (!std::isfinite(value) || std::fabs(value) > 1e6L) return false;
-  out = static_cast<int>(std::nearbyint(value));
+  if (!isfinite(value) || fabs(value) > Extended{1e6L}) return false;
+  out = static_cast<int>(nearbyint(value));
   return true;
 }
 
@@ -93,7 +94,7 @@ void FitScene(Scene3D& scene) {
 double DegreesToRadians(double degrees) { return static_cast<double>(kPi * degrees / 180); }
 
 void RotateAboutY(int degrees, Scene3D& scene) {
-  TurnScene(scene, degrees, [](ScenePoint& p, long double c, long double s) {
+  TurnScene(scene, degrees, [](ScenePoint& p, Extended c, Extended s) {
     const ScenePoint was = p;
     p.x = static_cast<double>(c * was.x - s * was.z);
     p.z = static_cast<double>(s * was.x + c * was.z);
@@ -101,7 +102,7 @@ void RotateAboutY(int degrees, Scene3D& scene) {
 }
 
 void RotateAboutX(int degrees, Scene3D& scene) {
-  TurnScene(scene, degrees, [](ScenePoint& p, long double c, long double s) {
+  TurnScene(scene, degrees, [](ScenePoint& p, Extended c, Extended s) {
     const ScenePoint was = p;
     p.y = static_cast<double>(c * was.y - s * was.z);
     p.z = static_cast<double>(s * was.y + c * was.z);
@@ -109,7 +110,7 @@ void RotateAboutX(int degrees, Scene3D& scene) {
 }
 
 bool ProjectPoint(const ScenePoint& point, int& x, int& y) {
-  const long double depth = point.z - kEyeZ;
+  const Extended depth = point.z - kEyeZ;
   if (depth == 0) return false;
   return Round(kPictureDistance * point.x / depth + kCentreX, x) &&
          Round(kPictureDistance * point.y / depth + kCentreY, y);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "input/number_parse.h"
+#include "shell/extended.h"
 
 namespace zyrak {
 
@@ -82,9 +83,9 @@ class Evaluator {
 
   // The operation is done in extended precision and its result stored as a
   // double; a result beyond a double's range leaves `into` as it was.
-  void Store(long double result, int position, double& into) {
+  void Store(Extended result, int position, double& into) {
     const double stored = static_cast<double>(result);
-    if (std::isfinite(stored)) {
+    if (isfinite(stored)) {
       into = stored;
     } else {
       ReportArithmetic(ExpressionErrorKind::Overflow, position);
@@ -99,7 +100,7 @@ class Evaluator {
     int opPosition = 0;
     while (kind_ != TokenKind::End) {
       const double term = ParseTerm();
-      const long double lr = result, lt = term;
+      const Extended lr = result, lt = term;
       Store(op == '+' ? lr + lt : lr - lt, opPosition, result);
       op = FirstChar();
       opPosition = Position();
@@ -122,7 +123,7 @@ class Evaluator {
       NextToken();
       const double y = ParseFactor();
       if (syntaxError_) return v;
-      const long double lv = v, ly = y;
+      const Extended lv = v, ly = y;
       if (op == '*') {
         Store(lv * ly, opPosition, v);
       } else if (y == 0) {

@@ -37,7 +37,7 @@ uint8_t AskByte(Program& program, PromptPlace place, std::string_view prompt) {
 
 void WriteNumber(Program& program, Extended value, FixedNotation notation) {
   Console& console = program.console;
-  if (std::isfinite(value)) {
+  if (isfinite(value)) {
     console.TextColor(LightGreen);
     console.Write(FormatFixed(value, notation.width, notation.decimals));
   } else {

@@ -4,20 +4,28 @@
 #include <cstdint>
 #include <memory>
 
+#include "shell/extended.h"
+#include "shell/extended_sum.h"
+
 namespace zyrak {
 namespace {
 
 // M(c1,r1) * M(c2,r2) - M(c1,r2) * M(c2,r1) in extended precision.
 double TwoByTwo(const Matrix& m, int c1, int c2, int r1, int r2) {
-  const long double value = static_cast<long double>(m.at(c1, r1)) * m.at(c2, r2) -
-                            static_cast<long double>(m.at(c1, r2)) * m.at(c2, r1);
+  const Extended value =
+      static_cast<Extended>(m.at(c1, r1)) * m.at(c2, r2) - static_cast<Extended>(m.at(c1, r2)) * m.at(c2, r1);
   return static_cast<double>(value);
 }
 
 // One term added to the running sum: (sign * element) * sub-determinant in
-// extended precision, the sum stored as a double.
+// extended precision, the sum stored as a double. Where Extended is done in
+// software, the same bits come from integer arithmetic, far faster.
 double AddTerm(double sum, double sign, double element, double sub) {
-  return static_cast<double>(sum + static_cast<long double>(sign * element) * sub);
+#if ZYRAK_EXTENDED_IS_LONG_DOUBLE
+  return static_cast<double>(sum + static_cast<Extended>(sign * element) * sub);
+#else
+  return ExtendedProductSum(sum, sign * element, sub);
+#endif
 }
 
 // Calls visit(rows) for every set of k rows out of `order` (bit r-1 for
@@ -51,12 +59,16 @@ double Determinant(const Matrix& matrix) {
 
 double CofactorDeterminant(const Matrix& work, int order) {
   if (order == 2) return TwoByTwo(work, 1, 2, 1, 2);
-  // values[rows]: the expansion of the sub-matrix made of the free rows `rows`
-  // and, with k of them, the last k columns, where the recursion would use
-  // them. Sets of k rows need only those of k - 1, so going up in k works
-  // each one out once, whether the recursion reaches it or not; an unreached
-  // one never feeds a reached one.
+    // values[rows]: the expansion of the sub-matrix made of the free rows `rows`
+    // and, with k of them, the last k columns, where the recursion would use
+    // them. Sets of k rows need only those of k - 1, so going up in k works
+    // each one out once, whether the recursion reaches it or not; an unreached
+    // one never feeds a reached one.
+#ifdef __cpp_lib_smart_ptr_for_overwrite
   const auto values = std::make_unique_for_overwrite<double[]>(size_t{1} << order);
+#else  // the same, for a C++ library without it (WebAssembly's)
+  const std::unique_ptr<double[]> values(new double[size_t{1} << order]);
+#endif
   ForEachRowSet(order, 2, [&](uint32_t rows) {
     const int r1 = std::countr_zero(rows) + 1;
     const int r2 = std::countr_zero(rows & (rows - 1)) + 1;

@@ -20,9 +20,9 @@ double ColumnNorm(const Matrix& m, int column) {
   for (int i = 1; i <= m.rows; ++i) {
     const Extended x = m.at(column, i);
     sum = static_cast<double>(sum + x * x);
-    largest = std::max(largest, std::fabs(m.at(column, i)));
+    largest = std::max(largest, fabs(m.at(column, i)));
   }
-  if (!(sum < DBL_MIN) || largest == 0) return static_cast<double>(std::sqrt(Extended{sum}));
+  if (!(sum < DBL_MIN) || largest == 0) return static_cast<double>(sqrt(Extended{sum}));
   // The sum of squares underflowed (to 0 or a subnormal) although the column
   // is not zero: the same sum over the elements divided by the largest
   // magnitude, whose square root is then scaled back.
@@ -31,7 +31,7 @@ double ColumnNorm(const Matrix& m, int column) {
     const Extended x = m.at(column, i) / Extended{largest};
     scaled = static_cast<double>(scaled + x * x);
   }
-  return static_cast<double>(largest * std::sqrt(Extended{scaled}));
+  return static_cast<double>(largest * sqrt(Extended{scaled}));
 }
 
 GramSchmidtOutcome GramSchmidt(const Matrix& a, Matrix& r) {
@@ -50,7 +50,7 @@ GramSchmidtOutcome GramSchmidt(const Matrix& a, Matrix& r) {
     }
     const double len = ColumnNorm(w, 1);
     if (len == 0 || len < kDependentShare * ColumnNorm(a, j)) return GramSchmidtOutcome::Dependent;
-    for (int i = 1; i <= m; ++i) r.at(j, i) = static_cast<double>(1.0L / len * w.at(1, i));
+    for (int i = 1; i <= m; ++i) r.at(j, i) = static_cast<double>(Extended{1.0L} / len * w.at(1, i));
   }
   return GramSchmidtOutcome::Done;
 }

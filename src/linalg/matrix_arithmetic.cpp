@@ -1,5 +1,7 @@
 #include "linalg/matrix_arithmetic.h"
 
+#include "shell/extended.h"
+
 namespace zyrak {
 namespace {
 
@@ -10,18 +12,18 @@ ArithmeticOutcome Elementwise(const Matrix& a, const Matrix& b, Matrix& result, 
   result.rows = a.rows;
   for (int j = 1; j <= a.columns; ++j)
     for (int i = 1; i <= a.rows; ++i)
-      result.at(j, i) = static_cast<double>(combine(static_cast<long double>(a.at(j, i)), b.at(j, i)));
+      result.at(j, i) = static_cast<double>(combine(static_cast<Extended>(a.at(j, i)), b.at(j, i)));
   return ArithmeticOutcome::Done;
 }
 
 }  // namespace
 
 ArithmeticOutcome MatrixSum(const Matrix& a, const Matrix& b, Matrix& result) {
-  return Elementwise(a, b, result, [](long double x, long double y) { return x + y; });
+  return Elementwise(a, b, result, [](Extended x, Extended y) { return x + y; });
 }
 
 ArithmeticOutcome MatrixDifference(const Matrix& a, const Matrix& b, Matrix& result) {
-  return Elementwise(a, b, result, [](long double x, long double y) { return x - y; });
+  return Elementwise(a, b, result, [](Extended x, Extended y) { return x - y; });
 }
 
 ArithmeticOutcome ScaledMatrix(const Matrix& a, double k, Matrix& result) {
@@ -29,7 +31,7 @@ ArithmeticOutcome ScaledMatrix(const Matrix& a, double k, Matrix& result) {
   result.rows = a.rows;
   for (int j = 1; j <= a.columns; ++j) {
     for (int i = 1; i <= a.rows; ++i) {
-      const double value = static_cast<double>(static_cast<long double>(a.at(j, i)) * k);
+      const double value = static_cast<double>(static_cast<Extended>(a.at(j, i)) * k);
       result.at(j, i) = value;
       if (!InValueRange(value)) return ArithmeticOutcome::OutOfRange;
     }
@@ -45,7 +47,7 @@ ArithmeticOutcome MatrixProduct(const Matrix& a, const Matrix& b, Matrix& result
     for (int j = 1; j <= b.columns; ++j) {
       double sum = 0;
       for (int l = 1; l <= a.columns; ++l)
-        sum = static_cast<double>(sum + static_cast<long double>(a.at(l, i)) * b.at(j, l));
+        sum = static_cast<double>(sum + static_cast<Extended>(a.at(l, i)) * b.at(j, l));
       result.at(j, i) = sum;
       if (!InValueRange(sum)) return ArithmeticOutcome::OutOfRange;
     }

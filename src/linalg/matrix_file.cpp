@@ -1,6 +1,10 @@
 #include "linalg/matrix_file.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "input/number_parse.h"
@@ -280,11 +284,31 @@ void AppendBlock(std::string& out, int slot, const Matrix& m, std::string_view n
 
 }  // namespace
 
+#ifdef __cpp_lib_to_chars
 std::string ShortestText(double value) {
   char buffer[32];
   const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
   return std::string(buffer, result.ptr);
 }
+#else
+// A C++ library without the floating-point to_chars (WebAssembly's): the
+// same text from printf, the fewest digits that read back as the value, in
+// the shorter of the fixed and the scientific form (fixed on a tie).
+std::string ShortestText(double value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+  char scientific[40];
+  int digits = 1;
+  for (; digits < 17; ++digits) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+    if (std::strtod(scientific, nullptr) == value) break;
+  }
+  std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+  char fixed[400];
+  std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), value);
+  return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
+}
+#endif
 
 std::variant<MatrixDocument, MatrixFileError> ReadMatrixFile(std::string_view text) {
   Reader reader;

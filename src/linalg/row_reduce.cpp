@@ -4,16 +4,18 @@
 #include <cmath>
 #include <utility>
 
+#include "shell/extended.h"
+
 namespace zyrak {
 namespace {
 
 // The nearest integer, an exact half going to the even neighbour.
 double NearestEven(double y) {
-  const double below = std::floor(y);
+  const double below = floor(y);
   const double fraction = y - below;  // exact for |y| < 2^52
   if (fraction < 0.5) return below;
   if (fraction > 0.5) return below + 1;
-  return std::fmod(below, 2) == 0 ? below : below + 1;
+  return fmod(below, 2) == 0 ? below : below + 1;
 }
 
 constexpr double kInt32Min = -2147483648.0;
@@ -40,7 +42,7 @@ double SnapToInteger(double y) {
   if (!(y >= kInt32Min - 0.5 && y <= kInt32Max + 0.5)) return y;
   const double k = NearestEven(y);
   if (k < kInt32Min || k > kInt32Max) return y;
-  if (!(std::fabs(static_cast<long double>(k) - y) < kSnapTolerance)) return y;
+  if (!(fabs(static_cast<Extended>(k) - y) < kSnapTolerance)) return y;
   return k == 0 ? 0.0 : k;  // an integer 0 has no sign: a -0 (0 times a negative factor) becomes +0
 }
 
@@ -51,10 +53,10 @@ void RowOperations::SwapRows(int a, int b) {
 }
 
 void RowOperations::NormaliseRow(int row) {
-  const double f = static_cast<double>(1.0L / r_.at(col, row));
+  const double f = static_cast<double>(Extended{1.0L} / r_.at(col, row));
   auto scale = [f, row](Matrix& m) {
     for (int j = 1; j <= m.columns; ++j)
-      m.at(j, row) = SnapToInteger(static_cast<double>(static_cast<long double>(m.at(j, row)) * f));
+      m.at(j, row) = SnapToInteger(static_cast<double>(static_cast<Extended>(m.at(j, row)) * f));
   };
   scale(r_);
   if (companion_ != nullptr) scale(*companion_);
@@ -63,7 +65,7 @@ void RowOperations::NormaliseRow(int row) {
 void RowOperations::AddRowMultiple(int t, int s, double x) {
   auto add = [t, s, x](Matrix& m) {
     for (int j = 1; j <= m.columns; ++j)
-      m.at(j, t) = SnapToInteger(static_cast<double>(static_cast<long double>(x) * m.at(j, s) + m.at(j, t)));
+      m.at(j, t) = SnapToInteger(static_cast<double>(static_cast<Extended>(x) * m.at(j, s) + m.at(j, t)));
   };
   add(r_);
   if (companion_ != nullptr) add(*companion_);

@@ -6,6 +6,10 @@
 #include <cstdlib>
 #include <type_traits>
 
+#if !ZYRAK_EXTENDED_IS_LONG_DOUBLE
+#include <boost/multiprecision/cpp_int.hpp>
+#endif
+
 namespace zyrak {
 namespace {
 
@@ -17,9 +21,9 @@ constexpr int kMaxField = 255;
 // below that half, and the full expansion decides.
 constexpr int kQuickPrecision = 40;
 // The exact decimal expansion has at most 767 significant digits for a
-// double and 11,497 for a long double (its smallest subnormal).
+// double and 11,497 for an Extended (its smallest subnormal).
 template <typename T>
-constexpr int kExactPrecision = std::is_same_v<T, long double> ? 11500 : 770;
+constexpr int kExactPrecision = std::is_same_v<T, Extended> ? 11500 : 770;
 
 // |value| as significant digits d0 d1 d2 ... with d0 at the power of ten
 // `exponent` (d0 is 0 only for zero). glibc prints doubles exactly.
@@ -27,6 +31,52 @@ struct Digits {
   std::string digits;
   int exponent = 0;
 };
+
+#if !ZYRAK_EXTENDED_IS_LONG_DOUBLE
+// Where Extended is not the C library's long double, its digits come from
+// its exact value, significand · 2^exponent, rounded half to even at the
+// digit `precision` after the first as printf rounds.
+Digits DecimalDigits(const Extended& magnitude, int precision) {
+  using boost::multiprecision::cpp_int;
+  Digits result;
+  if (magnitude == 0) {
+    result.digits.assign(precision + 1, '0');
+    return result;
+  }
+  int exponent = 0;
+  const Extended fraction = frexp(magnitude, &exponent);  // in [0.5, 1)
+  const cpp_int significand = static_cast<cpp_int>(ldexp(fraction, 64));
+  exponent -= 64;
+  // magnitude = whole · 10^tens
+  const cpp_int whole =
+      exponent >= 0 ? cpp_int(significand << exponent) : cpp_int(significand * pow(cpp_int(5), -exponent));
+  const int tens = exponent >= 0 ? 0 : exponent;
+  std::string all = whole.str();
+  result.exponent = tens + static_cast<int>(all.size()) - 1;
+  const size_t kept = precision + 1;
+  if (all.size() <= kept) {
+    all.append(kept - all.size(), '0');
+    result.digits = std::move(all);
+    return result;
+  }
+  const bool beyondHalf = all.find_first_not_of('0', kept + 1) != std::string::npos;
+  const bool up = all[kept] > '5' || (all[kept] == '5' && (beyondHalf || (all[kept - 1] - '0') % 2 == 1));
+  all.resize(kept);
+  if (up) {
+    size_t i = kept;
+    while (i > 0 && all[i - 1] == '9') all[--i] = '0';
+    if (i > 0) {
+      ++all[i - 1];
+    } else {
+      all.insert(all.begin(), '1');
+      all.pop_back();
+      ++result.exponent;
+    }
+  }
+  result.digits = std::move(all);
+  return result;
+}
+#endif
 
 template <typename T>
 Digits DecimalDigits(T magnitude, int precision) {
@@ -85,7 +135,7 @@ std::string PadLeft(std::string text, int width) {
 
 template <typename T>
 std::string NonFinite(T value) {
-  return std::isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
+  return isnan(value) ? "NaN" : value < 0 ? "-Inf" : "Inf";
 }
 
 template <typename T>
@@ -97,9 +147,9 @@ std::string Scientific(T value);
 // so negative zero and negatives that round to zero keep their "-".
 template <typename T>
 std::string Fixed(T value, int width, int decimals) {
-  if (!std::isfinite(value)) return PadLeft(NonFinite(value), width);
-  const T magnitude = std::fabs(value);
-  if (magnitude >= static_cast<T>(1E36L)) return PadLeft(Scientific(value), width);
+  if (!isfinite(value)) return PadLeft(NonFinite(value), width);
+  const T magnitude = fabs(value);
+  if (magnitude >= static_cast<T>(Extended{1E36L})) return PadLeft(Scientific(value), width);
   decimals = std::clamp(decimals, 0, kMaxField);
 
   const Digits quick = DecimalDigits(magnitude, kQuickPrecision);
@@ -109,7 +159,7 @@ std::string Fixed(T value, int width, int decimals) {
 
   std::string text;
   text.reserve(top + decimals + 3);
-  if (std::signbit(value)) text.push_back('-');
+  if (signbit(value)) text.push_back('-');
   for (int position = top; position >= -decimals; --position) {
     if (position == -1) text.push_back('.');
     const int index = static_cast<int>(rounded.size()) - 1 - (position - lowest);
@@ -123,8 +173,8 @@ std::string Fixed(T value, int width, int decimals) {
 // binary value; a carry out of the first digit raises the exponent.
 template <typename T>
 std::string Scientific(T value) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  const T magnitude = std::fabs(value);
+  if (!isfinite(value)) return NonFinite(value);
+  const T magnitude = fabs(value);
   std::string mantissa(kSignificantDigits, '0');
   int exponent = 0;
   if (magnitude != 0) {
@@ -137,7 +187,7 @@ std::string Scientific(T value) {
   char exponentText[16];
   std::snprintf(exponentText, sizeof exponentText, "E%c%04d", exponent < 0 ? '-' : '+', std::abs(exponent));
   std::string text;
-  text.push_back(std::signbit(value) ? '-' : ' ');
+  text.push_back(signbit(value) ? '-' : ' ');
   text.push_back(mantissa[0]);
   text.push_back('.');
   text.append(mantissa, 1, std::string::npos);

@@ -5,7 +5,6 @@
 #include <boost/math/constants/constants.hpp>
 #include <boost/multiprecision/cpp_bin_float.hpp>
 #include <cmath>
-#include <numbers>
 #include <string>
 #include <utility>
 
@@ -65,10 +64,10 @@ TEST(AreaVolume, ConstantsAreTheExtendedValuesNearestTheExactOnes) {
   const std::pair<Extended, Wide> constants[] = {
       {kPi, pi}, {kTwoPi, 2 * pi}, {kFourPi, 4 * pi}, {kFourThirdsPi, 4 * pi / 3}, {kThirdPi, pi / 3}};
   for (const auto& [constant, exact] : constants) {
-    const Wide halfUnit = Wide(std::nextafter(constant, 2 * constant) - constant) / 2;
+    const Wide halfUnit = Wide(nextafter(constant, 2 * constant) - constant) / 2;
     EXPECT_LT(abs(Wide(constant) - exact), halfUnit) << FormatScientific(constant);
   }
-  EXPECT_EQ(kPi, std::numbers::pi_v<Extended>);
+  EXPECT_EQ(kPi, boost::math::constants::pi<Extended>());
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ Rational PowerOfTwo(int e) {
 
 Rational Exact(Extended x) {
   int e = 0;
-  const Extended m = std::frexp(std::fabs(x), &e);  // |x| = m · 2^e, 0.5 <= m < 1
-  const Rational magnitude = Rational(static_cast<uint64_t>(std::ldexp(m, 64))) * PowerOfTwo(e - 64);
+  const Extended m = frexp(fabs(x), &e);  // |x| = m · 2^e, 0.5 <= m < 1
+  const Rational magnitude = Rational(static_cast<uint64_t>(ldexp(m, 64))) * PowerOfTwo(e - 64);
   return x < 0 ? -magnitude : magnitude;
 }
 

@@ -29,7 +29,7 @@ TEST(DistancePointLine, PrintedDistances) {
     EXPECT_EQ(FormatFixed(DistancePointLine(c.a, c.b, c.point), 10, 7), c.shown)
         << "a=" << c.a << " b=" << c.b << " (" << c.point.x << "," << c.point.y << ")";
   // The numerator is stored as a double before the division: beyond the range it stays infinite.
-  EXPECT_TRUE(std::isinf(DistancePointLine(1e308, 1e308, {1e308, 0})));
+  EXPECT_TRUE(isinf(DistancePointLine(1e308, 1e308, {1e308, 0})));
 }
 
 TEST(DistancePointPoint, DistanceAndLineEquation) {
@@ -92,8 +92,8 @@ TEST(LinesIntersection, DeterminantBeyondTheDoubleRangeGivesNoNumbers) {
   // D = 1e200 · 1e200 − 0 is stored as infinity: no point can be told.
   const auto point = LinesIntersection({1e200, 0, 1}, {0, 1e200, 1});
   ASSERT_TRUE(point);
-  EXPECT_FALSE(std::isfinite(point->x));
-  EXPECT_FALSE(std::isfinite(point->y));
+  EXPECT_FALSE(isfinite(point->x));
+  EXPECT_FALSE(isfinite(point->y));
   // A determinant in range with a quotient beyond the double range: printed
   // from the extended value.
   const auto far = LinesIntersection({1e-200, 0, 1e200}, {0, 1, 0});

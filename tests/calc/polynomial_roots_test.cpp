@@ -71,7 +71,7 @@ TEST(SearchRoots, TheZeroPolynomialFillsTheTableAndStops) {
   for (int i = 0; i < kMaxRoots; ++i) {
     EXPECT_TRUE(s.exact[i]);
     EXPECT_EQ(s.roots[i], x) << i;
-    x = static_cast<double>(static_cast<long double>(x) + 0.1);
+    x = static_cast<double>(static_cast<Extended>(x) + 0.1);
   }
   // Exactly 20 sign changes do not count as too many.
   Polynomial twenty;
@@ -108,8 +108,8 @@ TEST(SearchRoots, OverflowAndALostStepEndTheSearchQuietly) {
 // first zero or sign change taken. Wherever a window holds one sign change
 // the search must give exactly this.
 RootSearch FirstFromTheLeft(const Polynomial& p, double start, double end) {
-  auto add = [](double a, long double b) { return static_cast<double>(a + b); };
-  auto sub = [](double a, long double b) { return static_cast<double>(a - b); };
+  auto add = [](double a, Extended b) { return static_cast<double>(a + b); };
+  auto sub = [](double a, Extended b) { return static_cast<double>(a - b); };
   auto opposite = [](double v, double w) { return (v < 0 && w > 0) || (v > 0 && w < 0); };
   RootSearch s;
   double step = 0.1, half = 0.05;
@@ -124,12 +124,12 @@ RootSearch FirstFromTheLeft(const Polynomial& p, double start, double end) {
     previous = value;
   }
   for (int pass = 0; pass < 4; ++pass) {
-    step = static_cast<double>(static_cast<long double>(step) / 10);
-    half = static_cast<double>(static_cast<long double>(step) / 2);
+    step = static_cast<double>(static_cast<Extended>(step) / 10);
+    half = static_cast<double>(static_cast<Extended>(step) / 2);
     for (int i = 0; i < s.rootCount; ++i) {
       if (s.exact[i]) continue;
-      const double windowEnd = add(s.roots[i], 0.1L);
-      x = sub(s.roots[i], 0.1L);
+      const double windowEnd = add(s.roots[i], Extended{0.1L});
+      x = sub(s.roots[i], Extended{0.1L});
       previous = EvaluatePolynomial(p, x);
       if (previous == 0) {
         s.roots[i] = x, s.exact[i] = true;
@@ -235,15 +235,15 @@ TEST(GridPoint, StridesLandWhereTheAdditionsOneByOneLand) {
   for (int i = 0; i < 60; ++i) {
     double step = 0.1;
     for (int divide = static_cast<int>(random() % 5); divide > 0; --divide)
-      step = static_cast<double>(static_cast<long double>(step) / 10);
+      step = static_cast<double>(static_cast<Extended>(step) / 10);
     const double start = std::ldexp(std::uniform_real_distribution<double>(-1, 1)(random),
                                     static_cast<int>(random() % 40) - 20);
-    grids.push_back({start, step, static_cast<double>(start + 20000.5L * step)});
+    grids.push_back({start, step, static_cast<double>(start + Extended{20000.5L} * step)});
   }
   for (const Grid& g : grids) {
     std::vector<double> points{g.start};
     for (;;) {
-      const double next = static_cast<double>(static_cast<long double>(points.back()) + g.step);
+      const double next = static_cast<double>(static_cast<Extended>(points.back()) + g.step);
       if (!(next <= g.end && next > points.back()) || points.size() > 30000) break;
       points.push_back(next);
     }

@@ -34,7 +34,7 @@ std::string Outcomes(const std::vector<Outcome>& outcomes) {
 
 std::string Shown(const ProbabilitySums& sums) {
   const Moments m = MomentsOf(sums);
-  auto shown = [](Extended v) { return std::isfinite(v) ? FormatFixed(v, 10, 7) : std::string("big"); };
+  auto shown = [](Extended v) { return isfinite(v) ? FormatFixed(v, 10, 7) : std::string("big"); };
   return shown(m.mean) + "|" + shown(m.variance) + "|" + (m.dispersion ? shown(*m.dispersion) : "none");
 }
 

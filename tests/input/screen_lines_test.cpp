@@ -59,7 +59,7 @@ TEST(AskReal, IntegerAndByteFieldsTakeOnlyTheirOwnRange) {
 }
 
 struct ResultCase {
-  long double value;
+  Extended value;
   Language language;
   std::string expected;
   int colour;
@@ -90,7 +90,7 @@ TEST(WriteResult, FiniteValuesInTheNotationOthersAsAMessageInTheLanguage) {
 
 TEST(WriteResult, AnExtendedValueBeyondTheDoubleRangeIsStillANumber) {
   ScreenTest t([](Program& p) {
-    WriteResult(p, 15, "First solution:  ", 1e400L, {10, 7}, LightBlue);
+    WriteResult(p, 15, "First solution:  ", Extended{1e400L}, {10, 7}, LightBlue);
     p.console.ReadKey();
   });
   EXPECT_EQ(t.fg(1, 15), LightBlue);

@@ -75,8 +75,8 @@ TEST(ReductionProperties, InverseTimesAShowsAsTheIdentity) {
     ASSERT_TRUE(test::SameMatrix(r, test::Identity(n))) << "not recognised as invertible: " << Describe(a);
     for (int j = 1; j <= n; ++j) {
       for (int i = 1; i <= n; ++i) {
-        long double sum = 0;
-        for (int k = 1; k <= n; ++k) sum += static_cast<long double>(inverse.at(k, i)) * a.at(j, k);
+        Extended sum = 0;
+        for (int k = 1; k <= n; ++k) sum += static_cast<Extended>(inverse.at(k, i)) * a.at(j, k);
         const std::string shown = FormatFixed(static_cast<double>(sum), 8, 2);
         const bool ok = i == j ? shown == "    1.00" : shown == "    0.00" || shown == "   -0.00";
         ASSERT_TRUE(ok) << "element (" << j << ", " << i << ") shows " << shown << " for " << Describe(a)
@@ -116,8 +116,8 @@ TEST(ReductionProperties, NullSpaceVectorsSolveAvEqualsZero) {
     ASSERT_EQ(basis.rows, n);
     for (int q = 1; q <= frees; ++q) {
       for (int i = 1; i <= m; ++i) {
-        long double sum = 0;
-        for (int j = 1; j <= n; ++j) sum += static_cast<long double>(a.at(j, i)) * basis.at(q, j);
+        Extended sum = 0;
+        for (int j = 1; j <= n; ++j) sum += static_cast<Extended>(a.at(j, i)) * basis.at(q, j);
         ASSERT_LT(std::fabs(static_cast<double>(sum)), 1e-9)
             << "vector " << q << ", row " << i << " of " << Describe(a) << ": " << Describe(basis);
       }

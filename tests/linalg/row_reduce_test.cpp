@@ -9,6 +9,7 @@
 
 #include "matrix_builder.h"
 #include "matrix_checks.h"
+#include "shell/extended.h"
 
 namespace zyrak {
 namespace {
@@ -57,15 +58,15 @@ TEST(RowOperations, WrittenValuesAreSnappedButSwapsAreNot) {
   Matrix r = FromRows({{0.99997, 0.9998, 4.5}, {1, 1, 2.99997}});
   RowOperations ops(r);
   ops.AddRowMultiple(1, 2, 2);  // row 1 is written: 2.99997 becomes 3, 2.9998 stays
-  const double sum = static_cast<double>(2 * static_cast<long double>(2.99997) + 4.5);
+  const double sum = static_cast<double>(2 * static_cast<Extended>(2.99997) + 4.5);
   EXPECT_TRUE(SameMatrix(r, FromRows({{3, 2.9998, sum}, {1, 1, 2.99997}})));
   ops.SwapRows(1, 2);
   EXPECT_TRUE(SameMatrix(r, FromRows({{1, 1, 2.99997}, {3, 2.9998, sum}})));
   ops.col = 3;
   ops.NormaliseRow(2);  // by its element in column 3, which becomes exactly 1
-  const double f = static_cast<double>(1.0L / sum);
-  EXPECT_EQ(r.at(1, 2), static_cast<double>(3.0L * f));
-  EXPECT_EQ(r.at(2, 2), static_cast<double>(static_cast<long double>(2.9998) * f));
+  const double f = static_cast<double>(Extended{1.0L} / sum);
+  EXPECT_EQ(r.at(1, 2), static_cast<double>(Extended{3.0L} * f));
+  EXPECT_EQ(r.at(2, 2), static_cast<double>(static_cast<Extended>(2.9998) * f));
   EXPECT_EQ(r.at(3, 2), 1);
 }
 
@@ -101,7 +102,7 @@ TEST(RowReduce, ReducedForms) {
     Matrix matrix, expected;
     bool earlyStop;  // RowReduce alone stops before the reduced form
   };
-  const double third = static_cast<double>(1.0L / 3);
+  const double third = static_cast<double>(Extended{1.0L} / 3);
   const Case cases[] = {
       {"[2, 4; 1, 3]", FromRows({{2, 4}, {1, 3}}), Identity(2), false},
       {"[1, 2, 3; 4, 5, 6; 7, 8, 9]", FromRows({{1, 2, 3}, {4, 5, 6}, {7, 8, 9}}),
@@ -137,7 +138,7 @@ TEST(RowReduce, ReducedForms) {
 // The companion takes every operation, so it shows which were done and in
 // what order: E * A = R with E the companion started as the identity.
 TEST(RowReduce, CompanionRecordsThePivotChoices) {
-  const double third = static_cast<double>(1.0L / 3);
+  const double third = static_cast<double>(Extended{1.0L} / 3);
   struct Case {
     const char* name;
     Matrix matrix, expected;

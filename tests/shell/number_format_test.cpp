@@ -84,26 +84,27 @@ TEST(NumberFormat, Fixed) {
 // A double made extended prints exactly as the double does.
 TEST(NumberFormat, ExtendedDoublesPrintAsDoubles) {
   for (const FixedCase& c : kFixedCases)
-    EXPECT_EQ(FormatFixed(static_cast<long double>(c.value), c.width, c.decimals), c.expected)
+    EXPECT_EQ(FormatFixed(static_cast<Extended>(c.value), c.width, c.decimals), c.expected)
         << "value " << c.value << " at " << c.width << ":" << c.decimals;
 }
 
 // Values no double holds, from their own exact binary value.
 TEST(NumberFormat, Extended) {
   struct Case {
-    long double value;
+    Extended value;
     int width, decimals;  // width -1: scientific
     const char* expected;
   };
-  constexpr Case kCases[] = {
+  const Case kCases[] = {
       // 1.7320508075688772|935E9: a double would read ...8772|2015.
-      {1.7320508075688772935e9L, 10, 7, "1732050807.5688773"},
-      {-1.0L / 3, 1, 20, "-0.33333333333333333300"},
-      {0.125L, 1, 2, "0.13"},  // an exact half, settled on the full expansion
-      {-1e310L, 10, 7, "-1.00000000000000000E+0310"},
-      {1e4000L, -1, 0, " 1.00000000000000000E+4000"},  // 9.99...|9965E3999: the carry raises the exponent
-      {3.6451995318824746025e-4951L, -1, 0, " 3.64519953188247460E-4951"},
-      {-std::numeric_limits<long double>::infinity(), 5, 2, " -Inf"},
+      {Extended{1.7320508075688772935e9L}, 10, 7, "1732050807.5688773"},
+      {-Extended{1.0L} / 3, 1, 20, "-0.33333333333333333300"},
+      {Extended{0.125L}, 1, 2, "0.13"},  // an exact half, settled on the full expansion
+      {-Extended{1e310L}, 10, 7, "-1.00000000000000000E+0310"},
+      {Extended{1e4000L}, -1, 0,
+       " 1.00000000000000000E+4000"},  // 9.99...|9965E3999: the carry raises the exponent
+      {Extended{3.6451995318824746025e-4951L}, -1, 0, " 3.64519953188247460E-4951"},
+      {-std::numeric_limits<Extended>::infinity(), 5, 2, " -Inf"},
   };
   for (const Case& c : kCases) {
     const std::string text =

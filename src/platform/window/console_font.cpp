@@ -56,6 +56,7 @@ std::optional<ConsoleFont> ConsoleFontFrom(const PsfFont& font) {
   return out;
 }
 
+#ifndef __EMSCRIPTEN__  // the web page has no font files
 std::optional<LoadedConsoleFont> LoadConsoleFont() {
   for (const char* path : kConsoleFontPaths) {
     const std::optional<PsfFont> psf = ReadPsfFont(path);
@@ -64,5 +65,6 @@ std::optional<LoadedConsoleFont> LoadConsoleFont() {
   }
   return std::nullopt;
 }
+#endif
 
 }  // namespace zyrak

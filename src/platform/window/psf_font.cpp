@@ -1,6 +1,8 @@
 #include "platform/window/psf_font.h"
 
+#ifndef __EMSCRIPTEN__
 #include <zlib.h>
+#endif
 
 #include <algorithm>
 #include <cstring>
@@ -114,6 +116,8 @@ std::optional<PsfFont> ParsePsfFont(std::string_view bytes) {
   return std::nullopt;
 }
 
+// The web page has no font files (nor zlib): it parses the font's bytes.
+#ifndef __EMSCRIPTEN__
 std::optional<PsfFont> ReadPsfFont(const std::string& path) {
   // zlib's reader passes a file that is not compressed through as it is.
   gzFile file = gzopen(path.c_str(), "rb");
@@ -130,5 +134,6 @@ std::optional<PsfFont> ReadPsfFont(const std::string& path) {
   if (failed || bytes.size() >= kLimit) return std::nullopt;
   return ParsePsfFont(bytes);
 }
+#endif
 
 }  // namespace zyrak

@@ -1,0 +1,57 @@
+# The program as a web page (the web preset: Debian's emscripten): the same
+# libraries built for WebAssembly, the web back-end, and one folder of static
+# files, ${ZYRAK_WEB_DIR}: index.html, zyrak.js, zyrak.wasm, the help file and
+# the console font, which the page fetches before the program starts.
+
+# Extended is Boost's 64-bit-significand float here; Debian's Boost is
+# header-only for it, so the headers alone are put where the compiler looks
+# (not all of /usr/include, which holds the system's C library).
+find_path(ZYRAK_BOOST_ROOT boost/multiprecision/cpp_bin_float.hpp PATHS /usr/include
+  NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH REQUIRED)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-headers)
+file(CREATE_LINK ${ZYRAK_BOOST_ROOT}/boost ${CMAKE_BINARY_DIR}/boost-headers/boost SYMBOLIC)
+target_include_directories(zyrak_shell SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/boost-headers)
+
+# Of the terminal's files, the page shares the held keys' timing and the
+# VGA palette; the rest speak to a terminal.
+target_sources(zyrak_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/terminal/held_keys.cpp
+  ${CMAKE_SOURCE_DIR}/src/platform/terminal/colour_depth.cpp)
+
+# The help file as the native build makes it, and the console font the
+# window reads (decompressed: the page has no zlib).
+set(ZYRAK_HELP_FILE ${CMAKE_SOURCE_DIR}/build/ZYRAK.HLP CACHE FILEPATH "The help file the page fetches (the native build's)")
+set(ZYRAK_WEB_FONT /usr/share/consolefonts/Uni2-VGA16.psf.gz CACHE FILEPATH "The console font the page draws with")
+set(ZYRAK_WEB_DIR ${CMAKE_BINARY_DIR}/zyrak-web)
+
+file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*_web.cpp)
+add_executable(zyrak_web ${CMAKE_SOURCE_DIR}/src/web_main.cpp ${web_sources})
+target_link_libraries(zyrak_web PRIVATE zyrak_app)
+set_target_properties(zyrak_web PROPERTIES OUTPUT_NAME zyrak SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${ZYRAK_WEB_DIR})
+# ASYNCIFY lets the screens block in their key reads while the page goes on;
+# the page itself (web/index.html) fetches the files and starts the run.
+target_link_options(zyrak_web PRIVATE
+  -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
+  -sEXPORTED_FUNCTIONS=_main,_zyrak_screen_text,_zyrak_frame_scale
+  -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency)
+
+add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf
+  COMMAND gzip -dc ${ZYRAK_WEB_FONT} > ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf
+  DEPENDS ${ZYRAK_WEB_FONT} VERBATIM)
+add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/index.html ${ZYRAK_WEB_DIR}/ZYRAK.HLP
+  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${ZYRAK_WEB_DIR}/index.html
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZYRAK_HELP_FILE} ${ZYRAK_WEB_DIR}/ZYRAK.HLP
+  DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${ZYRAK_HELP_FILE} VERBATIM)
+add_custom_target(zyrak_web_files ALL DEPENDS ${ZYRAK_WEB_DIR}/index.html ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf)
+add_dependencies(zyrak_web zyrak_web_files)
+
+# The computations timed as the page runs them, in chromium and node (not
+# part of the page's folder; make web-timings runs it).
+add_executable(zyrak_web_timings EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web_timings.cpp
+  ${CMAKE_SOURCE_DIR}/bench/web_timings_frame.cpp)
+target_link_libraries(zyrak_web_timings PRIVATE zyrak_app)
+target_link_options(zyrak_web_timings PRIVATE -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1)
+
+# The maths' unit tables for WebAssembly (tests/web/CMakeLists.txt).
+if(EXISTS /usr/src/googletest/CMakeLists.txt)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/web ${CMAKE_BINARY_DIR}/tests-web)
+endif()
