@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -24,13 +23,7 @@ bool SameStores(const MatrixStore& a, const MatrixStore& b) {
   for (int k = 1; k <= zyrak::kLetteredSlots; ++k) {
     if (a.occupied(k) != b.occupied(k)) return false;
     if (!a.occupied(k)) continue;
-    const Matrix &x = a.slot(k), &y = b.slot(k);
-    if (x.rows != y.rows || x.columns != y.columns) return false;
-    for (int j = 1; j <= x.columns; ++j)
-      for (int i = 1; i <= x.rows; ++i) {
-        const double p = x.at(j, i), q = y.at(j, i);
-        if (std::memcmp(&p, &q, sizeof p) != 0) return false;
-      }
+    if (!zyrak::SameBits(a.slot(k), b.slot(k))) return false;
   }
   return true;
 }

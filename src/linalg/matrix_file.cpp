@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "input/number_parse.h"
 #include "platform/utf8.h"
@@ -132,16 +131,6 @@ std::string NotANumber(std::string_view word) {
 }
 
 std::optional<double> ReadNumber(std::string_view word) { return ParseReal(CommaToPoint(word)); }
-
-bool SameMatrix(const Matrix& a, const Matrix& b) {
-  if (a.rows != b.rows || a.columns != b.columns) return false;
-  for (int j = 1; j <= a.columns; ++j)
-    for (int i = 1; i <= a.rows; ++i) {
-      const double x = a.at(j, i), y = b.at(j, i);
-      if (std::memcmp(&x, &y, sizeof x) != 0) return false;
-    }
-  return true;
-}
 
 // The first byte that is not UTF-8, as a line and column.
 std::optional<MatrixFileError> CheckUtf8(std::string_view text) {
@@ -356,7 +345,7 @@ std::string WriteMatrixFile(const MatrixDocument& read, const MatrixStore& store
   for (const MatrixDocument::Piece& piece : read.pieces) {
     if (piece.text != kByteOrderMark) anyText = true;
     if (piece.slot == 0 || !store.occupied(piece.slot) ||
-        SameMatrix(store.slot(piece.slot), *read.matrices[piece.slot - 1])) {
+        SameBits(store.slot(piece.slot), *read.matrices[piece.slot - 1])) {
       out += piece.text;
     } else {
       endLine();

@@ -28,6 +28,9 @@ struct Matrix {
   double at(int column, int row) const { return elements[(column - 1) * kMaxOrder + (row - 1)]; }
 };
 
+// Same size and the same bits in every element (-0 and 0 differ).
+bool SameBits(const Matrix& a, const Matrix& b);
+
 // The letter of slot 1..19 (A..S).
 constexpr char SlotLetter(int slot) { return static_cast<char>('A' + slot - 1); }
 // The slot of an upper-case letter A..S, or 0 for anything else.

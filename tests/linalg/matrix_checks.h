@@ -3,8 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
-#include <cstdint>
 #include <iomanip>
 #include <sstream>
 #include <string>
@@ -34,12 +32,6 @@ inline testing::AssertionResult SameMatrix(const Matrix& actual, const Matrix& e
 }
 
 // Same size and the same bits in every element.
-inline bool SameBits(const Matrix& a, const Matrix& b) {
-  if (a.rows != b.rows || a.columns != b.columns) return false;
-  for (int j = 1; j <= a.columns; ++j)
-    for (int i = 1; i <= a.rows; ++i)
-      if (std::bit_cast<uint64_t>(a.at(j, i)) != std::bit_cast<uint64_t>(b.at(j, i))) return false;
-  return true;
-}
+using zyrak::SameBits;
 
 }  // namespace zyrak::test

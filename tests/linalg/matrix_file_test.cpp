@@ -6,7 +6,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstring>
 #include <limits>
 
 #include "matrix_builder.h"
@@ -28,16 +27,6 @@ MatrixStore StoreOf(const MatrixDocument& document) {
   MatrixStore store;
   FillStore(document, store);
   return store;
-}
-
-bool SameBits(const Matrix& a, const Matrix& b) {
-  if (a.rows != b.rows || a.columns != b.columns) return false;
-  for (int j = 1; j <= a.columns; ++j)
-    for (int i = 1; i <= a.rows; ++i) {
-      const double x = a.at(j, i), y = b.at(j, i);
-      if (std::memcmp(&x, &y, sizeof x) != 0) return false;
-    }
-  return true;
 }
 
 struct AcceptedCase {
