@@ -6,26 +6,6 @@
 E2E_NAME=exact_results
 source "$(dirname "$0")/tmux_lib.sh"
 
-row() { screen_text | sed -n "$1p"; }
-
-# Waits until row $1 reads the text $2 (followed only by blanks).
-expect_row() {
-  local number=$1 text=$2 deadline=$((SECONDS + 20))
-  until [[ "$(row "$number")" =~ ^"$text"\ *$ ]]; do
-    [ $SECONDS -lt $deadline ] || fail "row $number: want '$text', have '$(row "$number")'"
-    sleep 0.05
-  done
-}
-
-# Types each argument into a number field and ends it with Enter.
-type_numbers() {
-  local n
-  for n in "$@"; do
-    tm send-keys -l -- "$n"
-    tm send-keys Enter
-  done
-}
-
 run_language() {
   local lang=$1
   tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter

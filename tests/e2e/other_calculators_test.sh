@@ -6,33 +6,13 @@
 E2E_NAME=other_calculators
 source "$(dirname "$0")/tmux_lib.sh"
 
-row() { screen_text | sed -n "$1p"; }
-
-# Waits until row $1 starts with the text $2.
-expect_row() {
-  local number=$1 text=$2 deadline=$((SECONDS + 20))
-  until [[ "$(row "$number")" == "$text"* ]]; do
-    [ $SECONDS -lt $deadline ] || fail "row $number: want '$text', have '$(row "$number")'"
-    sleep 0.05
-  done
-}
-
-# Types each argument into a number field and ends it with Enter.
-type_numbers() {
-  local n
-  for n in "$@"; do
-    tm send-keys -l -- "$n"
-    tm send-keys Enter
-  done
-}
-
 # One computation: the screen's title, the inputs, the result row and its start.
 compute() {
   local title=$1 result_row=$2 result=$3
   shift 3
   wait_for "$title"
   type_numbers "$@"
-  expect_row "$result_row" "$result"
+  expect_row_start "$result_row" "$result"
 }
 
 run_language() {
@@ -124,7 +104,7 @@ run_language() {
   wait_for "$main"
   choose_entry "$point_point"
   compute "${titles[6]}" 17 "$distance_points" 1 2 3 6
-  expect_row 18 "$( [ "$lang" = en ] && echo Equation || echo Ligning ): Y =     2.0000 X +     0.0000"
+  expect_row_start 18 "$( [ "$lang" = en ] && echo Equation || echo Ligning ): Y =     2.0000 X +     0.0000"
   tm send-keys $leave_main
   wait_for "$main"
 

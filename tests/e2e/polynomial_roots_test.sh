@@ -19,7 +19,6 @@ wait_for "State end of interval for root seeking:"
 tm send-keys 2 Enter
 wait_for "or return to the (M)ain menu"
 
-row() { screen_text | sed -n "$1p"; }
 [ "$(row 1 | tr -d ' ')" = "" ] || fail "row 1 not empty: '$(row 1)'"
 [ "$(row 2 | cut -c1-17)" = " 1. root: -1.0000" ] || fail "row 2: '$(row 2)'"
 [ "$(row 3 | cut -c1-17)" = " 2. root:  0.0000" ] || fail "row 3: '$(row 3)'"

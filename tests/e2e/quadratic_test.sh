@@ -10,7 +10,6 @@ wait_for "QUADRATIC EQUATION"
 tm send-keys 1 Enter -3 Enter 2 Enter
 wait_for "or return to the (M)ain menu"
 
-row() { screen_text | sed -n "$1p"; }
 [ "$(row 15 | cut -c1-27)" = "First solution:   2.0000000" ] || fail "row 15: '$(row 15)'"
 [ "$(row 16 | cut -c1-27)" = "Second solution:  1.0000000" ] || fail "row 16: '$(row 16)'"
 

@@ -175,6 +175,36 @@ marker_row() {
   }'
 }
 
+# Row $1 of the pane as text.
+row() { screen_text | sed -n "$1p"; }
+
+# Waits until row $1 reads the text $2, followed only by blanks.
+expect_row() {
+  local number=$1 text=$2 deadline=$((SECONDS + 20))
+  until [[ "$(row "$number")" =~ ^"$text"\ *$ ]]; do
+    [ $SECONDS -lt $deadline ] || fail "row $number: want '$text', have '$(row "$number")'"
+    sleep 0.05
+  done
+}
+
+# Waits until row $1 starts with the text $2.
+expect_row_start() {
+  local number=$1 text=$2 deadline=$((SECONDS + 20))
+  until [[ "$(row "$number")" == "$text"* ]]; do
+    [ $SECONDS -lt $deadline ] || fail "row $number: want '$text', have '$(row "$number")'"
+    sleep 0.05
+  done
+}
+
+# Types each argument into a number field and ends it with Enter.
+type_numbers() {
+  local n
+  for n in "$@"; do
+    tm send-keys -l -- "$n"
+    tm send-keys Enter
+  done
+}
+
 # Chooses the entry that reads exactly $1 in the menu on screen: moves the
 # marker from wherever it stands to that entry, then Enter.
 choose_entry() {
