@@ -1,14 +1,16 @@
 #include "linalg/matrix_store.h"
 
-#include <bit>
+#include <cstring>
 
 namespace zyrak {
 
 bool SameBits(const Matrix& a, const Matrix& b) {
   if (a.rows != b.rows || a.columns != b.columns) return false;
   for (int j = 1; j <= a.columns; ++j)
-    for (int i = 1; i <= a.rows; ++i)
-      if (std::bit_cast<uint64_t>(a.at(j, i)) != std::bit_cast<uint64_t>(b.at(j, i))) return false;
+    for (int i = 1; i <= a.rows; ++i) {
+      const double x = a.at(j, i), y = b.at(j, i);
+      if (std::memcmp(&x, &y, sizeof x) != 0) return false;
+    }
   return true;
 }
 
