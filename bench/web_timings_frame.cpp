@@ -14,9 +14,9 @@ void DrawPictureFrame() {
       for (int x = 0; x < 320; ++x) p.at(x, y) = static_cast<uint8_t>((x ^ y) & 15);
     return p;
   }();
-  static std::vector<uint32_t> frame(static_cast<size_t>(kFrameWidth * 2) * kFrameHeight * 2);
+  static std::vector<uint32_t> frame(static_cast<size_t>(kDisplayWidth * 2) * kDisplayHeight * 2);
   static std::vector<uint8_t> rgba(frame.size() * 4);
-  ScaleToFrame(picture, 2, frame.data(), kFrameWidth * 2);
+  ScaleToFrame(picture, 2, frame.data(), kDisplayWidth * 2);
   for (size_t i = 0; i < frame.size(); ++i) {
     rgba[i * 4] = static_cast<uint8_t>(frame[i] >> 16);
     rgba[i * 4 + 1] = static_cast<uint8_t>(frame[i] >> 8);

@@ -39,10 +39,10 @@ void BM_TextScreenToFrame(benchmark::State& state) {
   const TextScreen screen = BusyScreen();
   const ConsoleFont font = Font();
   Picture text;
-  std::vector<uint32_t> frame(static_cast<size_t>(kFrameWidth * scale) * kFrameHeight * scale);
+  std::vector<uint32_t> frame(static_cast<size_t>(kDisplayWidth * scale) * kDisplayHeight * scale);
   for (auto _ : state) {
     DrawTextScreen(screen, font, {}, text);
-    ScaleToFrame(text, scale, frame.data(), kFrameWidth * scale);
+    ScaleToFrame(text, scale, frame.data(), kDisplayWidth * scale);
     benchmark::DoNotOptimize(frame.data());
   }
 }
@@ -54,9 +54,9 @@ void BM_PictureToFrame(benchmark::State& state) {
   Picture picture(width, height);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) picture.at(x, y) = static_cast<uint8_t>((x ^ y) & 15);
-  std::vector<uint32_t> frame(static_cast<size_t>(kFrameWidth * scale) * kFrameHeight * scale);
+  std::vector<uint32_t> frame(static_cast<size_t>(kDisplayWidth * scale) * kDisplayHeight * scale);
   for (auto _ : state) {
-    ScaleToFrame(picture, scale, frame.data(), kFrameWidth * scale);
+    ScaleToFrame(picture, scale, frame.data(), kDisplayWidth * scale);
     benchmark::DoNotOptimize(frame.data());
   }
 }

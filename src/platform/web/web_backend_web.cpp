@@ -155,12 +155,12 @@ void WebBackend::WaitUntil(std::optional<uint64_t> deadline, const std::function
 }
 
 void WebBackend::Layout() {
-  int size[2] = {kFrameWidth, kFrameHeight};
+  int size[2] = {kDisplayWidth, kDisplayHeight};
   PageSize(size);
   const int scale = FrameScale(size[0], size[1]);
   if (scale == scale_ && !frame_.empty()) return;
   scale_ = scale;
-  frame_.assign(static_cast<size_t>(kFrameWidth) * scale * kFrameHeight * scale, 0xFF000000u);
+  frame_.assign(static_cast<size_t>(kDisplayWidth) * scale * kDisplayHeight * scale, 0xFF000000u);
   changed_ = true;
   Redraw(true);
 }
@@ -174,7 +174,7 @@ void WebBackend::Redraw(bool force) {
     phase = {.cursorOn = !blinking.cursor || now.cursorOn, .textOn = !blinking.text || now.textOn};
   }
   if (!changed_ && !force && phase == drawnPhase_) return;
-  const int pitch = kFrameWidth * scale_;
+  const int pitch = kDisplayWidth * scale_;
   if (picture_) {
     ScaleToFrame(*picture_, scale_, frame_.data(), pitch);
   } else if (haveScreen_) {
@@ -189,7 +189,7 @@ void WebBackend::Redraw(bool force) {
     rgba_[i * 4 + 2] = static_cast<uint8_t>(argb);
     rgba_[i * 4 + 3] = 0xFF;
   }
-  PutFrame(rgba_.data(), pitch, kFrameHeight * scale_);
+  PutFrame(rgba_.data(), pitch, kDisplayHeight * scale_);
   changed_ = false;
   drawnPhase_ = phase;
 }

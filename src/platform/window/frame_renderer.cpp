@@ -71,11 +71,11 @@ void DrawTextScreen(const TextScreen& screen, const ConsoleFont& font, BlinkPhas
 }
 
 int FrameScale(int windowWidth, int windowHeight) {
-  return std::max(1, std::min(windowWidth / kFrameWidth, windowHeight / kFrameHeight));
+  return std::max(1, std::min(windowWidth / kDisplayWidth, windowHeight / kDisplayHeight));
 }
 
 void ScaleToFrame(const Picture& source, int scale, uint32_t* pixels, int pitch) {
-  const int width = kFrameWidth * scale, height = kFrameHeight * scale;
+  const int width = kDisplayWidth * scale, height = kDisplayHeight * scale;
   uint32_t palette[256];
   for (int i = 0; i < 256; ++i) palette[i] = VgaArgb(i);
   // How many frame pixels each source pixel of a row covers.

@@ -13,8 +13,8 @@
 
 namespace zyrak {
 
-inline constexpr int kFrameWidth = 640;  // the frame at scale 1
-inline constexpr int kFrameHeight = 480;
+inline constexpr int kDisplayWidth = 640;  // the 4 : 3 display, the frame at scale 1
+inline constexpr int kDisplayHeight = 480;
 inline constexpr int kTextPixelWidth = kScreenColumns * kGlyphWidth;  // 640
 inline constexpr int kTextPixelHeight = kScreenRows * kGlyphHeight;   // 400
 

@@ -239,14 +239,14 @@ WindowBackend::WindowBackend(const ConsoleFont& font, Options options)
     throw WindowUnavailable("cannot open a window: no display");
   int scale = options.scale;
   if (scale <= 0) {
-    SDL_Rect usable{0, 0, kFrameWidth, kFrameHeight};
+    SDL_Rect usable{0, 0, kDisplayWidth, kDisplayHeight};
     SDL_GetDisplayUsableBounds(0, &usable);
     scale = FrameScale(usable.w - kDesktopMargin, usable.h - kDesktopMargin);
   }
   const Uint32 flags =
       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (options.hidden ? SDL_WINDOW_HIDDEN : 0);
-  sdl_->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kFrameWidth * scale,
-                                  kFrameHeight * scale, flags);
+  sdl_->window = SDL_CreateWindow(kTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                  kDisplayWidth * scale, kDisplayHeight * scale, flags);
   if (sdl_->window == nullptr)
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   sdl_->renderer = SDL_CreateRenderer(sdl_->window, -1, 0);
@@ -304,12 +304,12 @@ void WindowBackend::Layout() {
   if (scale != sdl_->textureScale || sdl_->texture == nullptr) {
     if (sdl_->texture != nullptr) SDL_DestroyTexture(sdl_->texture);
     sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                      kFrameWidth * scale, kFrameHeight * scale);
+                                      kDisplayWidth * scale, kDisplayHeight * scale);
     if (sdl_->texture == nullptr)
       throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
     sdl_->textureScale = scale;
     scale_ = scale;
-    frame_.assign(static_cast<size_t>(kFrameWidth) * scale * kFrameHeight * scale, 0xFF000000u);
+    frame_.assign(static_cast<size_t>(kDisplayWidth) * scale * kDisplayHeight * scale, 0xFF000000u);
     drawn_.valid = false;
   }
   Redraw(true);
@@ -347,12 +347,12 @@ void WindowBackend::Redraw(bool force) {
                                  : SameScreen(now.screen, drawn_.screen) && now.phase == drawn_.phase);
   if (!same) {
     if (now.picture) {
-      ScaleToFrame(*picture, scale_, frame_.data(), kFrameWidth * scale_);
+      ScaleToFrame(*picture, scale_, frame_.data(), kDisplayWidth * scale_);
     } else {
       DrawTextScreen(now.screen, font_, now.phase, textPixels_);
-      ScaleToFrame(textPixels_, scale_, frame_.data(), kFrameWidth * scale_);
+      ScaleToFrame(textPixels_, scale_, frame_.data(), kDisplayWidth * scale_);
     }
-    SDL_UpdateTexture(sdl_->texture, nullptr, frame_.data(), kFrameWidth * scale_ * 4);
+    SDL_UpdateTexture(sdl_->texture, nullptr, frame_.data(), kDisplayWidth * scale_ * 4);
     drawn_ = now;
   } else if (!force) {
     return;
@@ -365,7 +365,7 @@ void WindowBackend::Present() {
   SDL_GetRendererOutputSize(sdl_->renderer, &width, &height);
   SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl_->renderer);
-  int w = kFrameWidth * scale_, h = kFrameHeight * scale_;
+  int w = kDisplayWidth * scale_, h = kDisplayHeight * scale_;
   if (w > width || h > height) {
     // A window smaller than the frame: shrunk, its shape kept.
     const double fit = std::min(static_cast<double>(width) / w, static_cast<double>(height) / h);
