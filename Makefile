@@ -72,7 +72,7 @@ web: deps-web program
 
 serve-web: web
 	@echo "Serving $(WEB)/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) $(WEB_PORT)
+	scripts/serve-web.py --port $(WEB_PORT) $(WEB)
 
 # The page in headless chromium, against the window's reference pixels.
 test-web: deps-tests web build

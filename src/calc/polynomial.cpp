@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "platform/breath.h"
 #include "shell/extended.h"
 
 namespace zyrak {
@@ -125,6 +126,7 @@ class Searcher {
       const double next = Add(x, step_);
       if (!(next <= end && next > x)) return;
       x = next;
+      Breathe();
       const double value = evaluate_(polynomial_, x);
       if (value == 0) {
         if (!Record(x, true)) return;

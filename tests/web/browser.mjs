@@ -34,6 +34,23 @@ export function serveFolder(folder, pages = {}) {
   });
 }
 
+// Serves the page's folder with the program's own server
+// (scripts/serve-web.py: content types, precompressed files); resolves to
+// {url, close}.
+export function servePage(folder) {
+  const script = new URL("../../scripts/serve-web.py", import.meta.url).pathname;
+  const child = spawn("python3", [script, "--port", "0", folder], { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    let out = "";
+    child.stdout.on("data", (data) => {
+      out += data;
+      const line = out.split("\n")[0];
+      if (out.includes("\n")) resolve({ url: line, close: () => child.kill() });
+    });
+    child.on("exit", (code) => reject(new Error("serve-web.py ended: " + code)));
+  });
+}
+
 export const kChromium = "/usr/bin/chromium";
 
 // Starts chromium with a page of `width` x `height` CSS pixels (and `extra`

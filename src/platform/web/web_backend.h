@@ -8,12 +8,14 @@
 // it waits (for a key, a delay, the key states) the back-end hands control
 // back to the browser, which then delivers its key events and paints the
 // canvas, and it keeps the blinking going meanwhile. While the program
-// computes, the page stands still.
+// computes, the long computations' Breathe() hands control back at least
+// every 50 ms; the keys typed meanwhile wait for the next read.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -39,9 +41,15 @@ class WebBackend : public Backend {
   const KeyStateTable& PollKeyStates(int waitMs) override;
   void StopKeyStates() override;
 
-  // The text screen the program last showed, and the frame's scale.
+  // The text screen the program last showed, whether a picture is shown in
+  // its place, and the frame's scale.
   const TextScreen& screen() const { return latest_; }
+  bool showingPicture() const { return picture_.has_value(); }
   int scale() const { return scale_; }
+
+  // Called, between key reads, for a file the page has handed over (the
+  // page's "Open a matrix file" puts it in the program's file system).
+  void OnPageFile(std::function<void()> handler) { onPageFile_ = std::move(handler); }
 
  private:
   // Takes the events the page has queued.
@@ -55,6 +63,8 @@ class WebBackend : public Backend {
   void Redraw(bool force = false);
 
   ConsoleFont font_;
+  std::function<void()> onPageFile_;
+  bool haveHelpFile_ = false;
   double startMs_ = 0;
   uint64_t nextYieldMs_ = 0;
   BrowserKeyboard keyboard_;

@@ -1,0 +1,82 @@
+#include <emscripten.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
+#include "platform/web/page_store.h"
+
+namespace zyrak {
+namespace {
+
+constexpr const char* kKeptTextFile = "/kept-matrices.txt";
+
+// The kept text into the file system: 1 when there is one, 0 when there is
+// none, -1 when the storage cannot be read.
+// clang-format off
+EM_JS(int, TakeKeptText, (const char* path), {
+  try {
+    const text = localStorage.getItem("zyrak.matrices");
+    if (text === null) return 0;
+    FS.writeFile(UTF8ToString(path), text);
+    return 1;
+  } catch (error) {
+    return -1;
+  }
+});
+
+// 0 written, 1 the storage is full, 2 refused.
+EM_JS(int, KeepText, (const char* text, int length), {
+  try {
+    localStorage.setItem("zyrak.matrices", UTF8ToString(text, length));
+    return 0;
+  } catch (error) {
+    return error && (error.name == "QuotaExceededError" || error.code == 22) ? 1 : 2;
+  }
+});
+
+EM_JS(void, TellRefusedStore, (int line, int column, const char* what), {
+  if (Module.onStoreRefused) Module.onStoreRefused(line, column, UTF8ToString(what));
+});
+
+EM_JS(void, TellStoreMessage, (const char* text, int length, int refused), {
+  if (Module.onStoreMessage) Module.onStoreMessage(UTF8ToString(text, length), refused != 0);
+});
+// clang-format on
+
+class PageStore : public KeptFile {
+ public:
+  std::optional<WriteFailure> Replace(std::string_view contents) override {
+    switch (KeepText(contents.data(), static_cast<int>(contents.size()))) {
+      case 0:
+        return std::nullopt;
+      case 1:
+        return WriteFailure{.kind = WriteFailure::Kind::DiskFull};
+      default:
+        return WriteFailure{.kind = WriteFailure::Kind::Other};
+    }
+  }
+};
+
+}  // namespace
+
+std::optional<std::string> ReadPageStore() {
+  if (TakeKeptText(kKeptTextFile) != 1) return std::nullopt;
+  std::ifstream in(kKeptTextFile, std::ios::binary);
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::remove(kKeptTextFile);
+  return text;
+}
+
+std::unique_ptr<KeptFile> PageStoreFile() { return std::make_unique<PageStore>(); }
+
+void RefusedPageStore(int line, int column, std::string_view what) {
+  const std::string text(what);
+  TellRefusedStore(line, column, text.c_str());
+}
+
+void PageStoreMessage(std::string_view text, bool refused) {
+  TellStoreMessage(text.data(), static_cast<int>(text.size()), refused ? 1 : 0);
+}
+
+}  // namespace zyrak
