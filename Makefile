@@ -74,9 +74,11 @@ serve-web: web
 	@echo "Serving $(WEB)/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
 	scripts/serve-web.py --port $(WEB_PORT) $(WEB)
 
-# The page in headless chromium, against the window's reference pixels.
+# The page in headless chromium, against the window's reference pixels; and
+# the page around the screen (key bar, screen reader, matrices, offline).
 test-web: deps-tests web build
 	node tests/web/browser_test.mjs $(WEB) $(BUILD)/zyrak_window_reference
+	node tests/web/page_test.mjs $(WEB)
 
 # The maths' unit tables built for WebAssembly and run under node (about a
 # minute to build and 40 s to run, so not part of make test).

@@ -119,6 +119,15 @@ class Browser {
     });
   }
 
+  // One DevTools command to the browser itself.
+  sendToBrowser(method, params = {}) {
+    const session = this.session;
+    this.session = undefined;
+    const sent = this.send(method, params);
+    this.session = session;
+    return sent;
+  }
+
   on(listener) { this.listeners.push(listener); }
 
   // The value of a JavaScript expression in the page (awaited).
@@ -185,4 +194,27 @@ export async function typeKeys(browser, script) {
     await keyDown(browser, key);
     await keyUp(browser, key);
   }
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The text screen the program shows, 25 lines of 80 characters ("" before
+// the program runs).
+export function screenText(browser) {
+  return browser.evaluate(
+    "typeof Module == 'object' && Module._zyrak_screen_text ? Module.UTF8ToString(Module._zyrak_screen_text()) : ''");
+}
+
+// Waits until row `row` (1-25) of the screen starts with `text` (or, with
+// `trimmed`, holds it between blanks), 10 s at most; resolves to null, or
+// to what the row held instead.
+export async function waitForRow(browser, row, text, { trimmed = false, patienceMs = 10000 } = {}) {
+  const deadline = Date.now() + patienceMs;
+  let line = "";
+  while (Date.now() < deadline) {
+    line = (await screenText(browser).catch(() => "")).split("\n")[row - 1] || "";
+    if (trimmed ? line.trim() === text : line.startsWith(text)) return null;
+    await sleep(50);
+  }
+  return line.trimEnd();
 }
