@@ -86,10 +86,11 @@ test-web-units: web
 	cmake --build --preset web -j$(JOBS) --target zyrak_web_unit_tests
 	cd build-web/tests-web && node zyrak_web_unit_tests.js --gtest_brief=1
 
-# The page's computations timed in chromium and node (bench/web_timings.cpp).
+# The page's computations timed in chromium and node (bench/web_timings.cpp),
+# and the page's own timings (tests/web/page_timings.mjs).
 web-timings: web
 	cmake --build --preset web -j$(JOBS) --target zyrak_web_timings
-	node tests/web/timings.mjs build-web/src
+	node tests/web/timings.mjs build-web/src $(WEB)
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done

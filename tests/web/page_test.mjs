@@ -5,11 +5,12 @@
 // arrow is held; the screen's text for screen readers (the accessibility
 // tree and the live regions); matrices kept across a reload, handed out and
 // read back, a malformed file refused with its line and column and the
-// store unchanged, a malformed kept text never written over; a reload with
-// the server gone showing the program; and the tab answering while the
-// widest root search runs.
+// store unchanged, a malformed kept text never written over, full storage
+// said as a full disk; the page installable, a reload with the server gone
+// showing the program, and a new version on the server replacing the kept
+// one; and the tab answering while the widest root search runs.
 //   node page_test.mjs WEB-FOLDER
-import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { kChromium, launch, screenText, servePage, typeKeys, waitForRow } from "./browser.mjs";
@@ -255,6 +256,8 @@ try {
       await browser.send("Page.navigate", { url: server.url });
       await expectRow(browser, ...kLanguageRow, "the laptop's first screen");
       if (await browser.evaluate("document.getElementById('keys').hidden")) fail("the key bar is hidden on a laptop");
+      const { installabilityErrors } = await browser.send("Page.getInstallabilityErrors");
+      if (installabilityErrors.length) fail(`the page cannot be installed: ${JSON.stringify(installabilityErrors)}`);
       await typeKeys(browser, "<down><enter><down><down><enter><enter>b1<enter>2<enter>5<enter>-0,5<enter>");
       await expectRow(browser, 22, "Do you want to stay (H)ere", "matrix B entered");
       const kB = "B 1 2\n5 -0.5\n";
@@ -345,6 +348,36 @@ try {
     }
   }
 
+  // --- A new version on the server replaces the kept one ----------------------
+  {
+    const copy = join(work, "site");
+    cpSync(folder, copy, { recursive: true });
+    rmSync(join(copy, "index.html.gz"));
+    const site = await servePage(copy);
+    const browser = await start(1280, 800, false);
+    try {
+      await browser.send("Page.navigate", { url: site.url });
+      await expectRow(browser, ...kLanguageRow, "the first version");
+      const first = await waitFor(browser, "navigator.serviceWorker.ready.then(() => caches.keys()).then((k) => k.join())",
+        (names) => names && names.startsWith("zyrak-"), "the first version kept");
+      writeFileSync(join(copy, "index.html"),
+        readFileSync(join(copy, "index.html"), "utf8").replace("<title>Zyrak V4.1</title>", "<title>Zyrak, new</title>"));
+      writeFileSync(join(copy, "service-worker.js"),
+        readFileSync(join(copy, "service-worker.js"), "utf8").replace(/const kVersion = "[^"]*"/, 'const kVersion = "new"'));
+      rmSync(join(copy, "service-worker.js.gz"));
+      await browser.send("Page.reload");
+      await expectRow(browser, ...kLanguageRow, "the visit that finds the new version");
+      await waitFor(browser, "caches.keys().then((k) => k.join())", (names) => names === "zyrak-new",
+        `the new version kept in place of ${first}`);
+      await browser.send("Page.reload");
+      await expectRow(browser, ...kLanguageRow, "the new version");
+      if ((await browser.evaluate("document.title")) !== "Zyrak, new") fail(`the next visit shows '${await browser.evaluate("document.title")}'`);
+    } finally {
+      await browser.close();
+      site.close();
+    }
+  }
+
   // --- Never frozen ---------------------------------------------------------
   {
     const responsive = await servePage(folder);
@@ -352,24 +385,32 @@ try {
     try {
       await browser.send("Page.navigate", { url: responsive.url });
       await expectRow(browser, ...kLanguageRow, "the first screen");
-      // x^20 - 1 over the widest interval: the whole scan.
-      await typeKeys(browser, "<down><enter>" + "<down>".repeat(5) + "<enter>20<enter>1<enter>" + "0<enter>".repeat(19) +
-        "-1<enter>-50000<enter>");
-      if (await waitForRow(browser, 13, "State end of interval") !== null) fail("the root search's last prompt");
+      // x^20 - 1 over the widest interval: the whole scan, twice: the tab
+      // answers throughout; a key typed during the search ("m", back to the
+      // main menu) is read after it; the roots are those found without one.
+      const search = "<down><enter>" + "<down>".repeat(5) + "<enter>20<enter>1<enter>" + "0<enter>".repeat(19) +
+        "-1<enter>-50000<enter>";
+      await typeKeys(browser, search);
+      if ((await waitForRow(browser, 13, "State end of interval")) !== null) fail("the root search's last prompt");
       await typeKeys(browser, "50000<enter>");
+      await sleep(200);
+      await typeKeys(browser, "m");
       let slowest = 0;
       let answers = 0;
-      for (;;) {
+      for (const started = Date.now(); Date.now() - started < 60000;) {
         const asked = Date.now();
-        const done = await browser.evaluate("Module.UTF8ToString(Module._zyrak_screen_text()).includes('2. root:  1.0000')");
+        const row = (await screenText(browser)).split("\n")[2].trim();
         slowest = Math.max(slowest, Date.now() - asked);
         answers++;
-        if (done || answers > 2000) break;
+        if (row === "main menu") break;
         await sleep(10);
       }
       if (slowest > 100) fail(`during the widest root search the tab took ${slowest} ms to answer`);
       console.log(`widest root search: ${answers} answers, the slowest in ${slowest} ms`);
-      await expectRow(browser, 2, "1. root: -1.0000", "the roots found while the tab answered");
+      await expectRow(browser, ...kMainMenuRow, "the key typed during the search, read after it");
+      await typeKeys(browser, search.slice("<down><enter>".length) + "50000<enter>");
+      await expectRow(browser, 2, "1. root: -1.0000", "the widest search's first root");
+      await expectRow(browser, 3, "2. root: 1.0000", "the widest search's second root");
     } finally {
       await browser.close();
       responsive.close();
