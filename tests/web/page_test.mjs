@@ -409,8 +409,10 @@ try {
       console.log(`widest root search: ${answers} answers, the slowest in ${slowest} ms`);
       await expectRow(browser, ...kMainMenuRow, "the key typed during the search, read after it");
       await typeKeys(browser, search.slice("<down><enter>".length) + "50000<enter>");
-      await expectRow(browser, 2, "1. root: -1.0000", "the widest search's first root");
-      await expectRow(browser, 3, "2. root: 1.0000", "the widest search's second root");
+      for (const [row, root] of [[2, " 1. root: -1.0000"], [3, " 2. root:  1.0000"]]) {
+        const had = await waitForRow(browser, row, root);
+        if (had !== null) fail(`the widest search: row ${row}: want '${root}', have '${had}'`);
+      }
     } finally {
       await browser.close();
       responsive.close();
