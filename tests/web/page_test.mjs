@@ -170,6 +170,9 @@ try {
         fail("the keyboard button does not focus the typing field");
       for (const coefficient of ["1", "-3", "2"]) {
         await typeOnDevice(browser, coefficient);
+        if (coefficient === "1")
+          await waitFor(browser, "document.getElementById('said').textContent", (said) => said === "State A: 1",
+            "the live region after a digit typed");
         await touch(browser, key("Enter"));
       }
       if (await expectRow(browser, 15, "First solution:   2.0000000", "the quadratic by touch")) {
@@ -256,6 +259,13 @@ try {
       await browser.send("Page.navigate", { url: server.url });
       await expectRow(browser, ...kLanguageRow, "the laptop's first screen");
       if (await browser.evaluate("document.getElementById('keys').hidden")) fail("the key bar is hidden on a laptop");
+      // Hidden, and still hidden after a reload.
+      await browser.evaluate("document.getElementById('toggle-keys').click()");
+      await browser.send("Page.reload");
+      await expectRow(browser, ...kLanguageRow, "the reload with the keys hidden");
+      if (!(await browser.evaluate("document.getElementById('keys').hidden"))) fail("the hidden key bar came back");
+      await browser.evaluate("document.getElementById('toggle-keys').click()");
+      await waitFor(browser, "document.getElementById('keys').hidden", (hidden) => hidden === false, "the key bar shown again");
       const { installabilityErrors } = await browser.send("Page.getInstallabilityErrors");
       if (installabilityErrors.length) fail(`the page cannot be installed: ${JSON.stringify(installabilityErrors)}`);
       await typeKeys(browser, "<down><enter><down><down><enter><enter>b1<enter>2<enter>5<enter>-0,5<enter>");
