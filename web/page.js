@@ -30,8 +30,10 @@ const ZyrakPage = (function () {
   const kLightRed = 12;
   // The text tree follows the screen at most this often.
   const kTreeEveryMs = 100;
-  // A held key of the bar repeats as a held key of a keyboard does.
+  // A held arrow or Backspace of the bar repeats as a held key of a
+  // keyboard does; the other keys act once a touch.
   const kRepeatDelayMs = 500, kRepeatEveryMs = 50;
+  const kRepeating = new Set(["ArrowLeft", "ArrowUp", "ArrowDown", "ArrowRight", "Backspace"]);
 
   let module = null;
   let language = -1;
@@ -67,8 +69,9 @@ const ZyrakPage = (function () {
         button.classList.add("down");
         try { button.setPointerCapture(e.pointerId); } catch (error) { /* a pointer already gone */ }
         press(key, key, false);
-        repeat = setTimeout(() => { repeat = setInterval(() => press(key, key, true), kRepeatEveryMs); },
-                            kRepeatDelayMs);
+        if (kRepeating.has(key))
+          repeat = setTimeout(() => { repeat = setInterval(() => press(key, key, true), kRepeatEveryMs); },
+                              kRepeatDelayMs);
       });
       for (const end of ["pointerup", "pointercancel", "lostpointercapture"]) button.addEventListener(end, up);
       // No mouse events, clicks or zooming after a touch: the focus stays

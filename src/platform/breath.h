@@ -1,20 +1,24 @@
 // The long computations (the root search's scan, the determinant's
-// expansion) call Breathe() between steps of a few microseconds. A back-end
-// that has to hand control back now and then while the program computes
-// (the web page, which otherwise reads no key and paints nothing) sets a
-// hook that does so; elsewhere there is none and a call costs one test.
+// expansion) call Breathe() between steps of a few microseconds. The web
+// page, which reads no key and paints nothing while the program computes,
+// sets a hook that hands control back to the browser now and then; the
+// other back-ends need none, and natively the call compiles to nothing.
 #pragma once
 
 namespace zyrak {
 
+#ifdef __EMSCRIPTEN__
 using BreathHook = void (*)();
 
 // One hook for the process, as the page has one thread and one program;
-// set by the back-end that needs it before the program runs.
+// set by the page's back-end before the program runs.
 inline BreathHook breathHook = nullptr;
 
 inline void Breathe() {
   if (breathHook != nullptr) breathHook();
 }
+#else
+inline void Breathe() {}
+#endif
 
 }  // namespace zyrak
