@@ -5,8 +5,6 @@
 
 #include <array>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <variant>
@@ -26,13 +24,8 @@ constexpr const char* kFontFile = "/Uni2-VGA16.psf";
 zyrak::WebBackend* running = nullptr;
 zyrak::Program* program = nullptr;
 
-std::string FileText(const char* path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
 std::optional<zyrak::ConsoleFont> PageFont() {
-  const std::optional<zyrak::PsfFont> psf = zyrak::ParsePsfFont(FileText(kFontFile));
+  const std::optional<zyrak::PsfFont> psf = zyrak::ParsePsfFont(zyrak::PageFileText(kFontFile));
   if (!psf) return std::nullopt;
   return zyrak::ConsoleFontFrom(*psf);
 }
@@ -116,7 +109,8 @@ int main() {
   program = &run;
   KeepStoreInPage(run.State<zyrak::StoreFile>());
   backend.OnPageFile([] {
-    const zyrak::OpenedMatrixFile opened = zyrak::OpenMatrixFile(*program, FileText(zyrak::kOpenedPageFile));
+    const zyrak::OpenedMatrixFile opened =
+        zyrak::OpenMatrixFile(*program, zyrak::PageFileText(zyrak::kOpenedPageFile));
     std::remove(zyrak::kOpenedPageFile);
     zyrak::PageStoreMessage(opened.message, opened.refused);
   });

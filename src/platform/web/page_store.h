@@ -27,6 +27,11 @@ void RefusedPageStore(int line, int column, std::string_view what);
 // What became of a file the pupil opened, for the page to show.
 void PageStoreMessage(std::string_view text, bool refused);
 
+// The whole of a file the page put into the program's file system; empty
+// when there is none. (With the C library alone: the page has no use for
+// the C++ streams, which would add to what it loads.)
+std::string PageFileText(const char* path);
+
 // Where the page puts a file the pupil opens before it hands it over.
 inline constexpr const char* kOpenedPageFile = "/opened-matrix-file.txt";
 

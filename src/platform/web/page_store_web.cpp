@@ -1,8 +1,6 @@
 #include <emscripten.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
 
 #include "platform/web/page_store.h"
 
@@ -60,10 +58,19 @@ class PageStore : public KeptFile {
 
 }  // namespace
 
+std::string PageFileText(const char* path) {
+  std::string text;
+  if (std::FILE* file = std::fopen(path, "rb")) {
+    char block[4096];
+    while (const size_t n = std::fread(block, 1, sizeof block, file)) text.append(block, n);
+    std::fclose(file);
+  }
+  return text;
+}
+
 std::optional<std::string> ReadPageStore() {
   if (TakeKeptText(kKeptTextFile) != 1) return std::nullopt;
-  std::ifstream in(kKeptTextFile, std::ios::binary);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text = PageFileText(kKeptTextFile);
   std::remove(kKeptTextFile);
   return text;
 }
