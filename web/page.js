@@ -14,14 +14,14 @@ const ZyrakPage = (function () {
     {
       keys: "Keys", F1: "F1 Help", F2: "F2 Calculator", Escape: "Esc", ArrowLeft: "Left", ArrowUp: "Up",
       ArrowDown: "Down", ArrowRight: "Right", Backspace: "Backspace", Enter: "Enter",
-      keyboard: "Keyboard", download: "Download matrices", open: "Open a matrix file",
+      keyboard: "Keyboard", typing: "Typing to Zyrak", download: "Download matrices", open: "Open a matrix file",
       hide: "Hide keys", show: "Show keys", screen: "Zyrak screen",
       picture: "Picture: press a key to go on",
     },
     {
       keys: "Taster", F1: "F1 Hjælp", F2: "F2 Lommeregner", Escape: "Esc", ArrowLeft: "Venstre", ArrowUp: "Op",
       ArrowDown: "Ned", ArrowRight: "Højre", Backspace: "Slet tilbage", Enter: "Enter",
-      keyboard: "Tastatur", download: "Hent matricer", open: "Åbn en matrixfil",
+      keyboard: "Tastatur", typing: "Indtastning til Zyrak", download: "Hent matricer", open: "Åbn en matrixfil",
       hide: "Skjul taster", show: "Vis taster", screen: "Zyraks skærm",
       picture: "Billede: tryk på en tast for at fortsætte",
     },
@@ -232,6 +232,7 @@ const ZyrakPage = (function () {
     for (const button of byId("keys").querySelectorAll("button[data-key]"))
       button.setAttribute("aria-label", texts[button.dataset.key]);
     byId("keyboard").setAttribute("aria-label", texts.keyboard);
+    byId("typing").setAttribute("aria-label", texts.typing);
     byId("download").textContent = texts.download;
     byId("open").textContent = texts.open;
     const toggle = byId("toggle-keys");
