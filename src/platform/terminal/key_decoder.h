@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/terminal/terminal_reply.h"
 
 namespace zyrak {
 
@@ -61,11 +63,15 @@ class KeyDecoder {
   // Forgets the decoded keys alone.
   void ClearKeys() { keys_.clear(); }
 
-  // The terminal's replies to queries (ESC [ ? ... c, ESC P ... ESC \, ...),
-  // whole, as they came since the last call. A reply is never a key: one that
-  // starts with an introducer no key has (ESC [ ?, ESC [ >, a string's ESC P
-  // and the like) is held up to its end however slowly its pieces arrive.
-  std::string TakeReplies() { return std::exchange(replies_, {}); }
+  // The terminal's replies to queries (ESC [ ? ... c, ESC P ... ESC \\, ...),
+  // read, in the order they came since the last call. A reply is never a
+  // key: one that starts with an introducer no key has (ESC [ ?, ESC [ >, a
+  // string's ESC P and the like) is held up to its end however slowly its
+  // pieces arrive, and so is every ESC [ sequence while replies are
+  // expected. A lone Esc is a key after its wait all the same.
+  std::vector<TerminalReply> TakeReplies() { return std::exchange(replies_, {}); }
+  // Whether the program has a query outstanding.
+  void ExpectReplies(bool expected);
 
  private:
   enum class Step { kDone, kWait };
@@ -79,7 +85,7 @@ class KeyDecoder {
     replyHeld_ = false;
   }
   void Reply(size_t count) {
-    replies_.append(pending_, 0, count);
+    replies_.push_back(ReadReply(std::string_view(pending_).substr(0, count)));
     Drop(count);
   }
   void Push(Key key) { keys_.push_back({key, key, KeyAction::kPress}); }
@@ -95,9 +101,10 @@ class KeyDecoder {
   // with a pause.
   bool skippingReply_ = false;
   bool replyHeld_ = false;
+  bool repliesExpected_ = false;
   // Inside a string reply too long to hold, up to its ST or BEL.
   bool skippingString_ = false;
-  std::string replies_;
+  std::vector<TerminalReply> replies_;
   std::deque<KeyEvent> keys_;
 };
 

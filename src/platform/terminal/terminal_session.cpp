@@ -81,6 +81,19 @@ sigset_t StopSignals() {
   return set;
 }
 
+// Blocks `signals` for as long as it lives, then puts the mask back as it
+// was.
+class SignalsBlocked {
+ public:
+  explicit SignalsBlocked(const sigset_t& signals) { sigprocmask(SIG_BLOCK, &signals, &old_); }
+  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
 struct sigaction Action(void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -94,7 +107,8 @@ constexpr int kEventFlags = SA_RESTART | SA_ONSTACK;
 
 }  // namespace
 
-TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {
+TerminalSession::TerminalSession(int inFd, int outFd, Screen screen)
+    : inFd_(inFd), outFd_(outFd), wholeScreen_(screen == Screen::kWhole) {
   if (!isatty(inFd) || !isatty(outFd))
     throw TerminalUnavailable("standard input and output must be a terminal");
   if (active != nullptr) throw std::logic_error("the terminal is taken already");
@@ -112,9 +126,7 @@ TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outF
   raw_.c_cc[VMIN] = 1;
   raw_.c_cc[VTIME] = 0;
 
-  const sigset_t blocked = AsynchronousSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(AsynchronousSignals());
   active = this;
 
   signalStack_ = std::make_unique<char[]>(kSignalStackSize);
@@ -140,13 +152,10 @@ TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outF
 
   tcsetattr(inFd_, TCSANOW, &raw_);
   bytesWritten_ += WriteTake();
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 TerminalSession::~TerminalSession() {
-  const sigset_t blocked = AsynchronousSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(AsynchronousSignals());
   if (MayUseTerminal()) {
     bytesWritten_ += WriteGiveBack();
     tcsetattr(inFd_, TCSANOW, &saved_);
@@ -157,7 +166,6 @@ TerminalSession::~TerminalSession() {
   active = nullptr;
   close(wakePipe_[0]);
   close(wakePipe_[1]);
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 TerminalSession::Events TerminalSession::TakeEvents() {
@@ -177,34 +185,25 @@ TerminalSession::Events TerminalSession::TakeEvents() {
 }
 
 void TerminalSession::TakeAgain() {
-  const sigset_t blocked = StopSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(StopSignals());
   tcsetattr(inFd_, TCSANOW, &raw_);
   bytesWritten_ += WriteTake();
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 // Ctrl-Z and fg wait meanwhile, so their handlers see the flags and the
 // terminal agree.
 void TerminalSession::EnableKeyEvents() {
-  const sigset_t blocked = StopSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(StopSignals());
   if (!keyEvents_) {
     keyEvents_ = 1;
     bytesWritten_ += PushKeyEvents();
   }
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 void TerminalSession::DisableKeyEvents() {
-  const sigset_t blocked = StopSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(StopSignals());
   bytesWritten_ += PopKeyEvents();
   keyEvents_ = 0;
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 size_t TerminalSession::PushKeyEvents() {
@@ -220,24 +219,21 @@ size_t TerminalSession::PopKeyEvents() {
 }
 
 void TerminalSession::SetRestore(std::string_view bytes) {
-  const sigset_t blocked = AsynchronousSignals();  // every handler reads them
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(AsynchronousSignals());  // every handler reads them
   const size_t n = std::min(bytes.size(), kMaxRestoreBytes);
   std::copy_n(bytes.data(), n, restore_);
   restoreLength_ = static_cast<sig_atomic_t>(n);
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 size_t TerminalSession::WriteGiveBack() {
   size_t n = PopKeyEvents();
   if (restoreLength_ > 0)
     n += WriteAll(outFd_, std::string_view(restore_, static_cast<size_t>(restoreLength_)));
-  return n + WriteAll(outFd_, kGiveBack);
+  return wholeScreen_ ? n + WriteAll(outFd_, kGiveBack) : n;
 }
 
 size_t TerminalSession::WriteTake() {
-  size_t n = WriteAll(outFd_, kTake);
+  size_t n = wholeScreen_ ? WriteAll(outFd_, kTake) : 0;
   if (keyEvents_) n += PushKeyEvents();
   return n;
 }

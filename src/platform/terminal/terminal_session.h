@@ -32,8 +32,12 @@ struct TerminalSize {
 
 class TerminalSession {
  public:
+  // The whole screen (the alternate screen, the cursor hidden, ...), or only
+  // the keys, leaving the screen as it is (for asking the terminal and
+  // printing the answers).
+  enum class Screen { kWhole, kLeftAsItIs };
   // Takes the terminal on `inFd` (keys, modes) and `outFd` (output).
-  TerminalSession(int inFd, int outFd);
+  TerminalSession(int inFd, int outFd, Screen screen = Screen::kWhole);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -101,6 +105,7 @@ class TerminalSession {
 
   int inFd_;
   int outFd_;
+  bool wholeScreen_;
   termios saved_{};
   termios raw_{};
   int wakePipe_[2] = {-1, -1};
