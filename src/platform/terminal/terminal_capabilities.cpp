@@ -217,7 +217,8 @@ std::string DescribeCapabilities(const TerminalCapabilities& c, const TerminalEn
   line("Terminal:", c.name.empty() ? "(no name told)" : c.name,
        "TERM=" + environment.term +
            (environment.colorterm.empty() ? "" : " COLORTERM=" + environment.colorterm));
-  line("Answers:", answered ? "all in" : "none complete", answered ? "DA1 came" : "no DA1 answer");
+  line("Answered:", answered ? "yes" : "no",
+       answered ? "DA1 came last, as it was asked last" : "no DA1 reply");
   line("Colours:", std::string(kDepths[static_cast<int>(c.colourDepth)]), c.colourDepthWhy);
   line("Pictures:", std::string(PictureModeName(c.pictures)), c.picturesWhy);
   line("Sixel image limit:",

@@ -1,6 +1,8 @@
 #include "platform/terminal/terminal_info.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -19,10 +21,10 @@ namespace {
 // gets its say.
 constexpr int kAnswerWaitMs = 1000;
 
-// The replies to the start-up queries, read from the terminal on standard
-// input; keys typed meanwhile are dropped.
-std::vector<TerminalReply> AskTerminal(const TerminalEnvironment& environment, TerminalProbe& probe) {
-  TerminalSession session(STDIN_FILENO, STDOUT_FILENO, TerminalSession::Screen::kLeftAsItIs);
+// The replies to the start-up queries, read from the terminal `fd`; keys
+// typed meanwhile are dropped.
+std::vector<TerminalReply> AskTerminal(int fd, const TerminalEnvironment& environment, TerminalProbe& probe) {
+  TerminalSession session(fd, fd, TerminalSession::Screen::kLeftAsItIs);
   const auto start = std::chrono::steady_clock::now();
   const auto elapsed = [&] {
     return static_cast<uint64_t>(
@@ -34,10 +36,10 @@ std::vector<TerminalReply> AskTerminal(const TerminalEnvironment& environment, T
   decoder.ExpectReplies(true);
   std::vector<TerminalReply> replies;
   while (!probe.answered() && elapsed() < kAnswerWaitMs) {
-    pollfd in{STDIN_FILENO, POLLIN, 0};
+    pollfd in{fd, POLLIN, 0};
     if (poll(&in, 1, static_cast<int>(kAnswerWaitMs - elapsed())) <= 0) continue;
     char bytes[256];
-    const ssize_t n = read(STDIN_FILENO, bytes, sizeof bytes);
+    const ssize_t n = read(fd, bytes, sizeof bytes);
     if (n <= 0) break;
     decoder.Feed(std::string_view(bytes, static_cast<size_t>(n)), elapsed());
     decoder.ClearKeys();
@@ -46,6 +48,9 @@ std::vector<TerminalReply> AskTerminal(const TerminalEnvironment& environment, T
       replies.push_back(std::move(reply));
     }
   }
+  // A terminal that does not know a query may have printed some of it:
+  // the line is cleared.
+  session.Write("\r\x1b[K");
   return replies;
 }
 
@@ -56,14 +61,24 @@ int PrintTerminalInfo(std::ostream& out) {
   const std::optional<TerminfoFacts> terminfo = ReadTerminfo(environment.term);
   TerminalProbe probe;
   std::vector<TerminalReply> replies;
-  std::string unasked;
-  if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)) {
-    replies = AskTerminal(environment, probe);
+  std::string unasked, counted;
+  // The controlling terminal, so that the output can go to a file.
+  const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (tty >= 0) {
+    replies = AskTerminal(tty, environment, probe);
+    winsize size{};
+    if (ioctl(tty, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0)
+      counted = std::to_string(size.ws_xpixel) + " x " + std::to_string(size.ws_ypixel) + " pixels for " +
+                std::to_string(size.ws_col) + " x " + std::to_string(size.ws_row) + " cells";
+    close(tty);
   } else {
-    unasked = "standard input and output are not a terminal: nothing asked";
+    unasked = "no terminal to ask";
   }
   const TerminalCapabilities capabilities = ResolveCapabilities(environment, terminfo, probe.answers());
   out << DescribeCapabilities(capabilities, environment, probe.answered());
+  // Pictures go by the terminal's own count of pixels first, where it keeps
+  // one (it follows a change of font).
+  out << "Pixels (TIOCGWINSZ): " << (counted.empty() ? "not kept" : counted) << "\n";
   out << "Replies:";
   if (!unasked.empty()) out << "             " << unasked;
   if (unasked.empty() && replies.empty()) out << "             none in " << kAnswerWaitMs << " ms";

@@ -8,8 +8,8 @@
 
 namespace zyrak {
 
-// Asks on standard input and output (where they are a terminal) and prints
-// to `out`; the exit status.
+// Asks the controlling terminal (where there is one) and prints to `out`,
+// which may be a file; the exit status.
 int PrintTerminalInfo(std::ostream& out);
 
 }  // namespace zyrak
