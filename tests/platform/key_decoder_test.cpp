@@ -459,6 +459,7 @@ TEST(KeyDecoder, KeyEventsWithPressRepeatAndRelease) {
       {"\x1b[32u\x1b[32;1:3u", {{space, space, kPress}, {space, space, kRelease}}},
       {"\x1b[57417;1:3u", {{Key{0, scan::kLeft}, Key{0, scan::kLeft}, kRelease}}},  // keypad Left
       {"\x1b[97;5u", {{none, Key{'a', 0}, kPress}}},                                // Ctrl+a
+      {"\x1b[108;5u", {{Key{0x0c, 0}, Key{'l', 0}, kPress}}},                       // Ctrl-L, as without it
       {"\x1b[97:65;2u", {{Key{'a', 0}, Key{'a', 0}, kPress}}},                      // with its alternate
       {"\x1b[3;1:3~", {{del, del, kRelease}}},
       {"\x1b[57441u\x1b[57441;2:3u", {}},                     // Shift alone

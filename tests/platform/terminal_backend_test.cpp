@@ -237,6 +237,37 @@ Picture PlotLike() {
 
 const PictureText kPressAKey{274, 470, 9, "Press a key!"};
 
+// Ctrl-L draws the whole screen anew, text or picture, wherever a key is
+// waited for, and is never a key itself.
+TEST(TerminalBackend, CtrlLDrawsTheScreenAnewAndIsNoKey) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kTrueColour));
+  terminal.Show(Screen());
+  pty.Output();
+  pty.Type("a\x0c");
+  EXPECT_EQ(terminal.WaitKey(), (Key{'a', 0}));
+  pty.Type("b");
+  EXPECT_EQ(terminal.WaitKey(), (Key{'b', 0}));
+  const std::string redrawn = pty.Output();
+  EXPECT_TRUE(Has(redrawn, "\x1b[2J"));
+  EXPECT_TRUE(Has(redrawn, "Zyrak V4.1"));
+
+  pty.Type("\x0c");  // alone, while the program only looks
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(terminal.KeyWaiting());
+  EXPECT_TRUE(Has(pty.Output(), "Zyrak V4.1"));
+
+  terminal.ShowPictureWithText(PlotLike(), kPressAKey);
+  pty.Output();
+  terminal.StartKeyStates();
+  pty.Type("\x0c");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  terminal.PollKeyStates(10);
+  EXPECT_TRUE(Has(pty.Output(), "Press a key!"));  // the picture, drawn anew
+  terminal.StopKeyStates();
+}
+
 TEST(TerminalBackend, APictureStaysUntilLeftFollowsResizesAndGivesTheScreenBack) {
   Pty pty(80, 25);
   NEED_PTY(pty);

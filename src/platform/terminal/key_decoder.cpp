@@ -243,8 +243,13 @@ std::optional<KeyEvent> KittyKey(std::string_view params, uint8_t final) {
   out.base = *base;
   out.action = event == 2 ? KeyAction::kRepeat : event == 3 ? KeyAction::kRelease : KeyAction::kPress;
   if (base->code != 0) {
-    // Ctrl and Alt with an ordinary key make no key the screens read.
-    out.key = (modifiers & (kCtrl | kAlt | kMeta)) != 0 ? Key{} : *base;
+    // Ctrl and Alt with an ordinary key make no key the screens read; Ctrl-L
+    // (draw the screen anew) is its control code, as without the protocol.
+    if (modifiers == kCtrl && base->code == 'l') {
+      out.key = Ordinary(0x0c);
+    } else {
+      out.key = (modifiers & (kCtrl | kAlt | kMeta)) != 0 ? Key{} : *base;
+    }
   } else {
     out.key = WithModifiers(*base, modifiers).value_or(Key{});
   }

@@ -55,6 +55,8 @@ class KeyDecoder {
   // Typed keys: presses and repeats that the console has a code for.
   bool HasKey();
   Key TakeKey();
+  // The key TakeKey would give; only after HasKey.
+  Key PeekKey() const { return keys_.front().key; }
   // Every event, releases and keys without a code among them.
   bool HasEvent() const { return !keys_.empty(); }
   KeyEvent TakeEvent();

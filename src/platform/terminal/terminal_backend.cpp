@@ -100,16 +100,18 @@ void TerminalBackend::LeavePicture() {
 
 Key TerminalBackend::WaitKey() {
   for (;;) {
-    HandleEvents();
+    if (HandleEvents()) continue;  // a Ctrl-L among the keys is followed first
     if (const std::optional<Key> key = input_.TakeKey()) return *key;
-    ReadInput(input_.WaitMs(-1));
+    if (!input_.repaintWanted()) ReadInput(input_.WaitMs(-1));
   }
 }
 
 bool TerminalBackend::KeyWaiting() {
   HandleEvents();
   if (!input_.HasKey()) ReadInput(0);
-  return input_.HasKey();
+  const bool waiting = input_.HasKey();
+  if (input_.repaintWanted()) HandleEvents();
+  return waiting;
 }
 
 void TerminalBackend::StartKeyStates() {
@@ -122,6 +124,7 @@ const KeyStateTable& TerminalBackend::PollKeyStates(int waitMs) {
   HandleEvents();
   const KeyStateTable& table = input_.PollKeyStates(waitMs);
   TakeReplies();
+  if (input_.repaintWanted()) HandleEvents();
   return table;
 }
 
@@ -160,8 +163,9 @@ bool TerminalBackend::HandleEvents() {
   const TerminalSession::Events events = session_.TakeEvents();
   if (events.resumed) session_.TakeAgain();
   TakeReplies();  // and whether replies may still come, as time passes
+  const bool repaint = input_.TakeRepaint();
   if (repliesToFollow_ && FollowReplies()) return true;
-  if (!events.resized && !events.resumed) return false;
+  if (!events.resized && !events.resumed && !repaint) return false;
   Layout();
   return true;
 }

@@ -16,6 +16,9 @@ namespace {
 constexpr int kQuietMs = 100;
 constexpr uint64_t kMaxDrainMs = 1000;
 
+// Ctrl-L: draw the screen anew, as full-screen programs do.
+constexpr Key kRepaint{0x0c, 0};
+
 }  // namespace
 
 TerminalInput::TerminalInput(TerminalSession& session, std::function<uint64_t()> clock)
@@ -38,7 +41,12 @@ bool TerminalInput::Read(int wait) {
 
 bool TerminalInput::HasKey() {
   decoder_.Expire(clock_());
-  return decoder_.HasKey();
+  while (decoder_.HasKey()) {
+    if (decoder_.PeekKey() != kRepaint) return true;
+    decoder_.TakeKey();
+    repaint_ = true;
+  }
+  return false;
 }
 
 std::optional<Key> TerminalInput::TakeKey() {
@@ -67,6 +75,10 @@ void TerminalInput::TakeKeyEvents() {
   decoder_.Expire(now);
   while (decoder_.HasEvent()) {
     const KeyEvent event = decoder_.TakeEvent();
+    if (event.key == kRepaint) {
+      if (event.action != KeyAction::kRelease) repaint_ = true;
+      continue;
+    }
     const uint8_t scanCode = ScanCodeOf(event.base);
     if (scanCode == 0) continue;
     if (!session_.keyEventsOn()) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -27,9 +28,13 @@ class TerminalInput {
   void DropKeys(bool drop) { droppingKeys_ = drop; }
   void ClearKeys() { decoder_.Clear(); }
 
-  // A typed key, once its wait is over.
+  // A typed key, once its wait is over. Ctrl-L is never one: it asks for
+  // the screen to be drawn anew (TakeRepaint).
   bool HasKey();
   std::optional<Key> TakeKey();
+  // Whether Ctrl-L was typed since the last call.
+  bool repaintWanted() const { return repaint_; }
+  bool TakeRepaint() { return std::exchange(repaint_, false); }
   // How long to wait for bytes at most: until a held sequence's wait ends,
   // within `limit` (-1: none).
   int WaitMs(int limit) const;
@@ -54,6 +59,7 @@ class TerminalInput {
   HeldKeys held_;
   bool droppingKeys_ = false;
   bool keyStatesOn_ = false;
+  bool repaint_ = false;
 };
 
 }  // namespace zyrak
