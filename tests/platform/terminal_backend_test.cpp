@@ -118,7 +118,8 @@ TEST(TerminalBackend, TakesTheTerminalAndGivesItBackAsItWas) {
     EXPECT_TRUE(Has(taken, "\x1b[?1049h"));
     EXPECT_TRUE(Has(taken, "\x1b[?25l"));
     EXPECT_TRUE(Has(taken, "\x1b[4 q"));
-    EXPECT_FALSE(Has(taken, "\x1b[8;"));  // big enough: no request to grow
+    EXPECT_TRUE(Has(taken, "\x1b[22;2t\x1b]2;Zyrak\x07"));  // the title saved, then set
+    EXPECT_FALSE(Has(taken, "\x1b[8;"));                    // big enough: no request to grow
   }
   termios after{};
   tcgetattr(pty.slave(), &after);
@@ -128,7 +129,8 @@ TEST(TerminalBackend, TakesTheTerminalAndGivesItBackAsItWas) {
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(std::memcmp(after.c_cc, before.c_cc, sizeof before.c_cc), 0);
   const std::string given = pty.Output();
-  for (std::string_view sequence : {"\x1b[0m", "\x1b[0 q", "\x1b[?25h", "\x1b[?7h", "\x1b[?1049l"})
+  for (std::string_view sequence :
+       {"\x1b[0m", "\x1b[0 q", "\x1b[?25h", "\x1b[?7h", "\x1b[?1049l", "\x1b[23;2t"})
     EXPECT_TRUE(Has(given, sequence)) << testing::PrintToString(std::string(sequence));
   struct sigaction intAfter {};
   sigaction(SIGINT, nullptr, &intAfter);

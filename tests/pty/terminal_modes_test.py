@@ -4,7 +4,8 @@ the wire-frame viewer (key events on), with sixel display mode found reset
 and found set; and across Ctrl-Z / fg rounds the key events are pushed once
 per take and popped once per give-back. The program runs on a fake terminal
 that answers its queries and follows the modes it sets (the alternate
-screen, the cursor, auto-wrap, sixel display mode, the key-event stack).
+screen, the cursor, auto-wrap, sixel display mode, the key-event stack, the
+window's title and its title stack).
 
 Usage: terminal_modes_test.py path/to/zyrak"""
 
@@ -83,6 +84,10 @@ def given_back(terminal, found):
             problems.append("mode %d %s" % (mode, "set" if terminal.modes.state[mode] else "reset"))
     if terminal.modes.depth != 0:
         problems.append("key events pushed %d, popped %d" % (terminal.modes.pushes, terminal.modes.pops))
+    if terminal.modes.title != terminal.modes.FOUND_TITLE or terminal.modes.titles:
+        problems.append("title %r, %d left on the title stack" % (terminal.modes.title, len(terminal.modes.titles)))
+    if terminal.modes.title_pushes == 0:
+        problems.append("the title was never set")
     return problems
 
 
@@ -128,6 +133,9 @@ def stop_rounds(binary, screen, sixel_mode_set, rounds=3):
             terminal.pump(0.3)
             if not terminal.modes.state[1049]:
                 problems.append("resumed %d: not on the alternate screen" % n)
+            if terminal.modes.title != b"Zyrak" or len(terminal.modes.titles) != 1:
+                problems.append("resumed %d: title %r, %d on the title stack"
+                                % (n, terminal.modes.title, len(terminal.modes.titles)))
             want = 1 if screen == "viewer" else 0
             if terminal.modes.depth != want:
                 problems.append("resumed %d: key events pushed %d times, popped %d"

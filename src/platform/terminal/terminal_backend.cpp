@@ -30,18 +30,22 @@ TerminalBackend::AskTerminal ProcessClues() {
 TerminalBackend::TerminalBackend() : TerminalBackend(STDIN_FILENO, STDOUT_FILENO, ProcessClues()) {}
 
 TerminalBackend::TerminalBackend(int inFd, int outFd, const TerminalCapabilities& capabilities)
-    : TerminalBackend(inFd, outFd, capabilities, false) {}
+    : TerminalBackend(inFd, outFd, capabilities, false, TerminalSession::Title::kSet) {}
 
 TerminalBackend::TerminalBackend(int inFd, int outFd, const AskTerminal& ask)
-    : TerminalBackend(inFd, outFd, ResolveCapabilities(ask.environment, ask.terminfo, {}), ask.noColour) {
+    : TerminalBackend(inFd, outFd, ResolveCapabilities(ask.environment, ask.terminfo, {}), ask.noColour,
+                      // The Linux console would print a title's sequence.
+                      ask.environment.term == "linux" ? TerminalSession::Title::kLeftAlone
+                                                      : TerminalSession::Title::kSet) {
   clues_ = ask;
   input_.ExpectReplies(true);
   session_.Write(probe_.Start(ask.environment.term != "linux", Milliseconds()));
 }
 
-TerminalBackend::TerminalBackend(int inFd, int outFd, const TerminalCapabilities& capabilities, bool noColour)
+TerminalBackend::TerminalBackend(int inFd, int outFd, const TerminalCapabilities& capabilities, bool noColour,
+                                 TerminalSession::Title title)
     : start_(std::chrono::steady_clock::now()),
-      session_(inFd, outFd),
+      session_(inFd, outFd, TerminalSession::Screen::kWhole, title),
       capabilities_(capabilities),
       display_(session_, capabilities, noColour),
       input_(session_, [this] { return elapsedMs(); }) {

@@ -71,7 +71,8 @@ class TerminalBackend : public Backend {
   ColourDepth colourDepth() const { return display_.colourDepth(); }
 
  private:
-  TerminalBackend(int inFd, int outFd, const TerminalCapabilities& capabilities, bool noColour);
+  TerminalBackend(int inFd, int outFd, const TerminalCapabilities& capabilities, bool noColour,
+                  TerminalSession::Title title);
   uint64_t elapsedMs() const;
   // Acts on resizes, resumes and the terminal's answers; true when the
   // screen was drawn anew.

@@ -24,6 +24,11 @@ constexpr std::string_view kTake = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[4 q";
 // terminal's own cursor shape, a visible cursor, auto-wrap and the main screen.
 constexpr std::string_view kGiveBack = "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
 
+// The window's title: the terminal's own pushed on its title stack and the
+// program's name set; popped again.
+constexpr std::string_view kTitleTake = "\x1b[22;2t\x1b]2;Zyrak\x07";
+constexpr std::string_view kTitleGiveBack = "\x1b[23;2t";
+
 // Key events of the kitty keyboard protocol: flags 1 (no ambiguous keys),
 // 2 (event types) and 8 (every key as a sequence) pushed, and popped again.
 // The protocol keeps one stack of flags per screen: they are popped on the
@@ -107,8 +112,11 @@ constexpr int kEventFlags = SA_RESTART | SA_ONSTACK;
 
 }  // namespace
 
-TerminalSession::TerminalSession(int inFd, int outFd, Screen screen)
-    : inFd_(inFd), outFd_(outFd), wholeScreen_(screen == Screen::kWhole) {
+TerminalSession::TerminalSession(int inFd, int outFd, Screen screen, Title title)
+    : inFd_(inFd),
+      outFd_(outFd),
+      wholeScreen_(screen == Screen::kWhole),
+      title_(wholeScreen_ && title == Title::kSet) {
   if (!isatty(inFd) || !isatty(outFd))
     throw TerminalUnavailable("standard input and output must be a terminal");
   if (active != nullptr) throw std::logic_error("the terminal is taken already");
@@ -229,11 +237,22 @@ size_t TerminalSession::WriteGiveBack() {
   size_t n = PopKeyEvents();
   if (restoreLength_ > 0)
     n += WriteAll(outFd_, std::string_view(restore_, static_cast<size_t>(restoreLength_)));
-  return wholeScreen_ ? n + WriteAll(outFd_, kGiveBack) : n;
+  if (wholeScreen_) n += WriteAll(outFd_, kGiveBack);
+  if (title_ && titlePushed_) {
+    titlePushed_ = 0;
+    n += WriteAll(outFd_, kTitleGiveBack);
+  }
+  return n;
 }
 
 size_t TerminalSession::WriteTake() {
   size_t n = wholeScreen_ ? WriteAll(outFd_, kTake) : 0;
+  // Taken again both by the handler of SIGCONT and by the main flow after
+  // it: the title is pushed once per take.
+  if (title_ && !titlePushed_) {
+    titlePushed_ = 1;
+    n += WriteAll(outFd_, kTitleTake);
+  }
   if (keyEvents_) n += PushKeyEvents();
   return n;
 }

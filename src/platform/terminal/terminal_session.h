@@ -36,8 +36,12 @@ class TerminalSession {
   // the keys, leaving the screen as it is (for asking the terminal and
   // printing the answers).
   enum class Screen { kWhole, kLeftAsItIs };
+  // The window's title: the program's name while it runs (the terminal's
+  // own saved on its title stack and given back), or left alone where the
+  // terminal would print the sequence (the Linux console).
+  enum class Title { kSet, kLeftAlone };
   // Takes the terminal on `inFd` (keys, modes) and `outFd` (output).
-  TerminalSession(int inFd, int outFd, Screen screen = Screen::kWhole);
+  TerminalSession(int inFd, int outFd, Screen screen = Screen::kWhole, Title title = Title::kSet);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -106,6 +110,7 @@ class TerminalSession {
   int inFd_;
   int outFd_;
   bool wholeScreen_;
+  bool title_;
   termios saved_{};
   termios raw_{};
   int wakePipe_[2] = {-1, -1};
@@ -115,6 +120,8 @@ class TerminalSession {
   // On at the terminal now. The protocol keeps a stack of flags: each take
   // pushes them once, each give-back pops them once.
   volatile sig_atomic_t keyEventsPushed_ = 0;
+  // The terminal's title pushed on its title stack, likewise.
+  volatile sig_atomic_t titlePushed_ = 0;
   char restore_[kMaxRestoreBytes] = {};
   volatile sig_atomic_t restoreLength_ = 0;
   uint64_t bytesWritten_ = 0;
