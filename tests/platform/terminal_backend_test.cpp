@@ -239,6 +239,26 @@ Picture PlotLike() {
 
 const PictureText kPressAKey{274, 470, 9, "Press a key!"};
 
+// A terminal that grew as asked is given its size back at the end (not at
+// Ctrl-Z); one the user resized otherwise, or that never grew, is left
+// alone.
+TEST(TerminalBackend, ASizeTheProgramChangedIsGivenBack) {
+  for (const bool grows : {true, false}) {
+    Pty pty(80, 24);
+    NEED_PTY(pty);
+    {
+      TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kAnsi16));
+      EXPECT_TRUE(Has(pty.Output(), "Make the window 1 row taller"));
+      pty.Resize(grows ? 80 : 90, grows ? 25 : 30);
+      raise(SIGWINCH);
+      EXPECT_FALSE(terminal.KeyWaiting());
+      EXPECT_FALSE(terminal.tooSmall());
+      pty.Output();
+    }
+    EXPECT_EQ(Has(pty.Output(), "\x1b[8;24;80t"), grows) << grows;
+  }
+}
+
 // Ctrl-L draws the whole screen anew, text or picture, wherever a key is
 // waited for, and is never a key itself.
 TEST(TerminalBackend, CtrlLDrawsTheScreenAnewAndIsNoKey) {

@@ -123,12 +123,16 @@ class Modes:
 
 class FakeTerminal:
     def __init__(self, argv, columns=80, rows=25, replies="xterm", env=None, pixels=(0, 0),
-                 sixel_mode_set=False):
+                 sixel_mode_set=False, window_ops=False):
         self.replies = profile(replies) if isinstance(replies, str) else replies
         self.output = b""
         self.answered = 0  # how much of the output has been searched for queries
         self.pending = []  # (time, bytes) still to send
         self.modes = Modes()
+        # Takes the size asked for with CSI 8 ; rows ; columns t, as xterm
+        # with allowWindowOps does.
+        self.window_ops = window_ops
+        self.size = (columns, rows)
         if sixel_mode_set:
             self.modes.set_mode(80, True)
         # As a shell runs it: the program in a process group of its own, in
@@ -168,6 +172,7 @@ class FakeTerminal:
         self.resize(columns, rows, pixels)
 
     def resize(self, columns, rows, pixels=(0, 0)):
+        self.size = (columns, rows)
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, pixels[0], pixels[1]))
 
     def _answer(self):
@@ -213,6 +218,9 @@ class FakeTerminal:
                     return False
                 self.output += data
                 self.modes.feed(data)
+                if self.window_ops:
+                    for m in re.finditer(rb"\x1b\[8;([0-9]+);([0-9]+)t", data):
+                        self.resize(int(m.group(2)), int(m.group(1)))
                 self._answer()
             elif time.monotonic() >= end:
                 return True

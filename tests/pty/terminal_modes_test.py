@@ -152,9 +152,38 @@ def stop_rounds(binary, screen, sixel_mode_set, rounds=3):
         terminal.close()
 
 
+def size_given_back(binary, sig):
+    """A terminal that grows as asked (80 x 24 to 80 x 25) keeps the size
+    across Ctrl-Z and gets its own back when the program ends."""
+    name = "the size given back at %s" % sig.name
+    terminal = FakeTerminal([binary], columns=80, rows=24, window_ops=True)
+    try:
+        to_menu(terminal)
+        problems = [] if terminal.size == (80, 25) else ["did not grow: %r" % (terminal.size,)]
+        terminal.send(b"\x1a")
+        if not terminal.stopped():
+            return name, problems + ["did not stop"]
+        terminal.pump(0.1)
+        if terminal.size != (80, 25):
+            problems.append("given back at Ctrl-Z: %r" % (terminal.size,))
+        mark = len(terminal.output)
+        terminal.kill(signal.SIGCONT)
+        terminal.wait_for(b"\x1b[?1049h", since=mark)
+        terminal.pump(0.2)
+        terminal.kill(sig)
+        terminal.wait_exit()
+        if terminal.size != (80, 24):
+            problems.append("size at the end %r" % (terminal.size,))
+        return name, problems
+    except Exception as error:
+        return name, ["%s: %s" % (type(error).__name__, error)]
+    finally:
+        terminal.close()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
-    runs = []
+    runs = [(size_given_back, (binary, signal.SIGTERM)), (size_given_back, (binary, signal.SIGHUP))]
     for screen in SCREENS:
         for sixel_mode_set in ((False, True) if screen in ("picture", "viewer") else (False,)):
             for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):

@@ -4,6 +4,7 @@
 // cursor and changing colours only where needed.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -73,8 +74,10 @@ class ScreenPainter {
   bool cursorShown_ = false;
 };
 
-// The whole output that replaces the screen with a short notice saying the
-// size the program needs, for a terminal of `columns` x `rows`.
+// The notice's lines for a terminal of `columns` x `rows`: the size the
+// program needs and what to do, in English and in Danish, and the size now.
+std::array<std::string, 5> TooSmallLines(int columns, int rows);
+// The whole output that replaces the screen with that notice, centred.
 std::string TooSmallNotice(int columns, int rows);
 
 }  // namespace zyrak

@@ -52,8 +52,10 @@ TerminalBackend::TerminalBackend(int inFd, int outFd, const TerminalCapabilities
   const TerminalSize size = session_.Size();
   if (size.columns > 0 && size.rows > 0 && (size.columns < kScreenColumns || size.rows < kScreenRows)) {
     // Ask once to grow (urxvt, xterm with allowWindowOps do); never shrink.
-    session_.Write("\x1b[8;" + std::to_string(std::max(size.rows, kScreenRows)) + ";" +
-                   std::to_string(std::max(size.columns, kScreenColumns)) + "t");
+    grownFrom_ = size;
+    grownTo_ = {std::max(size.columns, kScreenColumns), std::max(size.rows, kScreenRows)};
+    session_.Write("\x1b[8;" + std::to_string(grownTo_->rows) + ";" + std::to_string(grownTo_->columns) +
+                   "t");
   }
   Layout();
 }
@@ -166,6 +168,15 @@ void TerminalBackend::Delay(int milliseconds) {
 bool TerminalBackend::HandleEvents() {
   const TerminalSession::Events events = session_.TakeEvents();
   if (events.resumed) session_.TakeAgain();
+  if (events.resized && grownTo_) {
+    // The first resize after the request to grow: the size asked for means
+    // the terminal grew for the program, and is given its size back at the
+    // end.
+    const TerminalSize now = session_.Size();
+    if (now.columns == grownTo_->columns && now.rows == grownTo_->rows)
+      session_.SetSizeToGiveBack(*grownFrom_);
+    grownTo_.reset();
+  }
   TakeReplies();  // and whether replies may still come, as time passes
   const bool repaint = input_.TakeRepaint();
   if (repliesToFollow_ && FollowReplies()) return true;

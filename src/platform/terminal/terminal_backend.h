@@ -98,6 +98,9 @@ class TerminalBackend : public Backend {
   TerminalCapabilities capabilities_;
   TerminalDisplay display_;
   TerminalInput input_;
+  // The size before the request to grow, and the size asked for, until the
+  // terminal's first resize after it.
+  std::optional<TerminalSize> grownFrom_, grownTo_;
 };
 
 }  // namespace zyrak

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace zyrak {
 namespace {
@@ -165,7 +166,7 @@ TerminalSession::TerminalSession(int inFd, int outFd, Screen screen, Title title
 TerminalSession::~TerminalSession() {
   const SignalsBlocked blocked(AsynchronousSignals());
   if (MayUseTerminal()) {
-    bytesWritten_ += WriteGiveBack();
+    bytesWritten_ += WriteGiveBack(true);
     tcsetattr(inFd_, TCSANOW, &saved_);
   }
   for (size_t i = 0; i < kHandledCount; ++i)
@@ -233,7 +234,16 @@ void TerminalSession::SetRestore(std::string_view bytes) {
   restoreLength_ = static_cast<sig_atomic_t>(n);
 }
 
-size_t TerminalSession::WriteGiveBack() {
+void TerminalSession::SetSizeToGiveBack(TerminalSize size) {
+  const SignalsBlocked blocked(AsynchronousSignals());  // every handler reads it
+  const std::string request =
+      "\x1b[8;" + std::to_string(size.rows) + ";" + std::to_string(size.columns) + "t";
+  const size_t n = std::min(request.size(), sizeof sizeBack_);
+  std::copy_n(request.data(), n, sizeBack_);
+  sizeBackLength_ = static_cast<sig_atomic_t>(n);
+}
+
+size_t TerminalSession::WriteGiveBack(bool ending) {
   size_t n = PopKeyEvents();
   if (restoreLength_ > 0)
     n += WriteAll(outFd_, std::string_view(restore_, static_cast<size_t>(restoreLength_)));
@@ -242,6 +252,8 @@ size_t TerminalSession::WriteGiveBack() {
     titlePushed_ = 0;
     n += WriteAll(outFd_, kTitleGiveBack);
   }
+  if (ending && sizeBackLength_ > 0)
+    n += WriteAll(outFd_, std::string_view(sizeBack_, static_cast<size_t>(sizeBackLength_)));
   return n;
 }
 
@@ -269,7 +281,7 @@ void TerminalSession::WriteRaw(std::string_view bytes) { bytesWritten_ += WriteA
 
 void TerminalSession::EndRun() {
   raise(SIGHUP);
-  GiveBackFromSignal();
+  GiveBackFromSignal(true);
   _exit(0);
 }
 
@@ -289,9 +301,9 @@ bool TerminalSession::MayUseTerminal() const {
 // From the background the terminal is the shell's: it got the terminal back
 // when the program stopped, and a program ended there (kill %1) must not
 // stop again on the way out.
-void TerminalSession::GiveBackFromSignal() {
+void TerminalSession::GiveBackFromSignal(bool ending) {
   if (!MayUseTerminal()) return;
-  WriteGiveBack();
+  WriteGiveBack(ending);
   tcsetattr(inFd_, TCSANOW, &saved_);
 }
 
@@ -309,7 +321,7 @@ void TerminalSession::Wake(char why) {
 }
 
 void TerminalSession::OnEndingSignal(int signal) {
-  if (active != nullptr) active->GiveBackFromSignal();
+  if (active != nullptr) active->GiveBackFromSignal(true);
   // SA_RESETHAND has put the default action back and SA_NODEFER lets this
   // signal through: the program ends the way the signal says.
   raise(signal);
@@ -318,7 +330,7 @@ void TerminalSession::OnEndingSignal(int signal) {
 void TerminalSession::OnStop(int signal) {
   const int savedErrno = errno;
   TerminalSession* session = active;
-  if (session != nullptr) session->GiveBackFromSignal();
+  if (session != nullptr) session->GiveBackFromSignal(false);
   struct sigaction stop {};
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);

@@ -74,6 +74,10 @@ class TerminalSession {
   static constexpr size_t kMaxRestoreBytes = 32;
   void SetRestore(std::string_view bytes);
 
+  // The size the terminal is asked to take again when the run ends for good
+  // (not at Ctrl-Z): the size it had before the program made it grow.
+  void SetSizeToGiveBack(TerminalSize size);
+
   TerminalSize Size() const;
   // Writes all of `bytes`, normally with one write().
   void Write(std::string_view bytes);
@@ -93,13 +97,14 @@ class TerminalSession {
   bool MayUseTerminal() const;
   // Async-signal-safe: only write(), poll(), tcsetattr() and the queries of
   // MayUseTerminal.
-  void GiveBackFromSignal();
+  // `ending`: for good (not for Ctrl-Z).
+  void GiveBackFromSignal(bool ending);
   void TakeFromSignal();
   void Wake(char why);
   void WriteRaw(std::string_view bytes);
   // The give-back sequence, with key events turned off first when on and
   // the restore bytes before it. Async-signal-safe.
-  size_t WriteGiveBack();
+  size_t WriteGiveBack(bool ending);
   // The take sequence, with key events turned on again when they were (and
   // are not on already). Async-signal-safe.
   size_t WriteTake();
@@ -124,6 +129,8 @@ class TerminalSession {
   volatile sig_atomic_t titlePushed_ = 0;
   char restore_[kMaxRestoreBytes] = {};
   volatile sig_atomic_t restoreLength_ = 0;
+  char sizeBack_[24] = {};
+  volatile sig_atomic_t sizeBackLength_ = 0;
   uint64_t bytesWritten_ = 0;
   std::unique_ptr<char[]> signalStack_;
   stack_t oldSignalStack_{};
