@@ -269,7 +269,7 @@ TEST(TooSmallLines, SayWhatToDoInBothLanguages) {
   };
   for (const Case& c : kCases) {
     const auto lines = TooSmallLines(c.columns, c.rows);
-    EXPECT_EQ(lines[1], c.english) << c.columns << " x " << c.rows;
+    EXPECT_EQ(lines[2], c.english) << c.columns << " x " << c.rows;
     EXPECT_EQ(lines[3], c.danish) << c.columns << " x " << c.rows;
     EXPECT_EQ(lines[4], "(now/nu: " + std::to_string(c.columns) + " x " + std::to_string(c.rows) + ")");
   }

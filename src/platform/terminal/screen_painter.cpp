@@ -164,7 +164,8 @@ void ScreenPainter::PutCell(const Cell& cell, int column, std::string& out) {
   SetAttribute(cell.attr, out);
   // Every code, 0-31 included, is drawn as its glyph: no byte of the screen
   // reaches the terminal as a control.
-  AppendUtf8(out, Cp865ToUnicode(cell.ch));
+  const char32_t glyph = Cp865ToUnicode(cell.ch);
+  AppendUtf8(out, fontMap_ ? fontMap_->Drawable(glyph) : glyph);
   column_ = column + 1;
   // Past the last column the terminal cursor may stay or wrap: better not
   // to guess.
@@ -197,8 +198,8 @@ std::string Growth(const GrowthWords& words, int columns, int rows) {
 }  // namespace
 
 std::array<std::string, 5> TooSmallLines(int columns, int rows) {
-  return {"The terminal must be at least 80 x 25",
-          "Make the window " + Growth(kGrowthWords[0], columns, rows), "Terminalen skal være mindst 80 x 25",
+  return {"The terminal must be at least 80 x 25", "Terminalen skal være mindst 80 x 25",
+          "Make the window " + Growth(kGrowthWords[0], columns, rows),
           "Gør vinduet " + Growth(kGrowthWords[1], columns, rows),
           "(now/nu: " + std::to_string(columns) + " x " + std::to_string(rows) + ")"};
 }

@@ -19,6 +19,7 @@ TerminalBackend::AskTerminal ProcessClues() {
   ask.environment = ReadTerminalEnvironment();
   ask.terminfo = ReadTerminfo(ask.environment.term);
   ask.noColour = NoColourWanted();
+  if (ask.environment.term == "linux") ask.consoleFont = ReadConsoleFontMap(STDOUT_FILENO);
   if (ask.terminfo && !ask.terminfo->placesCursor && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
     throw TerminalUnavailable("the terminal (TERM=" + ask.environment.term +
                               ") cannot place the cursor; a full-screen terminal is needed");
@@ -33,7 +34,8 @@ TerminalBackend::TerminalBackend(int inFd, int outFd, const TerminalCapabilities
     : TerminalBackend(inFd, outFd, capabilities, false, TerminalSession::Title::kSet) {}
 
 TerminalBackend::TerminalBackend(int inFd, int outFd, const AskTerminal& ask)
-    : TerminalBackend(inFd, outFd, ResolveCapabilities(ask.environment, ask.terminfo, {}), ask.noColour,
+    : TerminalBackend(inFd, outFd, ResolveCapabilities(ask.environment, ask.terminfo, {}, ask.consoleFont),
+                      ask.noColour,
                       // The Linux console would print a title's sequence.
                       ask.environment.term == "linux" ? TerminalSession::Title::kLeftAlone
                                                       : TerminalSession::Title::kSet) {
@@ -70,7 +72,8 @@ void TerminalBackend::TakeReplies() {
 
 bool TerminalBackend::FollowReplies() {
   repliesToFollow_ = false;
-  capabilities_ = ResolveCapabilities(clues_.environment, clues_.terminfo, probe_.answers());
+  capabilities_ =
+      ResolveCapabilities(clues_.environment, clues_.terminfo, probe_.answers(), clues_.consoleFont);
   if (!display_.Follow(capabilities_)) return false;
   Layout();
   return true;

@@ -35,7 +35,8 @@ class TerminalBackend : public Backend {
   struct AskTerminal {
     TerminalEnvironment environment;
     std::optional<TerminfoFacts> terminfo;
-    bool noColour = false;  // paint the text screen without colour
+    std::optional<ConsoleFontMap> consoleFont;  // the Linux console's font map
+    bool noColour = false;                      // paint the text screen without colour
   };
   TerminalBackend(int inFd, int outFd, const AskTerminal& ask);
   ~TerminalBackend() override;

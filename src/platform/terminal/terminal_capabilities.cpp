@@ -150,7 +150,8 @@ TerminalEnvironment ReadTerminalEnvironment() {
 
 TerminalCapabilities ResolveCapabilities(const TerminalEnvironment& environment,
                                          const std::optional<TerminfoFacts>& terminfo,
-                                         const TerminalAnswers& answers) {
+                                         const TerminalAnswers& answers,
+                                         const std::optional<ConsoleFontMap>& consoleFont) {
   TerminalCapabilities out;
   ResolveColours(environment, terminfo, answers, out);
   ResolvePictures(environment, answers, out);
@@ -199,6 +200,21 @@ TerminalCapabilities ResolveCapabilities(const TerminalEnvironment& environment,
     out.sixelDisplayModeWhy = Quoted(answers.sixelDisplayMode->sequence);
   } else {
     out.sixelDisplayModeWhy = "no answer to DECRQM ?80";
+  }
+
+  if (environment.term != "linux") {
+    out.consoleFontWhy = "not the Linux console";
+  } else if (!consoleFont) {
+    out.consoleFontWhy = "TERM=linux, but its font map could not be read (GIO_UNIMAP)";
+  } else {
+    out.consoleFont = consoleFont;
+    const auto has = [&](std::u32string_view characters) {
+      for (char32_t c : characters)
+        if (!consoleFont->Has(c)) return false;
+      return true;
+    };
+    out.consoleFontWhy = "GIO_UNIMAP: " + std::to_string(consoleFont->size()) + " characters; half blocks " +
+                         (has(U"▄▀▌▐") ? "yes" : "no") + ", braille " + (has(U"⠁⣿") ? "yes" : "no");
   }
   return out;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/terminal/colour_depth.h"
+#include "platform/terminal/console_font_map.h"
 #include "platform/terminal/picture_output.h"
 #include "platform/terminal/terminal_probe.h"
 #include "platform/terminal/terminfo.h"
@@ -54,6 +55,10 @@ struct TerminalCapabilities {
   std::string sixelDisplayModeWhy;
   // The terminal's name for itself (XTVERSION); empty when not told.
   std::string name;
+  // On the Linux console, the characters its loaded font has: the text
+  // screen draws only with those.
+  std::optional<ConsoleFontMap> consoleFont;
+  std::string consoleFontWhy;
 };
 
 // Colours: COLORTERM truecolor/24bit, then the terminal's own word (a
@@ -62,9 +67,11 @@ struct TerminalCapabilities {
 // terminfo (RGB or Tc, colors), then the name (-direct, 256color).
 // Pictures: kitty's protocol first, then iTerm2's, then sixel; symbols
 // where there is none of them, and always inside tmux or screen.
+// `consoleFont`: the map of the console's font, where it could be read.
 TerminalCapabilities ResolveCapabilities(const TerminalEnvironment& environment,
                                          const std::optional<TerminfoFacts>& terminfo,
-                                         const TerminalAnswers& answers);
+                                         const TerminalAnswers& answers,
+                                         const std::optional<ConsoleFontMap>& consoleFont = std::nullopt);
 
 // The record as --terminal-info prints it: one line a field, with its clue.
 std::string DescribeCapabilities(const TerminalCapabilities& capabilities,

@@ -12,6 +12,7 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session, const TerminalCapabil
       painter_(capabilities.colourDepth, noColour),
       pictures_(std::make_unique<PictureOutput>(capabilities.pictures, capabilities.colourDepth)) {
   if (capabilities.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*capabilities.sixelDisplayMode);
+  painter_.SetFontMap(capabilities.consoleFont);
 }
 
 void TerminalDisplay::Keep(const TextScreen& screen) {
@@ -92,7 +93,10 @@ bool TerminalDisplay::Follow(const TerminalCapabilities& capabilities) {
   if (capabilities.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*capabilities.sixelDisplayMode);
   // The text screen is drawn anew only for other colours; a picture for
   // another kind of picture as well.
-  if (newColours) painter_ = ScreenPainter(capabilities.colourDepth, noColour_);
+  if (newColours) {
+    painter_ = ScreenPainter(capabilities.colourDepth, noColour_);
+    painter_.SetFontMap(capabilities.consoleFont);
+  }
   return newColours || (newPictures && picture_);
 }
 

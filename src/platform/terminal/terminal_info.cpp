@@ -62,10 +62,12 @@ int PrintTerminalInfo(std::ostream& out) {
   TerminalProbe probe;
   std::vector<TerminalReply> replies;
   std::string unasked, counted;
+  std::optional<ConsoleFontMap> consoleFont;
   // The controlling terminal, so that the output can go to a file.
   const int tty = open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
   if (tty >= 0) {
     replies = AskTerminal(tty, environment, probe);
+    if (environment.term == "linux") consoleFont = ReadConsoleFontMap(tty);
     winsize size{};
     if (ioctl(tty, TIOCGWINSZ, &size) == 0 && size.ws_xpixel > 0 && size.ws_ypixel > 0)
       counted = std::to_string(size.ws_xpixel) + " x " + std::to_string(size.ws_ypixel) + " pixels for " +
@@ -74,7 +76,8 @@ int PrintTerminalInfo(std::ostream& out) {
   } else {
     unasked = "no terminal to ask";
   }
-  const TerminalCapabilities capabilities = ResolveCapabilities(environment, terminfo, probe.answers());
+  const TerminalCapabilities capabilities =
+      ResolveCapabilities(environment, terminfo, probe.answers(), consoleFont);
   out << DescribeCapabilities(capabilities, environment, probe.answered());
   // Pictures go by the terminal's own count of pixels first, where it keeps
   // one (it follows a change of font).
