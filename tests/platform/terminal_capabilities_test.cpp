@@ -129,7 +129,8 @@ TEST(ResolveCapabilities, SaysWhichReplyDecidedEachField) {
   EXPECT_EQ(r.sixelDisplayMode, true);
   const std::string text = DescribeCapabilities(r, Env("xterm"), true);
   for (std::string_view line : {"Colours:             24-bit colour", "Pictures:            sixel",
-                                "Cell:                9 x 17 pixels", "Synchronized output: yes"})
+                                "Cell:                9 x 17 pixels", "Synchronized output: yes",
+                                "Console font:        any character"})
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 

@@ -252,6 +252,7 @@ std::string DescribeCapabilities(const TerminalCapabilities& c, const TerminalEn
        : *c.sixelDisplayMode ? "set"
                              : "reset",
        c.sixelDisplayModeWhy);
+  line("Console font:", c.consoleFont ? "its own characters" : "any character", c.consoleFontWhy);
   return out;
 }
 
