@@ -65,7 +65,7 @@ class KeyDecoder {
   // Forgets the decoded keys alone.
   void ClearKeys() { keys_.clear(); }
 
-  // The terminal's replies to queries (ESC [ ? ... c, ESC P ... ESC \\, ...),
+  // The terminal's replies to queries (ESC [ ? ... c, ESC P ... ESC \, ...),
   // read, in the order they came since the last call. A reply is never a
   // key: one that starts with an introducer no key has (ESC [ ?, ESC [ >, a
   // string's ESC P and the like) is held up to its end however slowly its
