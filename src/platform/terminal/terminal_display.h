@@ -44,6 +44,8 @@ class TerminalDisplay {
   // Follows what the terminal can do: its colours, its kind of picture, its
   // sixel display mode. True when it was drawn anew for them.
   bool Follow(const TerminalCapabilities& capabilities);
+  // What the terminal can do, as last followed (synchronizedOutput among it).
+  const TerminalCapabilities& capabilities() const { return capabilities_; }
   PictureMode pictureMode() const { return pictures_->mode(); }
   ColourDepth colourDepth() const { return capabilities_.colourDepth; }
 
