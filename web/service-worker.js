@@ -1,6 +1,7 @@
 // Keeps the page's files for use offline: all of them are fetched into a
-// cache of this version when the page is first visited, and served from it
-// afterwards. The build writes the version, a hash of the files, so a new
+// cache of this version when the page is first visited (revalidated with the
+// server, so what the browser has just loaded is not loaded again), and
+// served from it afterwards. The build writes the version, a hash of the files, so a new
 // build brings a new worker, which fetches the new files and drops the old
 // cache; the visit after that shows the new version.
 "use strict";
@@ -12,7 +13,7 @@ const kFiles = ["./", "index.html", "page.js", "zyrak.js", "zyrak.wasm", "Uni2-V
 
 self.addEventListener("install", (event) => {
   event.waitUntil(caches.open(kCache)
-    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: "reload" }))))
+    .then((cache) => cache.addAll(kFiles.map((file) => new Request(file, { cache: "no-cache" }))))
     .then(() => self.skipWaiting()));
 });
 
