@@ -6,11 +6,12 @@
 set -euo pipefail
 
 # Building and running: the compiler, CMake, pkg-config and the libraries
-# the program links (zlib, libtinfo, SDL2 for the window), and the console
-# font the window reads.
+# the program links (zlib, libtinfo, SDL2 for the window), Boost's binary
+# floats (header-only: the transcendental functions are worked out in them),
+# and the console font the window reads.
 program=(
   cmake make g++ pkg-config
-  zlib1g-dev libncurses-dev
+  zlib1g-dev libncurses-dev libboost-dev
   libsdl2-dev console-setup-linux
 )
 
