@@ -179,9 +179,9 @@ TEST(ExtendedReference, PointsAndLines) {
 }
 
 // The variance as Σ p · (x − μ)² in extended precision, step by step, and
-// against the true variance of the outcomes: within 2^-56 of it, where
-// mean of squares minus squared mean lost everything to cancellation when
-// the values lay close together.
+// against the true variance of the outcomes: within 2^-56 of it (and the
+// mean's rounding), where mean of squares minus squared mean lost every
+// digit to cancellation when the values lay close together.
 TEST(ExtendedReference, MeanVarianceAndDispersion) {
   Inputs inputs;
   // Percentages in 64ths that add up to exactly 100 %.
@@ -225,7 +225,10 @@ TEST(ExtendedReference, MeanVarianceAndDispersion) {
     const Moments moments = MomentsOf(sums);
     EXPECT_EQ(Shown(Extended{moments.mean}), Shown(mean));
     EXPECT_EQ(Shown(moments.variance), Shown(variance));
-    EXPECT_LE(abs(variance - trueVariance), trueVariance * PowerOfTwo(-56));
+    // Off by rounding, and by the square of the mean's rounding (which is all
+    // there is when the values are equal).
+    const Rational meanError = extendedMean - trueMean;
+    EXPECT_LE(abs(variance - trueVariance), trueVariance * PowerOfTwo(-56) + 2 * meanError * meanError);
     ASSERT_TRUE(moments.dispersion);
     EXPECT_EQ(Shown(*moments.dispersion), Shown(XSqrt(variance)));
   }
