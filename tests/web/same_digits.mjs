@@ -48,12 +48,18 @@ for (let k = 0; k < passes; k++) {
   const values = percents.map(() => (random() < 0.3 ? centre : Number((centre + typed(1, 2)).toFixed(2))));
   cases.push(["probability", ...values.flatMap((v, i) => [v, percents[i]])].join(" "));
 
-  const rate = pick([typed(1.5, 3), Math.abs(typed(1.5, 3)), 10 ** -(random() * 15)]);
-  cases.push(["interest", k % 3, Math.abs(typed(6, 2)), rate, Number((random() * 400).toFixed(pick([0, 1])))].join(" "));
+  // Large results print 18 significant digits, where the last bit of an
+  // exponential or a logarithm can show: mostly rates of 5 to 100 % over 100
+  // to 400 periods, some tiny or negative rates.
+  const rate = pick([5 + Math.abs(typed(2, 3)), 5 + Math.abs(typed(2, 3)), typed(1.5, 3), 10 ** -(random() * 15)]);
+  const periods = Number((100 + random() * 300).toFixed(pick([0, 1])));
+  cases.push(["interest", k % 3, Math.abs(typed(6, 2)), rate, periods].join(" "));
 
-  const degree = 2 + Math.floor(random() * 9);
-  const coefficients = Array.from({ length: degree + 1 }, () => typed(2, 3));
-  cases.push(["integral", typed(1.5, 2), typed(1.5, 2), ...coefficients].join(" "));
+  // The same for the integral: high degrees over wide intervals.
+  const degree = 2 + Math.floor(random() * random() * 9) + (random() < 0.7 ? 8 - Math.floor(random() * 4) : 0);
+  const coefficients = Array.from({ length: Math.min(degree, 10) + 1 }, () => typed(3, 3));
+  const end = () => (random() < 0.5 ? -1 : 1) * Number((10 + random() * 40).toFixed(pick([0, 1, 2])));
+  cases.push(["integral", end(), end(), ...coefficients].join(" "));
 }
 
 const work = mkdtempSync(join(tmpdir(), "zyrak-same-digits-"));
