@@ -5,6 +5,7 @@
 #include <cfloat>
 #include <cmath>
 #include <type_traits>
+#include <utility>
 
 // ZYRAK_SOFTWARE_EXTENDED (the CMake option of that name) asks for the
 // software type even where long double is the x87 format, so that the
@@ -14,6 +15,7 @@
 #else
 #define ZYRAK_EXTENDED_IS_LONG_DOUBLE 0
 #include <boost/multiprecision/cpp_bin_float.hpp>
+#include <boost/type_traits/is_arithmetic.hpp>
 #endif
 
 namespace zyrak {
@@ -48,20 +50,34 @@ inline Extended nearbyint(const Extended& x) {
 }  // namespace zyrak
 
 #if !ZYRAK_EXTENDED_IS_LONG_DOUBLE
-namespace boost::multiprecision::backends {
-// u − v for a built-in number u (a double minus an Extended): Boost works it
-// out as −(v − u), which makes an exact zero difference −0, where IEEE 754
-// and the x87 unit give +0. Found by argument-dependent lookup and preferred
-// to Boost's general version, this converts u first, as Boost does, and
-// subtracts in that order.
-template <class U, std::enable_if_t<std::is_arithmetic_v<U>, int> = 0>
+// u − v, where u is a built-in number or v a temporary: Boost works these out
+// as −(v − u), which makes an exact zero difference −0 where IEEE 754 and
+// the x87 unit give +0 (1.5 − 1.5, even 0 − 0). Found by argument-dependent
+// lookup and preferred to Boost's general versions, these convert u first,
+// as Boost does, and subtract in the written order. (Boost's test of a
+// built-in number, unlike the standard one, counts the 128-bit integers
+// Boost hands whole numbers on as.)
+namespace boost::multiprecision {
+namespace backends {
+template <class U, std::enable_if_t<boost::is_arithmetic<U>::value, int> = 0>
 void eval_subtract(zyrak::Extended::backend_type& result, const U& u,
                    const zyrak::Extended::backend_type& v) {
   zyrak::Extended::backend_type converted;
   converted = u;
   eval_subtract(result, converted, v);
 }
-}  // namespace boost::multiprecision::backends
+}  // namespace backends
+
+template <class U, std::enable_if_t<boost::is_arithmetic<U>::value, int> = 0>
+zyrak::Extended operator-(const U& u, zyrak::Extended&& v) {
+  const zyrak::Extended converted(u), subtrahend(std::move(v));
+  return converted - subtrahend;
+}
+inline zyrak::Extended operator-(const zyrak::Extended& u, zyrak::Extended&& v) {
+  const zyrak::Extended subtrahend(std::move(v));
+  return u - subtrahend;
+}
+}  // namespace boost::multiprecision
 #endif
 
 namespace zyrak {

@@ -9,6 +9,8 @@
 #include <limits>
 #include <string>
 
+#include "shell/extended_rounding.h"
+
 namespace zyrak {
 namespace {
 
@@ -41,6 +43,12 @@ TEST(Extended, SignOfAZero) {
       {"double 0 - 0", zero - kZero, false},
       {"double 0 - -0", zero - (-kZero), false},
       {"int 2 - 2", 2 - Extended{2.0L}, false},
+      // ... with a temporary on the right too, as in v − k · n.
+      {"double x - (x · 1)", oneAndAHalf - kOneAndAHalf * 1, false},
+      {"x - (x · 1)", kOneAndAHalf - kOneAndAHalf * 1, false},
+      {"double 0 - (0 · 1)", zero - kZero * 1, false},
+      {"(x · 1) - (x · 1)", kOneAndAHalf * 1 - kOneAndAHalf * 1, false},
+      {"double -0 - (0 · 1)", negativeZero - kZero * 1, true},
       {"-0 - -0", (-kZero) - (-kZero), false},
       {"x + -x", kOneAndAHalf + Extended{-1.5L}, false},
       {"double -x + x", -oneAndAHalf + kOneAndAHalf, false},
@@ -142,6 +150,38 @@ TEST(Extended, TranscendentalFunctionsRoundToTheNearest) {
   for (const Case& c : cases) {
     EXPECT_EQ(Bits(c.function(Extended(c.argument))), Bits(Extended(c.nearest)))
         << c.name << "(" << std::hexfloat << c.argument << ")";
+  }
+}
+
+// The one rounding behind the functions: a value closer to halfway between two
+// Extended values than its error bound is refused (and worked out again
+// wider); otherwise the nearest is taken, across a power of two too.
+TEST(Extended, RoundingOnceFromWider) {
+  using Wide = rounding::Wide<512>;
+  const Wide one = 1, halfUnit = ldexp(Wide(1), -64), tiny = ldexp(Wide(1), -200);
+  struct Case {
+    const char* what;
+    Wide value;
+    int errorBits;
+    bool decided;
+    Extended nearest;
+  };
+  const Extended oneUp = 1 + ldexp(Extended{1.0L}, -63);
+  const Case cases[] = {
+      {"just above halfway, rough", one + halfUnit + tiny, 150, false, 0},
+      {"just above halfway, fine", one + halfUnit + tiny, 400, true, oneUp},
+      {"just below halfway, fine", one + halfUnit - tiny, 400, true, Extended{1.0L}},
+      {"below 2, rounded up to it", 2 - ldexp(Wide(1), -66), 150, true, Extended{2.0L}},
+      {"negative", -(3 + ldexp(Wide(1), -70)), 150, true, Extended{-3.0L}},
+      {"beyond the largest Extended", ldexp(Wide(1), 16384), 150, true,
+       std::numeric_limits<Extended>::infinity()},
+  };
+  for (const Case& c : cases) {
+    Extended rounded = 0;
+    EXPECT_EQ(rounding::RoundOnce(c.value, c.errorBits, rounded), c.decided) << c.what;
+    if (c.decided) {
+      EXPECT_EQ(Bits(rounded), Bits(c.nearest)) << c.what;
+    }
   }
 }
 
