@@ -1,12 +1,15 @@
 // What the correctly rounded functions cost: exp, log and acos of Extended
 // beside the C library's long double versions they replace (natively), and
 // the definite integral of a degree-10 polynomial, whose 22 powers each take
-// an exp.
+// an exp, and one turn of the wire frame (a cosine and a sine) as the web
+// page's timings have it.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 
 #include "calc/integral.h"
+#include "graphics/scene3d.h"
+#include "graphics/viewer_step.h"
 #include "shell/extended.h"
 
 namespace zyrak {
@@ -64,6 +67,17 @@ void BM_DefiniteIntegralDegree10(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(DefiniteIntegral(p, -3.5, 7.25));
 }
 BENCHMARK(BM_DefiniteIntegralDegree10)->Unit(benchmark::kMicrosecond);
+
+void BM_WireFrameTurn(benchmark::State& state) {
+  Scene3D scene;
+  ResetScene(scene);
+  for (int k = 1; k <= 4; ++k) AddSceneVector(10 * k, 20 - 5 * k, 3 * k, static_cast<uint8_t>(9 + k), scene);
+  FitScene(scene);
+  FrameBuffer frame;
+  DrawScene(frame, scene);
+  for (auto _ : state) TurnViewerScene(scene, frame, ViewerKey::Right);
+}
+BENCHMARK(BM_WireFrameTurn)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zyrak
