@@ -86,9 +86,10 @@ std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, s
     return kRefused;
   }
   OpenedFile& file = std::get<OpenedFile>(opened);
-  std::variant<MatrixDocument, MatrixFileError> read = ReadMatrixFile(file.contents);
-  if (const auto* error = std::get_if<MatrixFileError>(&read)) {
-    err << "zyrak: " << path << ":" << error->line << ":" << error->column << ": " << error->what << "\n";
+  std::variant<MatrixDocument, std::vector<MatrixFileError>> read = ReadMatrixFile(file.contents);
+  if (const auto* mistakes = std::get_if<std::vector<MatrixFileError>>(&read)) {
+    for (const MatrixFileError& error : *mistakes)
+      err << "zyrak: " << path << ":" << error.line << ":" << error.column << ": " << error.what << "\n";
     return kRefused;
   }
   matrices.file = std::move(file.file);

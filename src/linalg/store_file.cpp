@@ -1,7 +1,6 @@
 #include "linalg/store_file.h"
 
 #include <string_view>
-#include <variant>
 
 #include "shell/heading.h"
 
@@ -27,12 +26,11 @@ constexpr StoreFileTexts kStoreFileTexts[2] = {
 
 void WriteStore(Program& program) {
   StoreFile& link = program.State<StoreFile>();
-  const std::string text = WriteMatrixFile(link.document, program.State<MatrixStore>());
-  const std::optional<WriteFailure> failure = link.file->Replace(text);
+  MatrixDocument written = WriteMatrixFile(link.document, program.State<MatrixStore>());
+  const std::optional<WriteFailure> failure = link.file->Replace(written.Text());
   if (!failure) {
     // What was written is the layout the next write keeps.
-    auto read = ReadMatrixFile(text);
-    if (auto* document = std::get_if<MatrixDocument>(&read)) link.document = std::move(*document);
+    link.document = std::move(written);
     return;
   }
   const StoreFileTexts& t = TextsFor(program, kStoreFileTexts);
