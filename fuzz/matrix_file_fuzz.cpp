@@ -86,7 +86,8 @@ void CheckRefusal(std::string_view text, const MatrixFileError& error) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  auto read = zyrak::ReadMatrixFile(text);
+  // Both languages' mistakes: the length's last bit picks one.
+  auto read = zyrak::ReadMatrixFile(text, size % 2 == 0 ? zyrak::Language::English : zyrak::Language::Danish);
   if (const auto* mistakes = std::get_if<std::vector<MatrixFileError>>(&read)) {
     if (mistakes->empty() || mistakes->size() > zyrak::kMatrixFileMistakes) std::abort();
     for (size_t k = 0; k < mistakes->size(); ++k) {

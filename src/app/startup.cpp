@@ -136,7 +136,7 @@ std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, s
       return kRefused;
     }
     OpenedFile& file = std::get<OpenedFile>(opened);
-    std::variant<MatrixDocument, std::vector<MatrixFileError>> read = ReadMatrixFile(file.contents);
+    std::variant<MatrixDocument, std::vector<MatrixFileError>> read = ReadMatrixFile(file.contents, language);
     if (const auto* mistakes = std::get_if<std::vector<MatrixFileError>>(&read)) {
       for (const MatrixFileError& error : *mistakes)
         err << "zyrak: " << shown << ":" << error.line << ":" << error.column << ": " << error.what << "\n";

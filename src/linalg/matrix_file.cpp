@@ -1,6 +1,7 @@
 #include "linalg/matrix_file.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <utility>
 
 #include "input/number_parse.h"
@@ -19,6 +20,82 @@ constexpr std::string_view kHeading[] = {
     "# its columns, then its rows, one line each, the numbers separated by blanks.",
     "# A point or a comma is the decimal mark; \"#\" starts a comment.",
 };
+
+// The reader's mistakes; {1}, {2}, ... stand for what each names.
+struct MatrixFileTexts {
+  std::string_view row, rows, number, numbers;  // counted: "1 row", "2 rows"
+  std::string_view notFinite, exponentTooLarge, tooLarge, notANumber, notUtf8, endsBeforeRow, extraRows,
+      notAMatrixLine, notALetter, givenTwice, joinedSize, needsRowsAndColumns, needsColumns, rowsNotWhole,
+      columnsNotWhole, rowsOutOfRange, columnsOutOfRange, lineGoesOn, rowMissing, rowLength;
+};
+
+constexpr MatrixFileTexts kMatrixFileTexts[2] = {
+    {.row = "row",
+     .rows = "rows",
+     .number = "number",
+     .numbers = "numbers",
+     .notFinite = "{1} is not a finite number",
+     .exponentTooLarge = "{1} has an exponent beyond -{2} to {2}",
+     .tooLarge = "{1} is too large to be a finite number",
+     .notANumber = "{1} is not a number",
+     .notUtf8 = "a byte that is not UTF-8 text",
+     .endsBeforeRow = "the file ends before row {2} of {1} ({1} has {3})",
+     .extraRows = "{1} has {2}, not {3} (its line says `{1} {4} {5}`)",
+     .notAMatrixLine = "a matrix starts with a line of its letter (A to S), its rows and its columns",
+     .notALetter = "{1} is not a matrix letter (A to S)",
+     .givenTwice = "{1} is given twice (first on line {2})",
+     .joinedSize = "{2} is not a size: write the size as `{1} {3} {4}`",
+     .needsRowsAndColumns = "{1} needs its rows and its columns after the letter",
+     .needsColumns = "{1} needs its columns after its rows",
+     .rowsNotWhole = "the rows of {1} must be a whole number, not {2}",
+     .columnsNotWhole = "the columns of {1} must be a whole number, not {2}",
+     .rowsOutOfRange = "{1} has {2} rows: a matrix has 1 to 20 rows and 1 to 20 columns",
+     .columnsOutOfRange = "{1} has {2} columns: a matrix has 1 to 20 rows and 1 to 20 columns",
+     .lineGoesOn = "the line of {1} ends after its rows and its columns",
+     .rowMissing = "{1} has {2}, but row {3} is missing",
+     .rowLength = "a row of {1} needs {2}, this one has {3}"},
+    {.row = "række",
+     .rows = "rækker",
+     .number = "tal",
+     .numbers = "tal",
+     .notFinite = "{1} er ikke et endeligt tal",
+     .exponentTooLarge = "{1} har en eksponent uden for -{2} til {2}",
+     .tooLarge = "{1} er for stort til at være et endeligt tal",
+     .notANumber = "{1} er ikke et tal",
+     .notUtf8 = "en byte, der ikke er UTF-8-tekst",
+     .endsBeforeRow = "filen slutter før række {2} af {1} ({1} har {3})",
+     .extraRows = "{1} har {2}, ikke {3} (dens linje siger `{1} {4} {5}`)",
+     .notAMatrixLine =
+         "en matrix begynder med en linje med dens bogstav (A til S), dens rækker og dens søjler",
+     .notALetter = "{1} er ikke et matrixbogstav (A til S)",
+     .givenTwice = "{1} er angivet to gange (første gang i linje {2})",
+     .joinedSize = "{2} er ikke en størrelse: skriv størrelsen som `{1} {3} {4}`",
+     .needsRowsAndColumns = "{1} skal have sine rækker og søjler efter bogstavet",
+     .needsColumns = "{1} skal have sine søjler efter rækkerne",
+     .rowsNotWhole = "antallet af rækker i {1} skal være et helt tal, ikke {2}",
+     .columnsNotWhole = "antallet af søjler i {1} skal være et helt tal, ikke {2}",
+     .rowsOutOfRange = "{1} har {2} rækker: en matrix har 1 til 20 rækker og 1 til 20 søjler",
+     .columnsOutOfRange = "{1} har {2} søjler: en matrix har 1 til 20 rækker og 1 til 20 søjler",
+     .lineGoesOn = "linjen med {1} slutter efter dens rækker og søjler",
+     .rowMissing = "{1} har {2}, men række {3} mangler",
+     .rowLength = "en række i {1} skal have {2}, denne har {3}"},
+};
+
+// The pattern with {1}, {2}, ... replaced by the arguments.
+std::string Format(std::string_view pattern, std::initializer_list<std::string> arguments) {
+  std::string out;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const size_t k =
+        i + 2 < pattern.size() && pattern[i] == '{' && pattern[i + 2] == '}' ? pattern[i + 1] - '1' : 9;
+    if (k < arguments.size()) {
+      out += arguments.begin()[k];
+      i += 2;
+    } else {
+      out += pattern[i];
+    }
+  }
+  return out;
+}
 
 struct Word {
   std::string_view text;
@@ -60,8 +137,8 @@ Words Split(std::string_view content) {
 }
 
 // "1 row", "2 rows".
-std::string Count(size_t n, std::string_view noun) {
-  return std::to_string(n) + " " + std::string(noun) + (n == 1 ? "" : "s");
+std::string Count(size_t n, std::string_view one, std::string_view many) {
+  return std::to_string(n) + " " + std::string(n == 1 ? one : many);
 }
 
 std::string Quoted(std::string_view word) {
@@ -104,19 +181,18 @@ std::optional<double> ReadNumber(std::string_view word, RealRefusal* why = nullp
 }
 
 // Why a word is no number that a matrix can hold.
-std::string NotANumber(std::string_view word, RealRefusal why) {
+std::string NotANumber(std::string_view word, RealRefusal why, const MatrixFileTexts& t) {
   switch (why) {
     case RealRefusal::kNotFinite:
-      return Quoted(word) + " is not a finite number";
+      return Format(t.notFinite, {Quoted(word)});
     case RealRefusal::kExponentTooLarge:
-      return Quoted(word) + " has an exponent beyond -" + std::to_string(kRealExponentLimit) + " to " +
-             std::to_string(kRealExponentLimit);
+      return Format(t.exponentTooLarge, {Quoted(word), std::to_string(kRealExponentLimit)});
     case RealRefusal::kTooLarge:
-      return Quoted(word) + " is too large to be a finite number";
+      return Format(t.tooLarge, {Quoted(word)});
     case RealRefusal::kNotANumber:
       break;
   }
-  return Quoted(word) + " is not a number";
+  return Format(t.notANumber, {Quoted(word)});
 }
 
 // The column of the first character of a line that is not UTF-8.
@@ -138,6 +214,8 @@ std::string NewlineOf(std::string_view text) {
 
 class Reader {
  public:
+  explicit Reader(const MatrixFileTexts& texts) : t_(texts) {}
+
   // One line, `line` with its line end and `content` without it, at line
   // number `number`.
   void Line(std::string_view line, std::string_view content, int number) {
@@ -159,7 +237,7 @@ class Reader {
   // A line with a byte that is not UTF-8 at `column`: refused as a whole,
   // and taken as a row where a row was due.
   void NotUtf8(std::string_view line, int number, int column) {
-    Refuse(number, column, "a byte that is not UTF-8 text");
+    Refuse(number, column, std::string(t_.notUtf8));
     if (slot_ == 0) return Keep(line);
     piece_.text += line;
     if (++rowsRead_ == matrix_.rows) EndMatrix();
@@ -171,8 +249,8 @@ class Reader {
     if (slot_ == 0) return;
     const std::string letter(1, SlotLetter(slot_));
     Refuse(line, column,
-           "the file ends before row " + std::to_string(rowsRead_ + 1) + " of " + letter + " (" + letter +
-               " has " + Count(matrix_.rows, "row") + ")");
+           Format(t_.endsBeforeRow,
+                  {letter, std::to_string(rowsRead_ + 1), Count(matrix_.rows, t_.row, t_.rows)}));
   }
 
   bool Full() const { return mistakes_.size() >= kMatrixFileMistakes; }
@@ -210,9 +288,9 @@ class Reader {
     if (extra_.count == 0) return;
     const std::string letter(1, SlotLetter(last_.slot));
     Refuse(extra_.line, extra_.column,
-           letter + " has " + Count(last_.rows, "row") + ", not " +
-               std::to_string(last_.rows + extra_.count) + " (its line says `" + letter + " " +
-               std::to_string(last_.rows) + " " + std::to_string(last_.columns) + "`)");
+           Format(t_.extraRows,
+                  {letter, Count(last_.rows, t_.row, t_.rows), std::to_string(last_.rows + extra_.count),
+                   std::to_string(last_.rows), std::to_string(last_.columns)}));
     extra_ = {};
   }
 
@@ -229,8 +307,7 @@ class Reader {
         return;
       }
       ReportExtraRows();
-      Refuse(number, words[0].column,
-             "a matrix starts with a line of its letter (A to S), its rows and its columns");
+      Refuse(number, words[0].column, std::string(t_.notAMatrixLine));
       skipping_ = true;
       return;
     }
@@ -239,50 +316,44 @@ class Reader {
     // Until the next letter line, the lines are a refused matrix's rows.
     skipping_ = true;
     if (slot == 0) {
-      Refuse(number, words[0].column, Quoted(words[0].text) + " is not a matrix letter (A to S)");
+      Refuse(number, words[0].column, Format(t_.notALetter, {Quoted(words[0].text)}));
       return Keep(line);
     }
     const std::string letter(1, SlotLetter(slot));
     const bool twice = firstLine_[slot - 1] != 0;
     if (twice)
-      Refuse(number, words[0].column,
-             letter + " is given twice (first on line " + std::to_string(firstLine_[slot - 1]) + ")");
+      Refuse(number, words[0].column, Format(t_.givenTwice, {letter, std::to_string(firstLine_[slot - 1])}));
     else
       firstLine_[slot - 1] = number;
     if (words.size() < 3) {
       const auto joined = words.size() == 2 ? JoinedSize(words[1].text) : std::nullopt;
       if (joined)
         Refuse(number, words[1].column,
-               Quoted(words[1].text) + " is not a size: write the size as `" + letter + " " +
-                   std::string(joined->first) + " " + std::string(joined->second) + "`");
+               Format(t_.joinedSize, {letter, Quoted(words[1].text), std::string(joined->first),
+                                      std::string(joined->second)}));
       else
         Refuse(number, split.end,
-               letter + (words.size() == 1 ? " needs its rows and its columns after the letter"
-                                           : " needs its columns after its rows"));
+               Format(words.size() == 1 ? t_.needsRowsAndColumns : t_.needsColumns, {letter}));
       return Keep(line);
     }
     uint8_t sizes[2];
     bool sized = true;
     for (int k = 0; k < 2; ++k) {
       const Word& word = words[1 + k];
-      const std::string_view what = k == 0 ? "rows" : "columns";
       const std::optional<int32_t> size = ParseInteger(word.text);
       if (!size) {
         Refuse(number, word.column,
-               "the " + std::string(what) + " of " + letter + " must be a whole number, not " +
-                   Quoted(word.text));
+               Format(k == 0 ? t_.rowsNotWhole : t_.columnsNotWhole, {letter, Quoted(word.text)}));
         sized = false;
       } else if (*size < 1 || *size > kMaxOrder) {
         Refuse(number, word.column,
-               letter + " has " + std::to_string(*size) + " " + std::string(what) +
-                   ": a matrix has 1 to 20 rows and 1 to 20 columns");
+               Format(k == 0 ? t_.rowsOutOfRange : t_.columnsOutOfRange, {letter, std::to_string(*size)}));
         sized = false;
       } else {
         sizes[k] = static_cast<uint8_t>(*size);
       }
     }
-    if (words.size() > 3)
-      Refuse(number, words[3].column, "the line of " + letter + " ends after its rows and its columns");
+    if (words.size() > 3) Refuse(number, words[3].column, Format(t_.lineGoesOn, {letter}));
     if (!sized) return Keep(line);
     skipping_ = false;
     slot_ = slot;
@@ -300,8 +371,8 @@ class Reader {
     const std::string letter(1, SlotLetter(slot_));
     if (IsSingleLetter(words[0].text)) {
       Refuse(number, words[0].column,
-             letter + " has " + Count(matrix_.rows, "row") + ", but row " + std::to_string(rowsRead_ + 1) +
-                 " is missing");
+             Format(t_.rowMissing,
+                    {letter, Count(matrix_.rows, t_.row, t_.rows), std::to_string(rowsRead_ + 1)}));
       slot_ = 0;
       return BetweenMatrices(line, split, number);
     }
@@ -312,12 +383,12 @@ class Reader {
       if (value)
         matrix_.at(static_cast<int>(j) + 1, row) = *value;
       else
-        Refuse(number, words[j].column, NotANumber(words[j].text, why));
+        Refuse(number, words[j].column, NotANumber(words[j].text, why, t_));
     }
     if (words.size() != matrix_.columns)
       Refuse(number, words.size() > matrix_.columns ? words[matrix_.columns].column : split.end,
-             "a row of " + letter + " needs " + Count(matrix_.columns, "number") + ", this one has " +
-                 std::to_string(words.size()));
+             Format(t_.rowLength,
+                    {letter, Count(matrix_.columns, t_.number, t_.numbers), std::to_string(words.size())}));
     piece_.text += line;
     if (rowsRead_ == matrix_.rows) EndMatrix();
   }
@@ -330,6 +401,7 @@ class Reader {
     slot_ = 0;
   }
 
+  const MatrixFileTexts& t_;
   MatrixDocument document_;
   std::vector<MatrixFileError> mistakes_;
   std::array<int, kLetteredSlots> firstLine_{};
@@ -403,8 +475,9 @@ std::string MatrixDocument::Text() const {
   return text;
 }
 
-std::variant<MatrixDocument, std::vector<MatrixFileError>> ReadMatrixFile(std::string_view text) {
-  Reader reader;
+std::variant<MatrixDocument, std::vector<MatrixFileError>> ReadMatrixFile(std::string_view text,
+                                                                          Language language) {
+  Reader reader(kMatrixFileTexts[language == Language::English ? 0 : 1]);
   if (text.starts_with(kByteOrderMark)) {
     reader.document().pieces.push_back({.slot = 0, .text = std::string(kByteOrderMark), .comments = {}});
     text.remove_prefix(kByteOrderMark.size());

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "linalg/matrix_store.h"
+#include "shell/program.h"
 
 namespace zyrak {
 
@@ -60,8 +61,9 @@ struct MatrixDocument {
 };
 
 // The document of a text, or its mistakes in the order of the text (at most
-// kMatrixFileMistakes).
-std::variant<MatrixDocument, std::vector<MatrixFileError>> ReadMatrixFile(std::string_view text);
+// kMatrixFileMistakes), said in `language`.
+std::variant<MatrixDocument, std::vector<MatrixFileError>> ReadMatrixFile(
+    std::string_view text, Language language = Language::English);
 
 // The document for `store`, laid out as `read` was: the one that reading its
 // Text() gives. A store with no file before gets a heading that explains the

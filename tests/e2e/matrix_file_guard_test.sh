@@ -116,6 +116,11 @@ expected="zyrak: $WORK/three.txt:4:1: A has 2 rows, not 3 (its line says \`A 2 2
 zyrak: $WORK/three.txt:5:3: '2x2' is not a size: write the size as \`C 2 2\`
 zyrak: $WORK/three.txt:9:4: a row of B needs 3 numbers, this one has 2"
 [ "$(cat "$WORK/err")" = "$expected" ] || fail "three mistakes: $(cat "$WORK/err")"
+rc=0
+LC_ALL=da_DK.UTF-8 "$ZYRAK" -m "$WORK/three.txt" </dev/null >/dev/null 2>"$WORK/err" || rc=$?
+[ "$rc" = 2 ] || fail "three mistakes, Danish: status $rc"
+[ "$(sed -n 3p "$WORK/err")" = "zyrak: $WORK/three.txt:9:4: en række i B skal have 3 tal, denne har 2" ] ||
+  fail "three mistakes, Danish: $(cat "$WORK/err")"
 cmp -s "$WORK/three.txt" "$WORK/three.copy" || fail "the file with mistakes was changed"
 [ ! -e "$WORK/three.txt.lock" ] || fail "a refused file left its lock"
 echo PASS

@@ -160,6 +160,21 @@ TEST(MatrixFile, NamesEveryMistakeOnceInTheOrderOfTheFile) {
   EXPECT_EQ(Mistakes(many).size(), kMatrixFileMistakes);
 }
 
+TEST(MatrixFile, SaysItsMistakesInDanish) {
+  const auto read = ReadMatrixFile("A 2 2\n1 x\n3 4\n5 6\nC 2x2\nB 1 3\n1 2\nD 1 1\n", Language::Danish);
+  const auto* mistakes = std::get_if<std::vector<MatrixFileError>>(&read);
+  ASSERT_NE(mistakes, nullptr);
+  std::vector<std::string> said;
+  for (const MatrixFileError& e : *mistakes) said.push_back(e.what);
+  EXPECT_EQ(said, (std::vector<std::string>{
+                      "'x' er ikke et tal",
+                      "A har 2 rækker, ikke 3 (dens linje siger `A 2 2`)",
+                      "'2x2' er ikke en størrelse: skriv størrelsen som `C 2 2`",
+                      "en række i B skal have 3 tal, denne har 2",
+                      "filen slutter før række 1 af D (D har 1 række)",
+                  }));
+}
+
 TEST(MatrixFile, QuotesTheFilesTextVisibly) {
   const struct {
     std::string_view word, shown;
