@@ -123,8 +123,8 @@ class NameLock {
       }
       const bool locked = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
       const int lockError = errno;
-      struct stat held {
-      }, named{};
+      struct stat held {};
+      struct stat named {};
       const bool same =
           ::fstat(fd.get(), &held) == 0 && ::stat(path.c_str(), &named) == 0 && SameFile(held, named);
       // A lock file removed or made anew meanwhile is not the lock any more.
@@ -144,8 +144,8 @@ class NameLock {
   NameLock& operator=(NameLock&&) noexcept = default;
   ~NameLock() {
     if (!fd_.valid()) return;
-    struct stat held {
-    }, named{};
+    struct stat held {};
+    struct stat named {};
     if (::fstat(fd_.get(), &held) == 0 && ::stat(path_.c_str(), &named) == 0 && SameFile(held, named))
       ::unlink(path_.c_str());
   }

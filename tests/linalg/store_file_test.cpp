@@ -7,6 +7,8 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <utility>
 
 #include "linalg_screens.h"
 
@@ -23,7 +25,8 @@ struct FakeFile : KeptFile {
     std::mutex lock;
     std::vector<std::string> written;
     std::deque<WriteFailure> failures;
-    std::string movedTo;  // what each write says
+    std::string movedTo;       // what each write says
+    bool outOfMemory = false;  // the next write runs out of memory
     std::vector<std::string> all() {
       std::lock_guard hold(lock);
       return written;
@@ -32,6 +35,7 @@ struct FakeFile : KeptFile {
   explicit FakeFile(std::shared_ptr<Log> log) : log_(std::move(log)) {}
   std::variant<Written, WriteFailure> Replace(std::string_view contents) override {
     std::lock_guard hold(log_->lock);
+    if (std::exchange(log_->outOfMemory, false)) throw std::bad_alloc();
     if (!log_->failures.empty()) {
       const WriteFailure failure = log_->failures.front();
       log_->failures.pop_front();
@@ -126,6 +130,20 @@ TEST(StoreFile, AFailedWriteSaysWhyAndTheNextChangeTriesAgain) {
     ASSERT_EQ(log->all().size(), 1u);
     EXPECT_NE(log->all()[0].find("\nC 1 1\n3\n\nD 1 1\n4\n"), std::string::npos) << log->all()[0];
   }
+}
+
+TEST(StoreFile, RunningOutOfMemoryInAWriteIsAMessage) {
+  auto log = std::make_shared<FakeFile::Log>();
+  log->outOfMemory = true;
+  ScreenTest t(MenuOnFile("", log));
+  t.keys(MenuItem(1) + "c1<enter>1<enter>3<enter>");
+  ASSERT_EQ(t.delays().size(), 1u);
+  EXPECT_NE(test::RowOf(t.screenDuringDelay(0), 20)
+                .find("The matrix file could not be written: not enough memory."),
+            std::string::npos);
+  t.keys("hd1<enter>1<enter>4<enter>");
+  ASSERT_EQ(log->all().size(), 1u) << "the next change writes everything";
+  EXPECT_NE(log->all()[0].find("\nC 1 1\n3\n\nD 1 1\n4\n"), std::string::npos);
 }
 
 TEST(StoreFile, AWriteToANewFileBesideSaysWhere) {
