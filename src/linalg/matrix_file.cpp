@@ -500,11 +500,14 @@ std::variant<MatrixDocument, std::vector<MatrixFileError>> ReadMatrixFile(std::s
       reader.Line(line, content, number);
     start = next;
   }
-  // A last line without its line end ends on it; else on the next one.
-  if (text.empty() || text.ends_with('\n'))
-    reader.End(number + 1, 1);
-  else
-    reader.End(number, static_cast<int>(Utf8Length(text.substr(text.rfind('\n') + 1))) + 1);
+  // A last line without its line end ends on it; else on the next one. A
+  // reader that stopped early did not reach the end.
+  if (!reader.Full()) {
+    if (text.empty() || text.ends_with('\n'))
+      reader.End(number + 1, 1);
+    else
+      reader.End(number, static_cast<int>(Utf8Length(text.substr(text.rfind('\n') + 1))) + 1);
+  }
   std::vector<MatrixFileError> mistakes = reader.Mistakes();
   if (!mistakes.empty()) return mistakes;
   return std::move(reader.document());
