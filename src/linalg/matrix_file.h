@@ -25,8 +25,8 @@
 
 namespace zyrak {
 
-// A matrix file is at most this long: 19 matrices of 20 x 20 with long
-// numbers and comments fit in well under a tenth of it.
+// A matrix file is at most this long: 19 matrices of 20 x 20, every number
+// written to its last digit ("-1.2345678901234567e-308"), fit in a fifth.
 inline constexpr size_t kMatrixFileLimit = size_t{1} << 20;
 
 // A reader names at most this many mistakes of one file.
