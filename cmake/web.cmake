@@ -33,7 +33,7 @@ set_target_properties(zyrak_web PROPERTIES OUTPUT_NAME zyrak SUFFIX .js RUNTIME_
 # the page itself (web/index.html) fetches the files and starts the run.
 target_link_options(zyrak_web PRIVATE
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
-  -sEXPORTED_FUNCTIONS=_main,_zyrak_screen_text,_zyrak_screen_attributes,_zyrak_cursor,_zyrak_picture_shown,_zyrak_language,_zyrak_matrix_file,_zyrak_frame_scale
+  -sEXPORTED_FUNCTIONS=_main,_zyrak_screen_text,_zyrak_screen_attributes,_zyrak_cursor,_zyrak_picture_shown,_zyrak_language,_zyrak_matrix_file,_zyrak_matrix_file_limit,_zyrak_frame_scale
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency)
 
 add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf

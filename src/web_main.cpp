@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/run.h"
 #include "linalg/store_exchange.h"
@@ -31,12 +32,18 @@ std::optional<zyrak::ConsoleFont> PageFont() {
 }
 
 // The store from the browser's storage. A kept text that does not read as a
-// matrix file is left alone: the store then lives in memory only.
+// matrix file is left alone: the store then lives in memory only, and the
+// page says where the text is wrong (in both languages, as the language is
+// not chosen yet).
 void KeepStoreInPage(zyrak::StoreFile& link) {
-  const std::optional<std::string> kept = zyrak::ReadPageStore();
-  std::variant<zyrak::MatrixDocument, zyrak::MatrixFileError> read = zyrak::ReadMatrixFile(kept.value_or(""));
-  if (const auto* error = std::get_if<zyrak::MatrixFileError>(&read)) {
-    zyrak::RefusedPageStore(error->line, error->column, error->what);
+  using Read = std::variant<zyrak::MatrixDocument, std::vector<zyrak::MatrixFileError>>;
+  const std::string kept = zyrak::ReadPageStore().value_or("");
+  Read read = zyrak::ReadMatrixFile(kept, zyrak::Language::English);
+  if (const auto* mistakes = std::get_if<std::vector<zyrak::MatrixFileError>>(&read)) {
+    const Read danish = zyrak::ReadMatrixFile(kept, zyrak::Language::Danish);
+    const zyrak::MatrixFileError& first = mistakes->front();
+    zyrak::RefusedPageStore(first.line, first.column, first.what,
+                            std::get<std::vector<zyrak::MatrixFileError>>(danish).front().what);
     return;
   }
   link.file = zyrak::PageStoreFile();
@@ -54,7 +61,8 @@ EM_JS(void, RunEnded, (), {
 // screen the program last showed, 25 lines of 80 characters; its cells'
 // attributes, one byte a cell; the cursor (row * 100 + column, 0 hidden);
 // whether a picture is shown; the run's language (0 English, 1 Danish); the
-// matrix store as a matrix file; and the frame's scale.
+// matrix store as a matrix file and the longest file it reads; and the
+// frame's scale.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* zyrak_screen_text() {
   static std::string text;
   text.clear();
@@ -93,6 +101,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* zyrak_matrix_file() {
   static std::string text;
   text = program == nullptr ? "" : zyrak::StoreAsMatrixFile(*program);
   return text.c_str();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE int zyrak_matrix_file_limit() {
+  return static_cast<int>(zyrak::kMatrixFileLimit);
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE int zyrak_frame_scale() { return running == nullptr ? 0 : running->scale(); }

@@ -272,7 +272,10 @@ const ZyrakPage = (function () {
     });
     file.addEventListener("change", async () => {
       if (!file.files || !file.files[0]) return;
-      const bytes = new Uint8Array(await file.files[0].arrayBuffer());
+      // (a file longer than a matrix file may be is refused without being
+      // read whole)
+      const limit = module._zyrak_matrix_file_limit();
+      const bytes = new Uint8Array(await file.files[0].slice(0, limit + 1).arrayBuffer());
       module.FS.writeFile("/opened-matrix-file.txt", bytes);
       push({ type: 5 });
     });
@@ -282,12 +285,12 @@ const ZyrakPage = (function () {
     });
   }
 
-  function storeRefused(line, column, what) {
+  function storeRefused(line, column, english, danish) {
     const notice = byId("store-refused");
     for (const where of notice.querySelectorAll(".where")) {
-      const danish = where.closest("[lang]").lang === "da";
-      where.textContent = (danish ? "linje " : "line ") + line + (danish ? ", kolonne " : ", column ") + column +
-        ": " + what;
+      const inDanish = where.closest("[lang]").lang === "da";
+      where.textContent = (inDanish ? "linje " : "line ") + line + (inDanish ? ", kolonne " : ", column ") + column +
+        ": " + (inDanish ? danish : english);
     }
     notice.hidden = false;
     pushLayout();

@@ -20,8 +20,9 @@ struct OpenedMatrixFile {
 
 // Reads `text` as a matrix file: its matrices go into their slots (the
 // others keep theirs) and the store tells of the change, so that its own
-// file keeps them too. A refusal names the line and the column, and leaves
-// the store as it was.
+// file keeps them too. A refusal names the line and the column of each
+// mistake (or says the file is too long to be one), and leaves the store as
+// it was.
 OpenedMatrixFile OpenMatrixFile(Program& program, std::string_view text);
 
 }  // namespace zyrak

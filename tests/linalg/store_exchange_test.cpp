@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "linalg/matrix_file.h"
 #include "linalg/store_file.h"
 #include "platform/headless/headless_backend.h"
 
@@ -62,6 +63,10 @@ TEST(StoreExchange, ARefusalNamesLineAndColumnInTheRunsLanguageAndChangesNothing
   Exchange e;
   EXPECT_EQ(OpenMatrixFile(e.program, "# nothing here\n").message,
             "The file holds no matrices; nothing has changed.");
+  const OpenedMatrixFile tooLong = OpenMatrixFile(e.program, std::string(kMatrixFileLimit + 1, '#'));
+  EXPECT_TRUE(tooLong.refused);
+  EXPECT_EQ(tooLong.message,
+            "The file was not read: it is longer than 1 MiB. The matrices are as they were.");
   EXPECT_EQ(e.writes, 0);
 }
 

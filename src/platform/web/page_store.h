@@ -21,8 +21,9 @@ std::optional<std::string> ReadPageStore();
 std::unique_ptr<KeptFile> PageStoreFile();
 
 // The kept text cannot be read as a matrix file: the page says where and
-// why, offers the text for download and never writes over it.
-void RefusedPageStore(int line, int column, std::string_view what);
+// why (in English and in Danish), offers the text for download and never
+// writes over it.
+void RefusedPageStore(int line, int column, std::string_view english, std::string_view danish);
 
 // What became of a file the pupil opened, for the page to show.
 void PageStoreMessage(std::string_view text, bool refused);

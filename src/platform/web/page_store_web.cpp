@@ -1,6 +1,7 @@
 #include <emscripten.h>
 
 #include <cstdio>
+#include <variant>
 
 #include "platform/web/page_store.h"
 
@@ -33,8 +34,8 @@ EM_JS(int, KeepText, (const char* text, int length), {
   }
 });
 
-EM_JS(void, TellRefusedStore, (int line, int column, const char* what), {
-  if (Module.onStoreRefused) Module.onStoreRefused(line, column, UTF8ToString(what));
+EM_JS(void, TellRefusedStore, (int line, int column, const char* english, const char* danish), {
+  if (Module.onStoreRefused) Module.onStoreRefused(line, column, UTF8ToString(english), UTF8ToString(danish));
 });
 
 EM_JS(void, TellStoreMessage, (const char* text, int length, int refused), {
@@ -44,10 +45,10 @@ EM_JS(void, TellStoreMessage, (const char* text, int length, int refused), {
 
 class PageStore : public KeptFile {
  public:
-  std::optional<WriteFailure> Replace(std::string_view contents) override {
+  std::variant<Written, WriteFailure> Replace(std::string_view contents) override {
     switch (KeepText(contents.data(), static_cast<int>(contents.size()))) {
       case 0:
-        return std::nullopt;
+        return Written{};
       case 1:
         return WriteFailure{.kind = WriteFailure::Kind::DiskFull};
       default:
@@ -77,9 +78,9 @@ std::optional<std::string> ReadPageStore() {
 
 std::unique_ptr<KeptFile> PageStoreFile() { return std::make_unique<PageStore>(); }
 
-void RefusedPageStore(int line, int column, std::string_view what) {
-  const std::string text(what);
-  TellRefusedStore(line, column, text.c_str());
+void RefusedPageStore(int line, int column, std::string_view english, std::string_view danish) {
+  const std::string inEnglish(english), inDanish(danish);
+  TellRefusedStore(line, column, inEnglish.c_str(), inDanish.c_str());
 }
 
 void PageStoreMessage(std::string_view text, bool refused) {
