@@ -8,7 +8,8 @@ JOBS ?= $(shell nproc)
 BUILD := build
 
 .PHONY: deps deps-tests deps-web program build run test format-check test-release test-asan monkey fuzz \
-  bench package package-check install clean web serve-web test-web web-timings test-web-units
+  bench package package-check install clean web serve-web test-web web-timings test-web-units \
+  menu-lists
 
 deps:
 	@scripts/install-deps.sh
@@ -88,6 +89,14 @@ test-web-units: web
 web-timings: web
 	cmake --build --preset web -j$(JOBS) --target zyrak_web_timings
 	node tests/web/timings.mjs build-web/src
+
+# The README's list of the main menu's entries written anew from the menu
+# tables (a test fails while it differs; the manual pages get theirs at
+# build time).
+menu-lists: deps
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS) --target zyrak_make_menu_lists
+	$(BUILD)/zyrak_make_menu_lists readme README.md
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done

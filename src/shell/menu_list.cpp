@@ -10,8 +10,7 @@ std::vector<ListedEntry> ListMenu(const Menu& menu, Language language) {
     if (entry.leaves) continue;
     listed.push_back(
         {.name = language == Language::English ? entry.english : entry.danish,
-         .run = entry.run,
-         .help = entry.help,
+         .entry = &entry,
          .submenu = entry.submenu ? ListMenu(entry.submenu(), language) : std::vector<ListedEntry>{}});
   }
   return listed;

@@ -13,9 +13,8 @@
 namespace zyrak {
 
 struct ListedEntry {
-  std::string_view name;  // in the language asked for (UTF-8)
-  MenuAction run = nullptr;
-  int help = 0;                      // the help topic of the screen `run` opens
+  std::string_view name;             // in the language asked for (UTF-8)
+  const MenuEntry* entry = nullptr;  // its line in the menu's table
   std::vector<ListedEntry> submenu;  // the entries of the submenu it opens
 };
 

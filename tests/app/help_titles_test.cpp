@@ -121,10 +121,10 @@ std::vector<HelpCase> Cases() {
 // The screens the main menu leads to, at any depth, with the names that
 // lead there.
 void CollectScreens(const std::vector<ListedEntry>& entries, const std::string& path,
-                    std::vector<std::pair<std::string, ListedEntry>>& screens) {
+                    std::vector<std::pair<std::string, const MenuEntry*>>& screens) {
   for (const ListedEntry& entry : entries) {
     const std::string name = path + std::string(entry.name);
-    if (entry.run) screens.emplace_back(name, entry);
+    if (entry.entry->run) screens.emplace_back(name, entry.entry);
     CollectScreens(entry.submenu, name + " > ", screens);
   }
 }
@@ -139,16 +139,16 @@ std::string ShippedTitle(int topic, Language language) {
 
 TEST(HelpTitles, EveryScreenOfTheMenusOpensItsEntrysTopic) {
   for (Language language : {Language::English, Language::Danish}) {
-    std::vector<std::pair<std::string, ListedEntry>> screens;
+    std::vector<std::pair<std::string, const MenuEntry*>> screens;
     CollectScreens(ListMenu(MainMenu(), language), "", screens);
     ASSERT_GT(screens.size(), 30u);
     for (const auto& [name, entry] : screens) {
       SCOPED_TRACE(name);
-      ASSERT_NE(entry.help, 0) << "the menu entry names no help topic";
-      const std::string title = ShippedTitle(entry.help, language);
-      ASSERT_FALSE(title.empty()) << "no topic " << entry.help << " in the help file";
+      ASSERT_NE(entry->help, 0) << "the menu entry names no help topic";
+      const std::string title = ShippedTitle(entry->help, language);
+      ASSERT_FALSE(title.empty()) << "no topic " << entry->help << " in the help file";
       // A stored matrix lets the linear algebra screens start.
-      ScreenTest t(test::WithShippedHelp(test::ScreenWith(entry.run, {{1, FromRows({{1, 2}, {3, 4}})}})),
+      ScreenTest t(test::WithShippedHelp(test::ScreenWith(entry->run, {{1, FromRows({{1, 2}, {3, 4}})}})),
                    language);
       EXPECT_TRUE(test::F1ShowsHelp(t, title));
     }
