@@ -5,7 +5,9 @@
 #include <cfloat>
 #include <cmath>
 
-#if LDBL_MANT_DIG == 64
+// ZYRAK_SOFT_EXTENDED (the soft-extended build) takes the software type
+// where long double would do, so that its tables run natively too.
+#if LDBL_MANT_DIG == 64 && !defined(ZYRAK_SOFT_EXTENDED)
 #define ZYRAK_EXTENDED_IS_LONG_DOUBLE 1
 #else
 #define ZYRAK_EXTENDED_IS_LONG_DOUBLE 0

@@ -9,7 +9,6 @@
 #include <functional>
 #include <string>
 
-#include "app/main_menu.h"
 #include "calc/area_volume_screen.h"
 #include "calc/integral_screen.h"
 #include "calc/interest_screen.h"
@@ -21,7 +20,7 @@
 #include "linalg/linalg_screens.h"
 #include "linalg/reduction_screens.h"
 #include "platform/cp865.h"
-#include "shell/menu_list.h"
+#include "started_program.h"
 #include "vectors/plane_vector_screens.h"
 #include "vectors/space_vector_screens.h"
 
@@ -118,17 +117,6 @@ std::vector<HelpCase> Cases() {
   };
 }
 
-// The screens the main menu leads to, at any depth, with the names that
-// lead there.
-void CollectScreens(const std::vector<ListedEntry>& entries, const std::string& path,
-                    std::vector<std::pair<std::string, const MenuEntry*>>& screens) {
-  for (const ListedEntry& entry : entries) {
-    const std::string name = path + std::string(entry.name);
-    if (entry.entry->run) screens.emplace_back(name, entry.entry);
-    CollectScreens(entry.submenu, name + " > ", screens);
-  }
-}
-
 // The title of `topic` in the help file that ships, in UTF-8; empty when the
 // file has no such topic.
 std::string ShippedTitle(int topic, Language language) {
@@ -138,17 +126,18 @@ std::string ShippedTitle(int topic, Language language) {
 }
 
 TEST(HelpTitles, EveryScreenOfTheMenusOpensItsEntrysTopic) {
+  const std::vector<test::MenuScreen> screens = test::MenuScreens();
+  ASSERT_GT(screens.size(), 30u);
   for (Language language : {Language::English, Language::Danish}) {
-    std::vector<std::pair<std::string, const MenuEntry*>> screens;
-    CollectScreens(ListMenu(MainMenu(), language), "", screens);
-    ASSERT_GT(screens.size(), 30u);
-    for (const auto& [name, entry] : screens) {
+    for (const test::MenuScreen& screen : screens) {
+      std::string name = language == Language::English ? "(English)" : "(Danish)";
+      for (const std::string& text : screen.path) name += " > " + text;
       SCOPED_TRACE(name);
-      ASSERT_NE(entry->help, 0) << "the menu entry names no help topic";
-      const std::string title = ShippedTitle(entry->help, language);
-      ASSERT_FALSE(title.empty()) << "no topic " << entry->help << " in the help file";
+      ASSERT_NE(screen.help, 0) << "the menu entry names no help topic";
+      const std::string title = ShippedTitle(screen.help, language);
+      ASSERT_FALSE(title.empty()) << "no topic " << screen.help << " in the help file";
       // A stored matrix lets the linear algebra screens start.
-      ScreenTest t(test::WithShippedHelp(test::ScreenWith(entry->run, {{1, FromRows({{1, 2}, {3, 4}})}})),
+      ScreenTest t(test::WithShippedHelp(test::ScreenWith(screen.run, {{1, FromRows({{1, 2}, {3, 4}})}})),
                    language);
       EXPECT_TRUE(test::F1ShowsHelp(t, title));
     }
