@@ -5,6 +5,9 @@
 # (CMakePresets.json): release in build/, asan in build-asan/.
 
 JOBS ?= $(shell nproc)
+# ccache (the clang and soft-extended presets) finds what an earlier build
+# in another clone compiled: paths below this folder count as relative.
+export CCACHE_BASEDIR ?= $(CURDIR)
 BUILD := build
 
 .PHONY: deps deps-tests deps-web program build run test format-check test-release test-asan monkey fuzz \
