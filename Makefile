@@ -46,9 +46,10 @@ format-check: deps-tests
 test-release: build
 	ctest --preset release -j$(JOBS)
 
-# The program and the tests built with clang too (build-clang/, warnings as
-# errors, unoptimised): each compiler refuses things the other lets pass.
-# Built, not run: the release and sanitizer builds run them.
+# The program, the tests and the benchmarks built with clang too
+# (build-clang/, warnings as errors, unoptimised): each compiler refuses
+# things the other lets pass. Built, not run: the release and sanitizer
+# builds run them.
 test-clang: deps-tests
 	cmake --preset clang
 	cmake --build --preset clang -j$(JOBS)
