@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/window/frame_renderer.h"
+#include "platform/pixels/frame_renderer.h"
 #ifdef ZYRAK_HAVE_WINDOW
 #include "platform/window/window_backend.h"
 #endif

@@ -12,11 +12,6 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-headers)
 file(CREATE_LINK ${ZYRAK_BOOST_ROOT}/boost ${CMAKE_BINARY_DIR}/boost-headers/boost SYMBOLIC)
 target_include_directories(zyrak_shell SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/boost-headers)
 
-# Of the terminal's files, the page shares the held keys' timing and the
-# VGA palette; the rest speak to a terminal.
-target_sources(zyrak_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/terminal/held_keys.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/terminal/colour_depth.cpp)
-
 # The help file as the native build makes it, and the console font the
 # window reads (decompressed: the page has no zlib).
 set(ZYRAK_HELP_FILE ${CMAKE_SOURCE_DIR}/build/ZYRAK.HLP CACHE FILEPATH "The help file the page fetches (the native build's)")

@@ -11,8 +11,8 @@
 #include <string>
 
 #include "platform/backend.h"
+#include "platform/pixels/held_keys.h"
 #include "platform/terminal/colour_depth.h"
-#include "platform/terminal/held_keys.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/picture_output.h"
 #include "platform/terminal/picture_support.h"

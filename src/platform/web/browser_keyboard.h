@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/terminal/held_keys.h"
+#include "platform/pixels/held_keys.h"
 
 namespace zyrak {
 

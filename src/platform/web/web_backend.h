@@ -17,9 +17,9 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/pixels/console_font.h"
+#include "platform/pixels/frame_renderer.h"
 #include "platform/web/browser_keyboard.h"
-#include "platform/window/console_font.h"
-#include "platform/window/frame_renderer.h"
 
 namespace zyrak {
 

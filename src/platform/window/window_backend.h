@@ -28,9 +28,9 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/terminal/held_keys.h"
-#include "platform/window/console_font.h"
-#include "platform/window/frame_renderer.h"
+#include "platform/pixels/console_font.h"
+#include "platform/pixels/frame_renderer.h"
+#include "platform/pixels/held_keys.h"
 
 namespace zyrak {
 

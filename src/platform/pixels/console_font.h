@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/psf_font.h"
+#include "platform/pixels/psf_font.h"
 
 namespace zyrak {
 

@@ -1,4 +1,4 @@
-#include "platform/window/frame_renderer.h"
+#include "platform/pixels/frame_renderer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,18 +1,10 @@
-#include "platform/window/frame_renderer.h"
+#include "platform/pixels/frame_renderer.h"
 
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
-#include "platform/terminal/colour_depth.h"
-
 namespace zyrak {
-
-uint32_t VgaArgb(int colour) {
-  const Rgb rgb = VgaColour(colour & 0x0F);
-  return 0xFF000000u | static_cast<uint32_t>(rgb.r) << 16 | static_cast<uint32_t>(rgb.g) << 8 |
-         static_cast<uint32_t>(rgb.b);
-}
 
 namespace {
 

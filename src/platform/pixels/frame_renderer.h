@@ -9,7 +9,8 @@
 #include <cstdint>
 
 #include "platform/backend.h"
-#include "platform/window/console_font.h"
+#include "platform/pixels/console_font.h"
+#include "platform/pixels/vga_palette.h"
 
 namespace zyrak {
 
@@ -17,9 +18,6 @@ inline constexpr int kDisplayWidth = 640;  // the 4 : 3 display, the frame at sc
 inline constexpr int kDisplayHeight = 480;
 inline constexpr int kTextPixelWidth = kScreenColumns * kGlyphWidth;  // 640
 inline constexpr int kTextPixelHeight = kScreenRows * kGlyphHeight;   // 400
-
-// A console colour (0-15) as 0xFFRRGGBB, from the VGA palette.
-uint32_t VgaArgb(int colour);
 
 // The VGA counts frames at about 70 a second; the cursor is on for 8 frames
 // and off for 8, blinking text shown for 16 and hidden for 16.
