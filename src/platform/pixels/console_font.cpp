@@ -56,15 +56,4 @@ std::optional<ConsoleFont> ConsoleFontFrom(const PsfFont& font) {
   return out;
 }
 
-#ifndef __EMSCRIPTEN__  // the web page has no font files
-std::optional<LoadedConsoleFont> LoadConsoleFont() {
-  for (const char* path : kConsoleFontPaths) {
-    const std::optional<PsfFont> psf = ReadPsfFont(path);
-    if (!psf) continue;
-    if (auto font = ConsoleFontFrom(*psf)) return LoadedConsoleFont{*font, path};
-  }
-  return std::nullopt;
-}
-#endif
-
 }  // namespace zyrak

@@ -41,7 +41,7 @@ struct LoadedConsoleFont {
 };
 
 // The first of kConsoleFontPaths that reads as an 8 x 16 font; nothing
-// when none does.
+// when none does (not in the web page, which has no font files).
 std::optional<LoadedConsoleFont> LoadConsoleFont();
 
 }  // namespace zyrak
