@@ -11,7 +11,7 @@
 
 #include "platform/pixels/frame_renderer.h"
 #ifdef ZYRAK_HAVE_WINDOW
-#include "platform/window/window_backend.h"
+#include "platform/window/window_backend_sdl.h"
 #endif
 
 namespace zyrak {
@@ -83,7 +83,7 @@ bool HaveDisplay(benchmark::State& state) {
 // the display: drawn, copied to SDL and presented, at scale 2.
 void BM_ScreenToWindow(benchmark::State& state) {
   if (!HaveDisplay(state)) return;
-  WindowBackend window(Font(), {.scale = 2, .hidden = false});
+  SdlWindowBackend window(Font(), {.scale = 2, .hidden = false});
   TextScreen screens[2] = {BusyScreen(), BusyScreen()};
   screens[1].at(1, 1).ch = '#';
   int i = 0;
@@ -99,7 +99,7 @@ BENCHMARK(BM_ScreenToWindow)->Unit(benchmark::kMicrosecond);
 void BM_IdleWakeUps(benchmark::State& state) {
   if (!HaveDisplay(state)) return;
   const bool cursor = state.range(0) != 0;
-  WindowBackend window(Font(), {.scale = 2, .hidden = false});
+  SdlWindowBackend window(Font(), {.scale = 2, .hidden = false});
   TextScreen screen = BusyScreen();
   for (Cell& cell : screen.cells) cell.attr &= 0x7F;
   screen.cursorVisible = cursor;

@@ -2,8 +2,9 @@
 // screen drawn from its cells with the console font, the cursor and the
 // blinking as the VGA shows them, and a picture (the text screen's 640 x 400
 // pixels, the 640 x 480 surface, the 320 x 200 picture) stretched over one
-// 4 : 3 frame of 640 x 480 pixels times a whole scale, as one monitor shows
-// them all. Pixels are repeated, never blended.
+// 4 : 3 frame of 640 x 480 pixels times a scale, as one monitor shows them
+// all. At a whole scale pixels are repeated, never blended; at any other
+// they are averaged over each frame pixel, never dropped.
 #pragma once
 
 #include <cstdint>
@@ -58,9 +59,33 @@ void DrawTextScreen(const TextScreen& screen, const ConsoleFont& font, BlinkPhas
 // 1 when even that does not fit.
 int FrameScale(int windowWidth, int windowHeight);
 
+// The frame's size in pixels: 640 x 480 times a scale.
+struct FrameSize {
+  int width = kDisplayWidth;
+  int height = kDisplayHeight;
+  // The frame is 640 x 480 times a whole number.
+  bool whole() const {
+    return width % kDisplayWidth == 0 && height * kDisplayWidth == width * kDisplayHeight;
+  }
+  // The smallest whole scale at which the frame is at least this large.
+  int wholeScaleAbove() const;
+  friend bool operator==(const FrameSize&, const FrameSize&) = default;
+};
+
+// The frame in an output of that many pixels: at the largest whole scale
+// that fits (scale 1 in an output smaller than that).
+FrameSize FrameSizeFor(int outputWidth, int outputHeight);
+
 // `source` over the whole frame at `scale`: frame pixel (x, y) shows source
 // pixel (x * w / (640 scale), y * h / (480 scale)). Writes 640 scale x 480
 // scale pixels, rows `pitch` pixels apart.
 void ScaleToFrame(const Picture& source, int scale, uint32_t* pixels, int pitch);
+
+// `source` over a frame of any size: at a whole scale as ScaleToFrame draws
+// it; otherwise as if drawn so at the next whole scale above and shrunk to
+// the size by averaging the colours over each frame pixel's area, so that
+// every row and column of the source, one-pixel strokes included, leaves
+// its ink. Writes size.width x size.height pixels, rows `pitch` apart.
+void FitToFrame(const Picture& source, FrameSize size, uint32_t* pixels, int pitch);
 
 }  // namespace zyrak
