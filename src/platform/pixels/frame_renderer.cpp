@@ -72,8 +72,23 @@ int FrameSize::wholeScaleAbove() const {
 }
 
 FrameSize FrameSizeFor(int outputWidth, int outputHeight) {
-  const int scale = FrameScale(outputWidth, outputHeight);
-  return {kDisplayWidth * scale, kDisplayHeight * scale};
+  if (outputWidth <= 0 || outputHeight <= 0) return {};
+  // The 4 : 3 frame as wide as the output, or as high, whichever fits.
+  const int64_t width = outputWidth, height = outputHeight;
+  FrameSize size{outputWidth, outputHeight};
+  if (width * kDisplayHeight <= height * kDisplayWidth)
+    size.height = std::max(1, static_cast<int>((width * kDisplayHeight + kDisplayWidth / 2) / kDisplayWidth));
+  else
+    size.width = std::min(
+        outputWidth,
+        std::max(1, static_cast<int>((height * kDisplayWidth + kDisplayHeight / 2) / kDisplayHeight)));
+  // Centred on whole pixels, so that the page puts each frame pixel on one
+  // of the screen's: a pixel more where the margins would differ by one.
+  if (!size.whole()) {
+    if ((outputWidth - size.width) % 2 != 0) ++size.width;
+    if ((outputHeight - size.height) % 2 != 0) ++size.height;
+  }
+  return size;
 }
 
 void ScaleToFrame(const Picture& source, int scale, uint32_t* pixels, int pitch) {

@@ -72,8 +72,9 @@ struct FrameSize {
   friend bool operator==(const FrameSize&, const FrameSize&) = default;
 };
 
-// The frame in an output of that many pixels: at the largest whole scale
-// that fits (scale 1 in an output smaller than that).
+// The frame in an output of that many pixels: the largest 4 : 3 frame that
+// fits, at whatever scale that is (a pixel wider or higher where that
+// centres it on whole pixels).
 FrameSize FrameSizeFor(int outputWidth, int outputHeight);
 
 // `source` over the whole frame at `scale`: frame pixel (x, y) shows source

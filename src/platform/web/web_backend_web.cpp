@@ -81,8 +81,7 @@ EM_JS(void, PageSize, (int* size), {
   HEAP32[(size >> 2) + 1] = Math.floor(window.innerHeight * ratio);
 });
 
-// The frame onto the canvas, one canvas pixel a device pixel (shrunk, its
-// shape kept, on a page smaller than the frame at scale 1).
+// The frame onto the canvas, one canvas pixel a device pixel.
 EM_JS(void, PutFrame, (const uint8_t* rgba, int width, int height), {
   const canvas = document.getElementById("screen");
   if (canvas.width != width || canvas.height != height) {
@@ -92,9 +91,8 @@ EM_JS(void, PutFrame, (const uint8_t* rgba, int width, int height), {
   const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
   canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
   const ratio = window.devicePixelRatio || 1;
-  const fit = Math.min(1, window.innerWidth * ratio / width, window.innerHeight * ratio / height);
-  canvas.style.width = (width * fit / ratio) + "px";
-  canvas.style.height = (height * fit / ratio) + "px";
+  canvas.style.width = (width / ratio) + "px";
+  canvas.style.height = (height / ratio) + "px";
 });
 // clang-format on
 

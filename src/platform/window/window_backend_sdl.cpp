@@ -301,14 +301,9 @@ void SdlWindowBackend::Present() {
   SDL_GetRendererOutputSize(sdl_->renderer, &width, &height);
   SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl_->renderer);
-  int w = sdl_->textureSize.width, h = sdl_->textureSize.height;
-  if (w > width || h > height) {
-    // A window smaller than the frame: shrunk, its shape kept.
-    const double fit = std::min(static_cast<double>(width) / w, static_cast<double>(height) / h);
-    w = std::max(1, static_cast<int>(w * fit));
-    h = std::max(1, static_cast<int>(h * fit));
-  }
-  const SDL_Rect where{(width - w) / 2, (height - h) / 2, w, h};
+  // The frame fits the window, centred (Layout fits it to each new size).
+  const SDL_Rect where{(width - sdl_->textureSize.width) / 2, (height - sdl_->textureSize.height) / 2,
+                       sdl_->textureSize.width, sdl_->textureSize.height};
   SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &where);
   SDL_RenderPresent(sdl_->renderer);
 }

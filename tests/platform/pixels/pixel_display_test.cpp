@@ -74,12 +74,14 @@ TEST(PixelDisplay, DrawsWhatChangesAndNothingElse) {
   resized.Fit(640, 480);
   resized.Show(Screen(false));
   resized.Redraw(0);
-  EXPECT_FALSE(resized.Fit(700, 500));  // still scale 1
+  EXPECT_FALSE(resized.Fit(640, 520));  // the same frame, lower in the output
+  EXPECT_EQ(resized.top(), 20);
   EXPECT_FALSE(resized.Redraw(1));
-  EXPECT_TRUE(resized.Fit(1280, 960));
-  EXPECT_EQ(resized.frameSize(), (FrameSize{1280, 960}));
+  EXPECT_TRUE(resized.Fit(1280, 800));
+  EXPECT_EQ(resized.frameSize(), (FrameSize{1068, 800}));
+  EXPECT_EQ(resized.left(), 106);
   EXPECT_TRUE(resized.Redraw(2));
-  EXPECT_EQ(resized.frame().size(), 1280u * 960u);
+  EXPECT_EQ(resized.frame().size(), 1068u * 800u);
 }
 
 TEST(PixelDisplay, BlinkingDrawsAtEachChangeOfItsPhaseOnly) {
