@@ -1,6 +1,6 @@
 // The web page in headless chromium, as a pupil uses it: served from a
-// local server, it shows pixel for pixel what the window's reference draws
-// from the headless program's screens (the title screen with the language
+// local server, at scale 2 it shows pixel for pixel what the window's
+// reference draws from the headless program's screens (the title screen with the language
 // menu, the English main menu, a help window, the plane plot, the text
 // screen after it, the wire frame); held ArrowRight turns the wire frame
 // and its keyup stops it; a quadratic equation and an area print their
@@ -82,7 +82,8 @@ try {
   await browser.send("Page.enable");
 
   const screenText = () => browser.evaluate(
-    "typeof Module == 'object' && Module._zyrak_screen_text ? Module.UTF8ToString(Module._zyrak_screen_text()) : ''");
+    "typeof Module == 'object' && Module._zyrak_screen_text ? Module.UTF8ToString(Module._zyrak_screen_text()) : ''")
+    .catch(() => "");  // a page still loading
   const canvasHash = () => browser.evaluate(`(() => {
     const canvas = document.getElementById("screen");
     if (canvas.hidden || canvas.width != ${640 * kScale}) return -1;
@@ -126,6 +127,9 @@ try {
     return false;
   };
 
+  // The frame at scale 2 exactly: the page as large as that.
+  const kWhole = { width: 640 * kScale, height: 480 * kScale, deviceScaleFactor: 1, mobile: false };
+  await browser.send("Emulation.setDeviceMetricsOverride", kWhole);
   await browser.send("Page.navigate", { url: server.url });
   for (const [keys, name] of steps) {
     await typeKeys(browser, keys);

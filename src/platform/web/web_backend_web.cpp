@@ -39,6 +39,13 @@ EM_JS(void, StartPage, (), {
   window.addEventListener("keyup", function (e) { push(keyEvent(2, e)); });
   window.addEventListener("blur", function () { push({type: 3}); });
   window.addEventListener("resize", function () { push({type: 4}); });
+  // A new device pixel ratio (zoom, another screen) resizes no window.
+  (function watchRatio() {
+    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", function () {
+      push({type: 4});
+      watchRatio();
+    }, {once: true});
+  })();
 });
 
 // The next queued event: 0 none, 1 keydown, 2 keyup (both with key, code
