@@ -1,6 +1,6 @@
 // What the window's frame costs: the text screen drawn from its cells and
 // stretched to the frame, and a picture stretched to it, at scale 2
-// (1280 x 960) and 3; and how often the window's program wakes while it
+// (1280 x 960) and 3, and the text screen at sizes between; and how often the window's program wakes while it
 // waits with nothing blinking, and with the cursor blinking (under a real
 // display only: SDL's offscreen driver polls).
 #include <benchmark/benchmark.h>
@@ -47,6 +47,27 @@ void BM_TextScreenToFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_TextScreenToFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The same at a size between whole scales, drawn as at the next whole
+// scale and averaged down: a laptop's 1068 x 800 and 1440 x 1080, a phone's
+// 390 x 294.
+void BM_TextScreenToFittedFrame(benchmark::State& state) {
+  const FrameSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  const TextScreen screen = BusyScreen();
+  const ConsoleFont font = Font();
+  Picture text;
+  std::vector<uint32_t> frame(static_cast<size_t>(size.width) * size.height);
+  for (auto _ : state) {
+    DrawTextScreen(screen, font, {}, text);
+    FitToFrame(text, size, frame.data(), size.width);
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_TextScreenToFittedFrame)
+    ->Args({1068, 800})
+    ->Args({1440, 1080})
+    ->Args({390, 294})
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_PictureToFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));

@@ -91,6 +91,20 @@ FrameSize FrameSizeFor(int outputWidth, int outputHeight) {
   return size;
 }
 
+namespace {
+
+// A row of `count` source pixels, each `kSpan` frame pixels wide (the
+// common case, where the frame is a whole number of times as wide).
+template <int kSpan>
+void RepeatPixels(const uint8_t* in, int count, const uint32_t* palette, uint32_t* out) {
+  for (int x = 0; x < count; ++x, out += kSpan) {
+    const uint32_t colour = palette[in[x]];
+    for (int n = 0; n < kSpan; ++n) out[n] = colour;
+  }
+}
+
+}  // namespace
+
 void ScaleToFrame(const Picture& source, int scale, uint32_t* pixels, int pitch) {
   const int width = kDisplayWidth * scale, height = kDisplayHeight * scale;
   uint32_t palette[256];
@@ -109,9 +123,24 @@ void ScaleToFrame(const Picture& source, int scale, uint32_t* pixels, int pitch)
     }
     previous = sourceY;
     const uint8_t* in = &source.pixels[static_cast<size_t>(sourceY) * source.width];
-    for (int x = 0; x < source.width; ++x) {
-      const uint32_t colour = palette[in[x]];
-      for (int n = spans[static_cast<size_t>(x)]; n > 0; --n) *out++ = colour;
+    switch (width == source.width * spans[0] ? spans[0] : 0) {
+      case 1:
+        RepeatPixels<1>(in, source.width, palette, out);
+        break;
+      case 2:
+        RepeatPixels<2>(in, source.width, palette, out);
+        break;
+      case 3:
+        RepeatPixels<3>(in, source.width, palette, out);
+        break;
+      case 4:
+        RepeatPixels<4>(in, source.width, palette, out);
+        break;
+      default:
+        for (int x = 0; x < source.width; ++x) {
+          const uint32_t colour = palette[in[x]];
+          for (int n = spans[static_cast<size_t>(x)]; n > 0; --n) *out++ = colour;
+        }
     }
   }
 }

@@ -1,5 +1,6 @@
 #include "platform/pixels/pixel_display.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace zyrak {
@@ -52,6 +53,13 @@ std::optional<uint64_t> PixelDisplay::NextBlink(uint64_t nowMs) const {
   const Blinking blinking = BlinkingOf(*screen_);
   if (!blinking.any()) return std::nullopt;
   return NextBlinkChange(nowMs, blinking);
+}
+
+int PixelDisplay::SleepMs(uint64_t nowMs, std::optional<uint64_t> deadline) const {
+  std::optional<uint64_t> wake = deadline;
+  if (const auto blink = NextBlink(nowMs)) wake = wake ? std::min(*wake, *blink) : *blink;
+  if (!wake) return -1;
+  return static_cast<int>(std::min<uint64_t>(*wake > nowMs ? *wake - nowMs : 0, 1u << 30));
 }
 
 bool PixelDisplay::Redraw(uint64_t nowMs) {

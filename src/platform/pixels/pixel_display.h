@@ -33,6 +33,10 @@ class PixelDisplay {
   // The next moment (on the clock Redraw is given) at which the blinking
   // changes the frame's look; nothing when nothing blinks.
   std::optional<uint64_t> NextBlink(uint64_t nowMs) const;
+  // How long a back-end waiting for events until `deadline` (none: no
+  // limit) may sleep before the frame must be drawn again: milliseconds, or
+  // -1 for no limit.
+  int SleepMs(uint64_t nowMs, std::optional<uint64_t> deadline) const;
 
   // Draws the frame anew when it would look different at `nowMs` from what
   // it was last drawn as; true when it drew.

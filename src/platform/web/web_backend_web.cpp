@@ -148,9 +148,7 @@ void WebBackend::WaitUntil(std::optional<uint64_t> deadline, const std::function
     if (enough()) return;
     const uint64_t now = Milliseconds();
     if (deadline && now >= *deadline) return;
-    std::optional<uint64_t> wake = deadline;
-    if (const auto blink = display_.NextBlink(now)) wake = wake ? std::min(*wake, *blink) : *blink;
-    WaitForPage(wake ? static_cast<int>(std::min<uint64_t>(*wake - now, 1u << 30)) : -1);
+    WaitForPage(display_.SleepMs(now, deadline));
     nextYieldMs_ = Milliseconds() + kYieldEveryMs;
   }
 }

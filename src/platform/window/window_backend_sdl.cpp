@@ -434,11 +434,8 @@ void SdlWindowBackend::HandleEventsUntil(std::optional<uint64_t> deadline,
     if (enough()) return;
     const uint64_t now = Milliseconds();
     if (deadline && now >= *deadline) return;
-    std::optional<uint64_t> wake = deadline;
-    if (const auto blink = display_.NextBlink(now)) wake = wake ? std::min(*wake, *blink) : *blink;
     SDL_Event event;
-    const int timeout = wake ? static_cast<int>(std::min<uint64_t>(*wake - now, 1u << 30)) : -1;
-    const int got = SDL_WaitEventTimeout(&event, timeout);
+    const int got = SDL_WaitEventTimeout(&event, display_.SleepMs(now, deadline));
     ++wakeUps_;
     if (got) Handle(&event);
   }

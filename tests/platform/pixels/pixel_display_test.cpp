@@ -54,6 +54,8 @@ TEST(PixelDisplay, DrawsWhatChangesAndNothingElse) {
   EXPECT_EQ(display.frame()[0], 0xFFFFFF55u);
   EXPECT_EQ(DrawsOver(display, 3, 3000).count, 0);  // nothing blinks: no redraw, no wake-up
   EXPECT_FALSE(display.NextBlink(3000));
+  EXPECT_EQ(display.SleepMs(3000, std::nullopt), -1);
+  EXPECT_EQ(display.SleepMs(3000, 3250), 250);
 
   // A screen shown under a picture waits for the picture to be left.
   Picture picture(320, 200);
@@ -102,6 +104,7 @@ TEST(PixelDisplay, BlinkingDrawsAtEachChangeOfItsPhaseOnly) {
     display.Fit(640, 480);
     display.Show(c.screen);
     display.Redraw(0);
+    EXPECT_EQ(display.SleepMs(0, 5000), static_cast<int>(*display.NextBlink(0))) << c.name;
     const Draws draws = DrawsOver(display, 1, 10001);
     EXPECT_NEAR(draws.count, 10 * 70.086 / c.framesPerChange, 1) << c.name;
     EXPECT_TRUE(draws.asForetold) << c.name;
