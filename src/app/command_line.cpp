@@ -45,6 +45,11 @@ constexpr Option kOptions[] = {
        options.window = true;
        return std::string();
      }},
+    {0, "terminal-info", "", "print what the terminal can do, and why, and end",
+     [](CommandLineOptions& options, std::string_view) {
+       options.terminalInfo = true;
+       return std::string();
+     }},
     {'m', "matrices", "FILE", "keep the stored matrices in FILE (see below)",
      [](CommandLineOptions& options, std::string_view file) {
        if (file.empty()) return std::string("option '--matrices' needs a file");
