@@ -74,9 +74,14 @@ serve-web: web
 	@echo "Serving $(WEB)/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) $(WEB_PORT)
 
-# The page in headless chromium, against the window's reference pixels.
+# The page in headless chromium, against the window's reference pixels; and
+# the page's digits against the terminal's on random passes of four screens
+# (SAME_DIGITS_PASSES each; 1000 by hand).
+SAME_DIGITS_PASSES ?= 50
 test-web: deps-tests web build
 	node tests/web/browser_test.mjs $(WEB) $(BUILD)/zyrak_window_reference
+	cmake --build --preset web -j$(JOBS) --target zyrak_same_digits
+	node tests/web/same_digits.mjs $(BUILD)/zyrak_same_digits build-web/src/zyrak_same_digits.js $(SAME_DIGITS_PASSES)
 
 # The maths' unit tables built for WebAssembly and run under node (about a
 # minute to build and 40 s to run, so not part of make test).
