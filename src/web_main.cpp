@@ -13,10 +13,10 @@
 #include "app/run.h"
 #include "linalg/store_exchange.h"
 #include "platform/cp865.h"
+#include "platform/pixels/console_font.h"
+#include "platform/pixels/psf_font.h"
 #include "platform/web/page_store.h"
 #include "platform/web/web_backend.h"
-#include "platform/window/console_font.h"
-#include "platform/window/psf_font.h"
 
 namespace {
 

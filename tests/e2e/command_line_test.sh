@@ -90,7 +90,7 @@ expect_rc 1 "--window without a display or XDG_RUNTIME_DIR"
 # output sent to a file fails the same way.
 start_tmux
 tm send-keys "clear; ./zyrak --help" Enter
-wait_for "ends the options"
+wait_for "exit status 2."  # the last line of --help, which is longer than the pane
 [ "$(last_status)" = "rc=0" ] || fail "--help on a terminal"
 expect_terminal_restored
 tm send-keys "clear; ./zyrak > $WORK/pane.out 2> $WORK/pane.err" Enter
