@@ -20,12 +20,24 @@ set(ZYRAK_HELP_FILE ${CMAKE_SOURCE_DIR}/build/ZYRAK.HLP CACHE FILEPATH "The help
 set(ZYRAK_WEB_FONT /usr/share/consolefonts/Uni2-VGA16.psf.gz CACHE FILEPATH "The console font the page draws with")
 set(ZYRAK_WEB_DIR ${CMAKE_BINARY_DIR}/zyrak-web)
 
+# The transcendental functions' rare hard cases, worked out in 512 bits,
+# are built for size: a tenth of the page's program at -O2, seldom run.
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/shell/extended_hard_cases.cpp PROPERTIES COMPILE_OPTIONS -Os)
+
 add_executable(zyrak_web ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
 target_link_libraries(zyrak_web PRIVATE zyrak_app zyrak_platform_web)
-set_target_properties(zyrak_web PROPERTIES OUTPUT_NAME zyrak SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${ZYRAK_WEB_DIR})
+set_target_properties(zyrak_web PROPERTIES OUTPUT_NAME zyrak SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${ZYRAK_WEB_DIR}
+  LINK_DEPENDS ${CMAKE_SOURCE_DIR}/cmake/web_never_waits.txt)
 # ASYNCIFY lets the screens block in their key reads while the page goes on;
 # the page itself (web/index.html) fetches the files and starts the run.
+# ASYNCIFY takes every function that may call through a pointer for one
+# that may wait, and Boost's arithmetic does (its exceptions' objects): the
+# functions named in cmake/web_never_waits.txt (Boost's, and the rounding
+# of the transcendental functions, none of which calls back into the
+# program) are left as they are, which keeps a tenth of the page's program
+# out of its download and the arithmetic faster.
 target_link_options(zyrak_web PRIVATE
+  "SHELL:-sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/cmake/web_never_waits.txt"
   -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sALLOW_MEMORY_GROWTH=1 -sENVIRONMENT=web -sFORCE_FILESYSTEM=1
   -sEXPORTED_FUNCTIONS=_main,_zyrak_screen_text,_zyrak_screen_attributes,_zyrak_cursor,_zyrak_picture_shown,_zyrak_language,_zyrak_matrix_file,_zyrak_matrix_file_limit,_zyrak_frame_scale
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency)

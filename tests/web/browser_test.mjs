@@ -7,8 +7,7 @@
 // exact results, read from the program's console model; on a phone and on
 // laptops (device emulation) every inked cell of three screens keeps its ink
 // and the frame fills the limiting dimension of the room beside the key
-// bar. A browser without
-// WebAssembly gets a note in both languages.
+// bar. A browser without WebAssembly gets a note in both languages.
 //   node browser_test.mjs WEB-FOLDER ZYRAK-WINDOW-REFERENCE
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
