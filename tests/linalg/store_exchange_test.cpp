@@ -66,7 +66,8 @@ TEST(StoreExchange, ARefusalNamesLineAndColumnInTheRunsLanguageAndChangesNothing
   const OpenedMatrixFile tooLong = OpenMatrixFile(e.program, std::string(kMatrixFileLimit + 1, '#'));
   EXPECT_TRUE(tooLong.refused);
   EXPECT_EQ(tooLong.message,
-            "The file was not read: it is longer than 1 MiB. The matrices are as they were.");
+            "The file was not read: it is too large for a matrix file (more than 1 MB). The matrices are as "
+            "they were.");
   EXPECT_EQ(e.writes, 0);
 }
 
