@@ -14,11 +14,11 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome Handle(std::vector<std::string_view> arguments) {
+Outcome Handle(std::vector<std::string_view> arguments, MessageLanguage language = kEnglishMessages) {
   Outcome outcome;
   std::ostringstream out, err;
   CommandLineOptions options;
-  outcome.status = HandleCommandLine(arguments, options, out, err);
+  outcome.status = HandleCommandLine(arguments, options, out, err, language);
   outcome.out = out.str();
   outcome.err = err.str();
   return outcome;
@@ -91,6 +91,23 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     EXPECT_EQ(outcome.err, std::string(c.message) + "Try 'zyrak --help' for more information.\n")
         << c.arguments[0];
   }
+}
+
+TEST(CommandLine, SpeaksDanishWhereTheLocaleIsDanish) {
+  const Outcome help = Handle({"--help"}, kDanishMessages);
+  EXPECT_TRUE(help.out.starts_with("Brug: zyrak [TILVALG]...\n")) << help.out;
+  // The option lines stay aligned with the Danish argument name.
+  EXPECT_NE(help.out.find("\n  -m, --matrices FIL  hold de gemte matricer i FIL (se nedenfor)\n"),
+            std::string::npos)
+      << help.out;
+  EXPECT_NE(help.out.find("\n      --window        kør i et vindue for sig"), std::string::npos) << help.out;
+  const Outcome version = Handle({"--version"}, kDanishMessages);
+  EXPECT_TRUE(version.out.starts_with("Zyrak V4.1\nOphavsret (c) 2026 The Zyrak developers\nMIT-licens"))
+      << version.out;
+  const Outcome refused = Handle({"--frob"}, kDanishMessages);
+  EXPECT_EQ(refused.err, "zyrak: ukendt tilvalg '--frob'\nPrøv 'zyrak --help' for at få mere at vide.\n");
+  EXPECT_EQ(Handle({"--help=x"}, kDanishMessages).err.substr(0, 44),
+            "zyrak: tilvalget '--help' tager intet argume");
 }
 
 }  // namespace
