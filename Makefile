@@ -8,7 +8,8 @@ JOBS ?= $(shell nproc)
 BUILD := build
 
 .PHONY: deps deps-tests deps-web program build run test format-check test-release test-asan monkey fuzz \
-  bench package package-check install clean web serve-web test-web web-timings test-web-units
+  bench package package-check deb deb-check reproducible install clean web serve-web test-web web-timings \
+  test-web-units
 
 deps:
 	@scripts/install-deps.sh
@@ -33,7 +34,7 @@ build: deps-tests
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
 
-test: format-check test-release test-asan monkey fuzz package-check test-web
+test: format-check test-release test-asan monkey fuzz package-check reproducible test-web
 
 # Every tracked C++ file as the root .clang-format has it.
 format-check: deps-tests
@@ -92,9 +93,30 @@ web-timings: web
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
-# The Debian package, build/zyrak_<version>-<revision>_<arch>.deb.
+# A quick local Debian package of everything, build/zyrak_<version>-<revision>_<arch>.deb
+# (cpack; the Debian source package in debian/ is what make deb builds).
 package: deps-tests program
 	cd $(BUILD) && cpack -G DEB
+
+# The Debian packages from the source package in debian/, built from the
+# last commit as a packager builds them (dpkg-buildpackage -us -uc -b, no
+# network, no root): zyrak, zyrak-window and their debug symbols in
+# build-deb/. deb-check runs lintian (-EviIL +pedantic: every tag must have
+# an override in debian/) and hardening-check on the program.
+DEB := build-deb
+deb: deps-tests
+	scripts/build-deb.sh $(DEB)
+
+deb-check: deb
+	lintian -EviIL +pedantic --fail-on error,warning,info,pedantic,experimental $(DEB)/zyrak_*.changes
+	rm -rf $(DEB)/unpacked && dpkg-deb -x $(DEB)/zyrak_*_$$(dpkg --print-architecture).deb $(DEB)/unpacked
+	hardening-check $(DEB)/unpacked/usr/bin/zyrak
+
+# Two builds of the packages from the last commit, byte for byte the same
+# (about a minute); left out where the packaging tools are not installed.
+reproducible: deps-tests
+	@if command -v dpkg-buildpackage >/dev/null && command -v dh >/dev/null; then \
+	  scripts/check-reproducible.sh; else echo "reproducible: no dpkg-buildpackage or debhelper, not checked"; fi
 
 # The package through lintian, installed into a folder of its own, run,
 # and removed again (scripts/check-package.sh --system does it on this
@@ -106,4 +128,4 @@ install: program
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf build build-asan build-debug build-fuzz build-web
+	rm -rf build build-asan build-debug build-fuzz build-web build-deb

@@ -38,7 +38,8 @@ int main(int argc, char** argv) {
   if (!options.matricesFile.empty())
     if (const auto status = zyrak::OpenStoreFile(options.matricesFile, matrices, std::cerr)) return *status;
   if (options.window || StartedFromDesktop()) {
-    const zyrak::WindowOutcome outcome = zyrak::RunInWindow(RunProgramInWindow, &matrices, ZYRAK_MODULE_DIR);
+    const zyrak::WindowOutcome outcome =
+        zyrak::RunInWindow(RunProgramInWindow, &matrices, ZYRAK_MODULE_FOLDER);
     if (outcome.kind == zyrak::WindowOutcome::Kind::Ran) return 0;
     std::fprintf(stderr, "%s\n", zyrak::WindowRefusal(language, outcome, options.window).c_str());
     if (options.window) return 1;

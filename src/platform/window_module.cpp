@@ -14,9 +14,11 @@ std::vector<std::filesystem::path> ModuleCandidates(const std::string& installed
   std::vector<std::filesystem::path> candidates;
   std::error_code error;
   const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", error);
-  if (!error) candidates.push_back(self.parent_path() / kWindowModuleFile);
+  if (error) return candidates;
+  const std::filesystem::path folder = self.parent_path();
+  candidates.push_back(folder / kWindowModuleFile);
   if (!installedFolder.empty())
-    candidates.push_back(std::filesystem::path(installedFolder) / kWindowModuleFile);
+    candidates.push_back((folder / installedFolder).lexically_normal() / kWindowModuleFile);
   return candidates;
 }
 

@@ -1,7 +1,8 @@
 // The window lives in a module of its own (zyrak-window.so, with SDL2), so
 // that the program in a terminal loads no window library: the module is
 // opened only when a window is asked for. It is looked for beside the
-// program first (the build folder), then in the installed module folder.
+// program first (the build folder), then in the installed module folder
+// (/usr/lib/<triplet>/zyrak/, named from the program's folder).
 #pragma once
 
 #include <cstddef>
@@ -36,8 +37,9 @@ struct WindowOutcome {
   std::string reason;
 };
 
-// Opens the window module (beside the program, then in `installedFolder`)
-// and runs `program` in the window.
+// Opens the window module (beside the program, then in `installedFolder`,
+// relative to the program's folder unless it is absolute) and runs
+// `program` in the window.
 WindowOutcome RunInWindow(WindowProgram program, void* context, const std::string& installedFolder);
 
 }  // namespace zyrak
