@@ -31,7 +31,7 @@ wanted=(libc6 libstdc++6 libtinfo6 zlib1g)
 # With the window: its module and main desktop entry, SDL2 (which the
 # module links) and the console font it reads (recommended).
 if [ -f "$work/unpacked/usr/share/applications/zyrak.desktop" ]; then
-  compgen -G "$work/unpacked/usr/lib/*/zyrak/zyrak-window.so" >/dev/null || fail "no window module in the package"
+  find "$work/unpacked/usr/lib" -path '*/zyrak/zyrak-window.so' | grep -q . || fail "no window module in the package"
   wanted+=(libsdl2-2.0-0)
   dpkg-deb -f "$deb" Recommends | grep -qw console-setup-linux || fail "Recommends has no console-setup-linux"
 fi
