@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/locale_language.h"
 #include "app/run.h"
 #include "app/start_messages.h"
-#include "platform/message_language.h"
 #include "platform/terminal/terminal_backend.h"
 #include "platform/window_module.h"
 
@@ -29,7 +29,7 @@ void RunProgramInWindow(zyrak::Backend& window, void* matrices) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const zyrak::MessageLanguage language = zyrak::EnvironmentMessageLanguage();
+  const zyrak::Language language = zyrak::LanguageOfEnvironment();
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   zyrak::CommandLineOptions options;
   if (const auto status = zyrak::HandleCommandLine(arguments, options, std::cout, std::cerr, language))

@@ -211,19 +211,19 @@ size_t Width(std::string_view text) {
 
 // The option's names as --help shows them: "-h, --help", "    --name",
 // with " FILE" after an argument's name.
-std::string Names(const Option& option, MessageLanguage language) {
+std::string Names(const Option& option, Language language) {
   std::string names = option.shortName ? std::string{'-', option.shortName, ',', ' '} : std::string(4, ' ');
   names += "--";
   names += option.longName;
-  if (!option.argumentName[language].empty()) {
+  if (!TextsFor(language, option.argumentName).empty()) {
     names += ' ';
-    names += option.argumentName[language];
+    names += TextsFor(language, option.argumentName);
   }
   return names;
 }
 
-void WriteUsage(std::ostream& out, MessageLanguage language) {
-  const CommandLineTexts& texts = kTexts[language];
+void WriteUsage(std::ostream& out, Language language) {
+  const CommandLineTexts& texts = TextsFor(language, kTexts);
   out << texts.usage;
   std::error_code error;
   const std::filesystem::path found = std::filesystem::weakly_canonical(FindHelpFile(), error);
@@ -234,22 +234,23 @@ void WriteUsage(std::ostream& out, MessageLanguage language) {
   for (const Option& option : kOptions) width = std::max(width, Width(Names(option, language)));
   for (const Option& option : kOptions) {
     const std::string names = Names(option, language);
-    out << "  " << names << std::string(width - Width(names) + 2, ' ') << option.help[language] << "\n";
+    out << "  " << names << std::string(width - Width(names) + 2, ' ') << TextsFor(language, option.help)
+        << "\n";
   }
   out << "  --" << std::string(width, ' ') << texts.endOfOptions << "\n" << texts.matricesHelp;
 }
 
 // 0 once the text is out; 1 when it could not be written (a full disk, a
 // closed pipe), which must not pass for success.
-int Written(std::ostream& out, std::ostream& err, MessageLanguage language) {
+int Written(std::ostream& out, std::ostream& err, Language language) {
   out.flush();
   if (out) return 0;
-  err << kProgram << ": " << kTexts[language].cannotWrite << "\n";
+  err << kProgram << ": " << TextsFor(language, kTexts).cannotWrite << "\n";
   return 1;
 }
 
-std::nullopt_t Refused(std::ostream& err, std::string_view message, MessageLanguage language) {
-  err << kProgram << ": " << message << "\n" << kTexts[language].tryHelp << "\n";
+std::nullopt_t Refused(std::ostream& err, std::string_view message, Language language) {
+  err << kProgram << ": " << message << "\n" << TextsFor(language, kTexts).tryHelp << "\n";
   return std::nullopt;
 }
 
@@ -284,8 +285,8 @@ std::string Refusal(std::string_view last, int code, bool missingArgument, const
 }  // namespace
 
 std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_view> arguments,
-                                                   std::ostream& err, MessageLanguage language) {
-  const CommandLineTexts& texts = kTexts[language];
+                                                   std::ostream& err, Language language) {
+  const CommandLineTexts& texts = TextsFor(language, kTexts);
   // getopt_long wants the C form: a program name first, writable strings.
   // It moves the arguments that are no options to the end of argv, so what
   // it looked at is read from argv, not from `strings`.
@@ -300,7 +301,7 @@ std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_v
   std::string shortNames = ":";
   std::vector<option> longOptions;
   for (const Option& o : kOptions) {
-    const bool takesArgument = !o.argumentName[kEnglishMessages].empty();
+    const bool takesArgument = !o.argumentName[0].empty();
     if (o.shortName != 0) {
       shortNames += o.shortName;
       if (takesArgument) shortNames += ':';
@@ -331,7 +332,7 @@ std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_v
 }
 
 std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments, CommandLineOptions& options,
-                                     std::ostream& out, std::ostream& err, MessageLanguage language) {
+                                     std::ostream& out, std::ostream& err, Language language) {
   const std::optional<CommandLineOptions> parsed = ParseCommandLine(arguments, err, language);
   if (!parsed) return kUsageError;
   options = *parsed;
@@ -340,7 +341,7 @@ std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments
     return Written(out, err, language);
   }
   if (options.version) {
-    out << kVersionLine << "\n" << kTexts[language].version;
+    out << kVersionLine << "\n" << TextsFor(language, kTexts).version;
     return Written(out, err, language);
   }
   return std::nullopt;

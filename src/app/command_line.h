@@ -4,7 +4,7 @@
 // (or refused, for an argument it cannot take).
 // --help and --version print and end the run; a refused command line ends
 // it with a message. What they print is in the language the caller names
-// (the locale's, platform/message_language.h).
+// (the locale's, app/locale_language.h).
 #pragma once
 
 #include <optional>
@@ -13,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/message_language.h"
+#include "app/locale_language.h"
 
 namespace zyrak {
 
@@ -34,14 +34,13 @@ struct CommandLineOptions {
 // "--" ends the options. Nothing when the command line is refused, after a
 // message on `err`. The program takes no other arguments.
 std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_view> arguments,
-                                                   std::ostream& err,
-                                                   MessageLanguage language = kEnglishMessages);
+                                                   std::ostream& err, Language language = Language::English);
 
 // Parses the arguments and acts on --help and --version. Nothing when the
 // program is to run, with `options` filled in; else the exit status, after
 // the usage or the version on `out`, or a message on `err`.
 std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments, CommandLineOptions& options,
                                      std::ostream& out, std::ostream& err,
-                                     MessageLanguage language = kEnglishMessages);
+                                     Language language = Language::English);
 
 }  // namespace zyrak

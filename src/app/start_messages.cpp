@@ -42,8 +42,8 @@ std::string Filled(std::string_view text, std::string_view value) {
   return filled;
 }
 
-std::string InLanguage(MessageLanguage language, std::string_view reason) {
-  if (language == kEnglishMessages) return std::string(reason);
+std::string InLanguage(Language language, std::string_view reason) {
+  if (language == Language::English) return std::string(reason);
   std::string text(reason);
   for (const Reason& known : kReasons) {
     if (const size_t at = text.find(known.english); at != std::string::npos)
@@ -54,12 +54,12 @@ std::string InLanguage(MessageLanguage language, std::string_view reason) {
 
 }  // namespace
 
-std::string CannotStart(MessageLanguage language, std::string_view reason) {
-  return std::string(kStartTexts[language].cannotStart) + InLanguage(language, reason);
+std::string CannotStart(Language language, std::string_view reason) {
+  return std::string(TextsFor(language, kStartTexts).cannotStart) + InLanguage(language, reason);
 }
 
-std::string WindowRefusal(MessageLanguage language, const WindowOutcome& outcome, bool asked) {
-  const StartTexts& texts = kStartTexts[language];
+std::string WindowRefusal(Language language, const WindowOutcome& outcome, bool asked) {
+  const StartTexts& texts = TextsFor(language, kStartTexts);
   std::string reason;
   switch (outcome.kind) {
     case WindowOutcome::Kind::Ran:

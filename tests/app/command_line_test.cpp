@@ -14,7 +14,7 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome Handle(std::vector<std::string_view> arguments, MessageLanguage language = kEnglishMessages) {
+Outcome Handle(std::vector<std::string_view> arguments, Language language = Language::English) {
   Outcome outcome;
   std::ostringstream out, err;
   CommandLineOptions options;
@@ -94,19 +94,19 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
 }
 
 TEST(CommandLine, SpeaksDanishWhereTheLocaleIsDanish) {
-  const Outcome help = Handle({"--help"}, kDanishMessages);
+  const Outcome help = Handle({"--help"}, Language::Danish);
   EXPECT_TRUE(help.out.starts_with("Brug: zyrak [TILVALG]...\n")) << help.out;
   // The option lines stay aligned with the Danish argument name.
   EXPECT_NE(help.out.find("\n  -m, --matrices FIL  hold de gemte matricer i FIL (se nedenfor)\n"),
             std::string::npos)
       << help.out;
   EXPECT_NE(help.out.find("\n      --window        kør i et vindue for sig"), std::string::npos) << help.out;
-  const Outcome version = Handle({"--version"}, kDanishMessages);
+  const Outcome version = Handle({"--version"}, Language::Danish);
   EXPECT_TRUE(version.out.starts_with("Zyrak V4.1\nOphavsret (c) 2026 The Zyrak developers\nMIT-licens"))
       << version.out;
-  const Outcome refused = Handle({"--frob"}, kDanishMessages);
+  const Outcome refused = Handle({"--frob"}, Language::Danish);
   EXPECT_EQ(refused.err, "zyrak: ukendt tilvalg '--frob'\nPrøv 'zyrak --help' for at få mere at vide.\n");
-  EXPECT_EQ(Handle({"--help=x"}, kDanishMessages).err.substr(0, 44),
+  EXPECT_EQ(Handle({"--help=x"}, Language::Danish).err.substr(0, 44),
             "zyrak: tilvalget '--help' tager intet argume");
 }
 
