@@ -19,6 +19,11 @@ rm -rf "$source"
 mkdir "$source"
 git -C "$repo" archive "$commit" | tar -x -C "$source"
 cd "$source"
+# Two jobs unless told otherwise: the machine is shared.
+case " ${DEB_BUILD_OPTIONS:-} " in
+  *" parallel="*) ;;
+  *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=2" ;;
+esac
 dpkg-buildpackage -us -uc -b >"$out/build.log" 2>&1 || {
   tail -n 40 "$out/build.log"
   echo "build-deb.sh: dpkg-buildpackage failed; its output is in $out/build.log" >&2
