@@ -102,7 +102,10 @@ package: deps-tests program
 # last commit as a packager builds them (dpkg-buildpackage -us -uc -b, no
 # network, no root): zyrak, zyrak-window and their debug symbols in
 # build-deb/. deb-check runs lintian (-EviIL +pedantic: every tag must have
-# an override in debian/) and hardening-check on the program.
+# an override in debian/) and hardening-check on the program, all but its
+# control-flow check: Debian 12's C start-up files (crt1.o, crti.o) carry
+# no IBT/SHSTK marking, so no program linked there gets one, /usr/bin/ls
+# neither, though ours is built with -fcf-protection.
 DEB := build-deb
 deb: deps-tests
 	scripts/build-deb.sh $(DEB)
@@ -110,7 +113,7 @@ deb: deps-tests
 deb-check: deb
 	lintian -EviIL +pedantic --fail-on error,warning,info,pedantic,experimental $(DEB)/zyrak_*.changes
 	rm -rf $(DEB)/unpacked && dpkg-deb -x $(DEB)/zyrak_*_$$(dpkg --print-architecture).deb $(DEB)/unpacked
-	hardening-check $(DEB)/unpacked/usr/bin/zyrak
+	hardening-check --nocfprotection $(DEB)/unpacked/usr/bin/zyrak
 
 # Two builds of the packages from the last commit, byte for byte the same
 # (about a minute); left out where the packaging tools are not installed.
