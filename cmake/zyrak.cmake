@@ -5,9 +5,9 @@ set(ZYRAK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 # subfolders) belongs to it, so adding a file needs no CMake edit. Files
 # named *_sdl.cpp need SDL2 and go into a library of their own instead;
 # files named *_web.cpp belong to the web page alone (cmake/web.cmake), which
-# has no terminal (ZYRAK_LEFT_OUT).
+# has no terminal and opens no window module (ZYRAK_LEFT_OUT).
 if(EMSCRIPTEN)
-  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|/platform/terminal/")
+  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|/platform/terminal/|/platform/window_module\\.cpp$")
 else()
   set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|_web\\.cpp$")
 endif()
