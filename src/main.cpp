@@ -11,6 +11,7 @@
 #include "app/run.h"
 #include "app/start_messages.h"
 #include "platform/terminal/terminal_backend.h"
+#include "platform/terminal/terminal_info.h"
 #include "platform/window_module.h"
 
 namespace {
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
   zyrak::CommandLineOptions options;
   if (const auto status = zyrak::HandleCommandLine(arguments, options, std::cout, std::cerr, language))
     return *status;
+  if (options.terminalInfo) return zyrak::PrintTerminalInfo(std::cout);
   zyrak::StoreFile matrices;
   if (!options.matricesFile.empty())
     if (const auto status = zyrak::OpenStoreFile(options.matricesFile, matrices, std::cerr)) return *status;

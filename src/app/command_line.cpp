@@ -189,6 +189,14 @@ constexpr Option kOptions[] = {
        options.window = true;
        return std::string();
      }},
+    {0,
+     "terminal-info",
+     {},
+     {"print what the terminal can do, and why, and end", "skriv, hvad terminalen kan og hvorfor, og slut"},
+     [](CommandLineOptions& options, std::string_view, const CommandLineTexts&) {
+       options.terminalInfo = true;
+       return std::string();
+     }},
     {'m',
      "matrices",
      {"FILE", "FIL"},

@@ -97,10 +97,13 @@ TEST(CommandLine, SpeaksDanishWhereTheLocaleIsDanish) {
   const Outcome help = Handle({"--help"}, Language::Danish);
   EXPECT_TRUE(help.out.starts_with("Brug: zyrak [TILVALG]...\n")) << help.out;
   // The option lines stay aligned with the Danish argument name.
-  EXPECT_NE(help.out.find("\n  -m, --matrices FIL  hold de gemte matricer i FIL (se nedenfor)\n"),
-            std::string::npos)
+  const size_t matrices = help.out.find("\n  -m, --matrices FIL  ");
+  const size_t window = help.out.find("\n      --window  ");
+  ASSERT_NE(matrices, std::string::npos) << help.out;
+  ASSERT_NE(window, std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("hold de gemte matricer i FIL (se nedenfor)\n", matrices) - matrices,
+            help.out.find("kør i et vindue for sig", window) - window)
       << help.out;
-  EXPECT_NE(help.out.find("\n      --window        kør i et vindue for sig"), std::string::npos) << help.out;
   const Outcome version = Handle({"--version"}, Language::Danish);
   EXPECT_TRUE(version.out.starts_with("Zyrak V4.1\nOphavsret (c) 2026 The Zyrak developers\nMIT-licens"))
       << version.out;
