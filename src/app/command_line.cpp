@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "input/help_file.h"
+#include "shell/menu_list.h"
 
 namespace zyrak {
 namespace {
@@ -22,6 +24,7 @@ struct CommandLineTexts {
   std::string_view noHelpFile;
   std::string_view optionsHeading;
   std::string_view endOfOptions;
+  std::string_view mainMenuHeading;  // before the main menu's entries
   std::string_view matricesHelp;
   std::string_view tryHelp;
   std::string_view cannotWrite;
@@ -57,6 +60,7 @@ constexpr CommandLineTexts kTexts[2] = {
         .noHelpFile = "None is there now.",
         .optionsHeading = "Options:",
         .endOfOptions = "ends the options",
+        .mainMenuHeading = "The main menu (F1 on a screen tells more of it):",
         .matricesHelp = "\n"
                         "With --matrices FILE the stored matrices live in FILE: it is read at the\n"
                         "start (a missing FILE is made, empty), and every matrix entered or saved is\n"
@@ -113,6 +117,7 @@ constexpr CommandLineTexts kTexts[2] = {
         .noHelpFile = "Der er ingen nu.",
         .optionsHeading = "Tilvalg:",
         .endOfOptions = "afslutter tilvalgene",
+        .mainMenuHeading = "Hovedmenuen (F1 på et skærmbillede fortæller mere om det):",
         .matricesHelp = "\n"
                         "Med --matrices FIL bor de gemte matricer i FIL: den læses ved starten (en\n"
                         "FIL, der mangler, oprettes tom), og hver matrix, der indtastes eller gemmes,\n"
@@ -245,7 +250,10 @@ void WriteUsage(std::ostream& out, Language language) {
     out << "  " << names << std::string(width - Width(names) + 2, ' ') << TextsFor(language, option.help)
         << "\n";
   }
-  out << "  --" << std::string(width, ' ') << texts.endOfOptions << "\n" << texts.matricesHelp;
+  out << "  --" << std::string(width, ' ') << texts.endOfOptions << "\n"
+      << "\n"
+      << texts.mainMenuHeading << "\n"
+      << MenuListText(ListMenu(MainMenu(), language), 2, 80) << texts.matricesHelp;
 }
 
 // 0 once the text is out; 1 when it could not be written (a full disk, a

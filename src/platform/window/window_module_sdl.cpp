@@ -1,6 +1,7 @@
 // The entry point of the window module (zyrak-window.so), which the program
 // opens for --window (platform/window_module.h).
 #include <cstring>
+#include <memory>
 
 #include "platform/window/window_backend.h"
 #include "platform/window_module.h"
@@ -11,8 +12,8 @@ extern "C" __attribute__((visibility("default"))) int zyrak_window_run(zyrak::Wi
   // The entry point's type is the one the program calls it by.
   [[maybe_unused]] constexpr zyrak::WindowEntry kChecked = &zyrak_window_run;
   try {
-    zyrak::WindowBackend window;
-    window.Run([&] { program(window, context); });
+    const std::unique_ptr<zyrak::WindowBackend> window = zyrak::OpenWindow();
+    window->Run([&] { program(*window, context); });
     return 0;
   } catch (const zyrak::WindowUnavailable& error) {
     if (reasonSize > 0) {
