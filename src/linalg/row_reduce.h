@@ -1,5 +1,6 @@
 // Gauss-Jordan elimination of the ResultSlot by four row operations, with
-// every written value pulled to a nearby integer. A companion matrix, when
+// every written value that is an integer plus rounding noise pulled to the
+// integer. A companion matrix, when
 // given, receives every row operation as well: starting from the identity it
 // ends as the product of the operations, which is how the inverse is found.
 #pragma once
@@ -8,13 +9,27 @@
 
 namespace zyrak {
 
-// Values closer than this to an integer become that integer.
+// Values closer than this to an integer may become that integer.
 inline constexpr double kSnapTolerance = 0.0001;
 
-// y, or the 32-bit integer nearest to it (halves to even) when that lies
-// within kSnapTolerance; a snapped 0 is +0, also for y = -0. Values beyond
+// A value is taken for an integer plus rounding noise only when it lies
+// within this many units of roundoff (2^-53) times the size of the
+// operands it was worked out from. The operation's own rounding is within 1
+// unit; the rest is the noise its operands bring from the up to 20
+// eliminations before, which grows with the intermediate values when small
+// pivots make them large. On random integer matrices of determinant +-1
+// (whose inverses are integers), 64 units leave one inverse in nine with
+// noise for integers and now and then a pivot made of noise; 2^14 leaves one
+// in 200; from 2^16 on, true entries of inverses of random integer matrices
+// (about 1e-5) start being cleared. 2^14 is a factor of 4 inside both.
+inline constexpr double kSnapNoiseUnits = 0x1p14;
+
+// y, or the 32-bit integer k nearest to it (halves to even) when |k - y| is
+// below kSnapTolerance and at most kSnapNoiseUnits * 2^-53 * size, `size`
+// the magnitude of the operands y came from; a snapped 0 is +0, also for
+// y = -0 (which lies 0 from 0, so it snaps whatever the size). Values beyond
 // the 32-bit range, inf and NaN stay.
-double SnapToInteger(double y);
+double SnapToInteger(double y, double size);
 
 // The four row operations on R (columns 1..R.columns) and on the companion
 // (over its own columns). Zero and one tests are exact.
