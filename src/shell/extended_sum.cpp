@@ -1,7 +1,6 @@
 #include "shell/extended_sum.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -10,140 +9,131 @@
 namespace zyrak {
 namespace {
 
-// A 128-bit unsigned integer as two 64-bit words. WebAssembly has 64-bit
-// integers only: a 128-bit shift or product would be a library call, and
-// these run inline.
-struct Wide {
-  uint64_t high = 0, low = 0;
-  friend bool operator==(Wide, Wide) = default;
-};
+constexpr uint64_t kFraction = (uint64_t{1} << 52) - 1;
+constexpr uint64_t kHidden = uint64_t{1} << 52;
+constexpr uint64_t kTop = uint64_t{1} << 63;
 
-bool Less(Wide a, Wide b) { return a.high != b.high ? a.high < b.high : a.low < b.low; }
-
-Wide Plus(Wide a, Wide b) {
-  const uint64_t low = a.low + b.low;
-  return {a.high + b.high + (low < a.low ? 1 : 0), low};
+// The way for everything the integers below leave out: zeros, infinities,
+// NaNs, subnormal operands and results outside the normal doubles.
+double ByExtended(double sum, double a, double b) {
+  return static_cast<double>(sum + static_cast<Extended>(a) * b);
 }
 
-Wide Minus(Wide a, Wide b) {  // a >= b
-  return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
-}
-
-// x · 2^s and x / 2^s for 0 <= s < 128, bits beyond either end dropped.
-Wide ShiftLeft(Wide x, int s) {
-  if (s == 0) return x;
-  if (s >= 64) return {x.low << (s - 64), 0};
-  return {(x.high << s) | (x.low >> (64 - s)), x.low << s};
-}
-
-Wide ShiftRight(Wide x, int s) {
-  if (s == 0) return x;
-  if (s >= 64) return {0, x.high >> (s - 64)};
-  return {x.high >> s, (x.low >> s) | (x.high << (64 - s))};
-}
-
-// x mod 2^s for 0 < s < 128.
-Wide LowBits(Wide x, int s) {
-  if (s >= 64) return {s == 64 ? 0 : x.high & ((uint64_t{1} << (s - 64)) - 1), x.low};
-  return {0, x.low & ((uint64_t{1} << s) - 1)};
-}
-
-// A finite value as sign, significand and exponent: magnitude m · 2^e.
-struct Parts {
-  bool negative = false;
-  Wide m;
-  int e = 0;
-};
-
-Parts Unpack(double x) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  Parts p;
-  p.negative = (bits >> 63) != 0;
-  const int field = static_cast<int>((bits >> 52) & 0x7FF);
-  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-  p.m.low = field == 0 ? fraction : fraction | (uint64_t{1} << 52);
-  p.e = (field == 0 ? 1 : field) - 1075;
-  return p;
-}
-
-// The 106-bit product of two 53-bit significands from 32-bit halves.
-Wide Multiply(uint64_t a, uint64_t b) {
+// The 106-bit product of two 53-bit significands as two 64-bit words, from
+// 32-bit halves (WebAssembly has 64-bit integers only; a 128-bit product or
+// shift would be a library call).
+void Multiply(uint64_t a, uint64_t b, uint64_t& high, uint64_t& low) {
   const uint64_t aLow = a & 0xFFFFFFFF, aHigh = a >> 32, bLow = b & 0xFFFFFFFF, bHigh = b >> 32;
-  const uint64_t low = aLow * bLow, middle1 = aHigh * bLow, middle2 = aLow * bHigh, high = aHigh * bHigh;
-  const uint64_t middle = (low >> 32) + (middle1 & 0xFFFFFFFF) + (middle2 & 0xFFFFFFFF);
-  const uint64_t top = high + (middle1 >> 32) + (middle2 >> 32) + (middle >> 32);
-  return {top, (middle << 32) | (low & 0xFFFFFFFF)};
+  const uint64_t ll = aLow * bLow, hl = aHigh * bLow, lh = aLow * bHigh, hh = aHigh * bHigh;
+  const uint64_t middle = (ll >> 32) + (hl & 0xFFFFFFFF) + (lh & 0xFFFFFFFF);
+  high = hh + (hl >> 32) + (lh >> 32) + (middle >> 32);
+  low = (middle << 32) | (ll & 0xFFFFFFFF);
 }
 
-int BitLength(Wide m) { return m.high != 0 ? 128 - std::countl_zero(m.high) : 64 - std::countl_zero(m.low); }
-
-// Rounds m (not 0) to `digits` significant bits, to nearest with ties to
-// even; the exponent grows by the bits dropped.
-void Round(Parts& p, int digits) {
-  const int length = BitLength(p.m);
-  if (length <= digits) return;
-  const int shift = length - digits;
-  const Wide rest = LowBits(p.m, shift);
-  const Wide half = ShiftLeft(Wide{0, 1}, shift - 1);
-  p.m = ShiftRight(p.m, shift);
-  p.e += shift;
-  if (Less(half, rest) || (rest == half && (p.m.low & 1) != 0)) {
-    p.m = Plus(p.m, Wide{0, 1});
-    if (BitLength(p.m) > digits) {  // carried to 2^digits
-      p.m = ShiftRight(p.m, 1);
-      ++p.e;
-    }
-  }
-}
-
-// m · 2^(e - bottom) in 128 bits (bottom <= e + 64), the bits shifted out
-// kept as one sticky bit.
-Wide Aligned(const Parts& p, int bottom) {
-  const int shift = p.e - bottom;
-  if (shift >= 0) return ShiftLeft(p.m, shift);
-  const bool nonZero = (p.m.high | p.m.low) != 0;
-  if (-shift >= 128) return Wide{0, nonZero ? 1u : 0u};
-  Wide kept = ShiftRight(p.m, -shift);
-  if (LowBits(p.m, -shift) != Wide{}) kept.low |= 1;
-  return kept;
+// m + 1 when the bits below it (rest, out of a unit of 2 * half) are more
+// than half, or exactly half and m is odd: to nearest, ties to even.
+bool RoundsUp(uint64_t m, uint64_t rest, uint64_t half) {
+  return rest > half || (rest == half && (m & 1) != 0);
 }
 
 }  // namespace
 
 double ExtendedProductSum(double sum, double a, double b) {
-  // Zeros, infinities, NaNs and results outside the normal doubles take the
-  // Extended way.
-  if (!std::isfinite(sum) || !std::isfinite(a) || !std::isfinite(b) || a == 0 || b == 0)
-    return static_cast<double>(sum + static_cast<Extended>(a) * b);
-  const Parts pa = Unpack(a), pb = Unpack(b);
-  Parts product{pa.negative != pb.negative, Multiply(pa.m.low, pb.m.low), pa.e + pb.e};
-  Round(product, 64);
-  Parts total = product;
-  if (sum != 0) {
-    const Parts ps = Unpack(sum);
-    // Both in a window of 127 bits under the top of the larger.
-    const int top = std::max(product.e + BitLength(product.m), ps.e + BitLength(ps.m));
-    const int bottom = top - 127;
-    const Wide x = Aligned(product, bottom), y = Aligned(ps, bottom);
-    total.e = bottom;
-    if (product.negative == ps.negative) {
-      total.m = Plus(x, y);
-    } else if (!Less(x, y)) {
-      total.m = Minus(x, y);
-    } else {
-      total.m = Minus(y, x);
-      total.negative = ps.negative;
-    }
-    if (total.m == Wide{}) return 0.0;  // x - x is +0 when rounding to nearest
-    Round(total, 64);
+  uint64_t bitsA = 0, bitsB = 0, bitsSum = 0;
+  std::memcpy(&bitsA, &a, sizeof a);
+  std::memcpy(&bitsB, &b, sizeof b);
+  std::memcpy(&bitsSum, &sum, sizeof sum);
+  const int fieldA = static_cast<int>((bitsA >> 52) & 0x7FF),
+            fieldB = static_cast<int>((bitsB >> 52) & 0x7FF);
+  const int fieldSum = static_cast<int>((bitsSum >> 52) & 0x7FF);
+  const bool sumIsZero = (bitsSum << 1) == 0;
+  if (fieldA == 0 || fieldA == 0x7FF || fieldB == 0 || fieldB == 0x7FF || fieldSum == 0x7FF ||
+      (fieldSum == 0 && !sumIsZero))
+    return ByExtended(sum, a, b);
+
+  // The product, exactly, then rounded to 64 bits: value = m * 2^e with the
+  // top bit of m set.
+  uint64_t high = 0, low = 0;
+  Multiply((bitsA & kFraction) | kHidden, (bitsB & kFraction) | kHidden, high, low);  // in [2^104, 2^106)
+  const int drop = 41 + static_cast<int>(high >> 41);
+  uint64_t m = (high << (64 - drop)) | (low >> drop);
+  int e = (fieldA - 1075) + (fieldB - 1075) + drop;
+  const bool productNegative = ((bitsA ^ bitsB) >> 63) != 0;
+  bool negative = productNegative;
+  if (RoundsUp(m, low & ((uint64_t{1} << drop) - 1), uint64_t{1} << (drop - 1)) && ++m == 0) {
+    m = kTop;
+    ++e;
   }
-  Round(total, 53);
-  // A normal double: 2^-1022 <= m · 2^e < 2^1024.
-  const int exponent = total.e + BitLength(total.m) - 1;
-  if (exponent < -1022 || exponent > 1023) return static_cast<double>(sum + static_cast<Extended>(a) * b);
-  const double magnitude = std::ldexp(static_cast<double>(total.m.low), total.e);
-  return total.negative ? -magnitude : magnitude;
+
+  if (!sumIsZero) {
+    // The sum with a 64-bit significand too; the larger of the two (by
+    // exponent, then by significand) at the top of two words, the other
+    // shifted under it, what falls off the end kept as one sticky bit.
+    const uint64_t s = ((bitsSum & kFraction) | kHidden) << 11;
+    const int es = fieldSum - 1075 - 11;
+    const bool sumNegative = (bitsSum >> 63) != 0;
+    const bool productLarger = e > es || (e == es && m >= s);
+    const uint64_t big = productLarger ? m : s, small = productLarger ? s : m;
+    const int d = productLarger ? e - es : es - e;
+    e = productLarger ? e : es;
+    negative = productLarger ? productNegative : sumNegative;
+    uint64_t smallHigh = 0, smallLow = 0;
+    if (d == 0) {
+      smallHigh = small;
+    } else if (d < 64) {
+      smallHigh = small >> d;
+      smallLow = small << (64 - d);
+    } else if (d == 64) {
+      smallLow = small;
+    } else if (d < 128) {
+      smallLow = (small >> (d - 64)) | ((small << (128 - d)) != 0 ? 1 : 0);
+    } else {
+      smallLow = 1;
+    }
+    if (productNegative == sumNegative) {
+      low = smallLow;
+      high = big + smallHigh;
+      if (high < big) {  // carried into a 129th bit
+        low = (low >> 1) | (high << 63) | (low & 1);
+        high = (high >> 1) | kTop;
+        ++e;
+      }
+    } else {
+      low = 0 - smallLow;
+      high = big - smallHigh - (smallLow != 0 ? 1 : 0);
+      if (high == 0 && low == 0) return 0.0;  // x - x is +0 when rounding to nearest
+      if (high == 0) {                        // only when the exponents differ by at most 1, and then exact
+        high = low;
+        low = 0;
+        e -= 64;
+      }
+      if (const int z = std::countl_zero(high); z > 0) {
+        high = (high << z) | (low >> (64 - z));
+        low <<= z;
+        e -= z;
+      }
+    }
+    m = high;
+    if (RoundsUp(m, low, kTop) && ++m == 0) {
+      m = kTop;
+      ++e;
+    }
+  }
+
+  // To 53 bits, then the double's fields.
+  uint64_t significand = m >> 11;
+  e += 11;
+  if (RoundsUp(significand, m & 0x7FF, 0x400) && ++significand == uint64_t{1} << 53) {
+    significand = kHidden;
+    ++e;
+  }
+  const int field = e + 1075;
+  if (field < 1 || field > 2046) return ByExtended(sum, a, b);
+  const uint64_t bits =
+      (negative ? kTop : 0) | (static_cast<uint64_t>(field) << 52) | (significand & kFraction);
+  double result = 0;
+  std::memcpy(&result, &bits, sizeof result);
+  return result;
 }
 
 }  // namespace zyrak
