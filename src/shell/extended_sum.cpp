@@ -30,10 +30,12 @@ void Multiply(uint64_t a, uint64_t b, uint64_t& high, uint64_t& low) {
   low = (middle << 32) | (ll & 0xFFFFFFFF);
 }
 
-// m + 1 when the bits below it (rest, out of a unit of 2 * half) are more
-// than half, or exactly half and m is odd: to nearest, ties to even.
-bool RoundsUp(uint64_t m, uint64_t rest, uint64_t half) {
-  return rest > half || (rest == half && (m & 1) != 0);
+// 1 when m should become m + 1 because the bits below it (rest, out of a
+// unit of 2 * half) are more than half, or exactly half and m is odd: to
+// nearest, ties to even. Bitwise, not short-circuit: whether the rest is
+// above half is a coin toss that a branch would get wrong half the time.
+uint64_t RoundsUp(uint64_t m, uint64_t rest, uint64_t half) {
+  return static_cast<uint64_t>(rest > half) | (static_cast<uint64_t>(rest == half) & m & 1);
 }
 
 }  // namespace
@@ -60,7 +62,8 @@ double ExtendedProductSum(double sum, double a, double b) {
   int e = (fieldA - 1075) + (fieldB - 1075) + drop;
   const bool productNegative = ((bitsA ^ bitsB) >> 63) != 0;
   bool negative = productNegative;
-  if (RoundsUp(m, low & ((uint64_t{1} << drop) - 1), uint64_t{1} << (drop - 1)) && ++m == 0) {
+  m += RoundsUp(m, low & ((uint64_t{1} << drop) - 1), uint64_t{1} << (drop - 1));
+  if (m == 0) {
     m = kTop;
     ++e;
   }
@@ -72,49 +75,44 @@ double ExtendedProductSum(double sum, double a, double b) {
     const uint64_t s = ((bitsSum & kFraction) | kHidden) << 11;
     const int es = fieldSum - 1075 - 11;
     const bool sumNegative = (bitsSum >> 63) != 0;
-    const bool productLarger = e > es || (e == es && m >= s);
+    const bool productLarger = (e > es) | ((e == es) & (m >= s));
     const uint64_t big = productLarger ? m : s, small = productLarger ? s : m;
     const int d = productLarger ? e - es : es - e;
     e = productLarger ? e : es;
     negative = productLarger ? productNegative : sumNegative;
-    uint64_t smallHigh = 0, smallLow = 0;
-    if (d == 0) {
-      smallHigh = small;
-    } else if (d < 64) {
-      smallHigh = small >> d;
-      smallLow = small << (64 - d);
-    } else if (d == 64) {
-      smallLow = small;
-    } else if (d < 128) {
-      smallLow = (small >> (d - 64)) | ((small << (128 - d)) != 0 ? 1 : 0);
-    } else {
-      smallLow = 1;
+    // Signs and exponent gaps vary from term to term, so the steps below
+    // choose with masks rather than branches, which would be mispredicted.
+    const int gap = d < 128 ? d : 128;
+    const uint64_t below64 = gap < 64 ? ~uint64_t{0} : 0, zeroGap = gap == 0 ? ~uint64_t{0} : 0;
+    const uint64_t smallHigh = (small >> (gap & 63)) & below64;
+    const uint64_t farLow = (small >> (gap & 63)) | ((small << ((128 - gap) & 63)) != 0 && gap > 64 ? 1 : 0);
+    const uint64_t nearLow = ((small << 1) << (63 - (gap & 63))) & ~zeroGap;  // small << (64 - gap)
+    const uint64_t smallLow = gap < 64 ? nearLow : gap == 64 ? small : gap < 128 ? farLow : 1;
+    const uint64_t subtract = productNegative != sumNegative ? ~uint64_t{0} : 0;
+    // The sum: a carry into a 129th bit is shifted back out, kept as sticky.
+    uint64_t sumLow = smallLow, sumHigh = big + smallHigh;
+    const uint64_t carry = sumHigh < big ? ~uint64_t{0} : 0;
+    sumLow = (((sumLow >> 1) | (sumHigh << 63) | (sumLow & 1)) & carry) | (sumLow & ~carry);
+    sumHigh = (((sumHigh >> 1) | kTop) & carry) | (sumHigh & ~carry);
+    // The difference.
+    const uint64_t differenceLow = 0 - smallLow;
+    const uint64_t differenceHigh = big - smallHigh - (smallLow != 0 ? 1 : 0);
+    low = (differenceLow & subtract) | (sumLow & ~subtract);
+    high = (differenceHigh & subtract) | (sumHigh & ~subtract);
+    e += static_cast<int>(carry & ~subtract & 1);
+    if (high == 0) {             // a difference whose exponents differ by at most 1: exact
+      if (low == 0) return 0.0;  // x - x is +0 when rounding to nearest
+      high = low;
+      low = 0;
+      e -= 64;
     }
-    if (productNegative == sumNegative) {
-      low = smallLow;
-      high = big + smallHigh;
-      if (high < big) {  // carried into a 129th bit
-        low = (low >> 1) | (high << 63) | (low & 1);
-        high = (high >> 1) | kTop;
-        ++e;
-      }
-    } else {
-      low = 0 - smallLow;
-      high = big - smallHigh - (smallLow != 0 ? 1 : 0);
-      if (high == 0 && low == 0) return 0.0;  // x - x is +0 when rounding to nearest
-      if (high == 0) {                        // only when the exponents differ by at most 1, and then exact
-        high = low;
-        low = 0;
-        e -= 64;
-      }
-      if (const int z = std::countl_zero(high); z > 0) {
-        high = (high << z) | (low >> (64 - z));
-        low <<= z;
-        e -= z;
-      }
-    }
+    const int z = std::countl_zero(high);  // 0 but after a difference
+    high = (high << z) | ((low >> 1) >> (63 - z));
+    low <<= z;
+    e -= z;
     m = high;
-    if (RoundsUp(m, low, kTop) && ++m == 0) {
+    m += RoundsUp(m, low, kTop);
+    if (m == 0) {
       m = kTop;
       ++e;
     }
@@ -123,7 +121,8 @@ double ExtendedProductSum(double sum, double a, double b) {
   // To 53 bits, then the double's fields.
   uint64_t significand = m >> 11;
   e += 11;
-  if (RoundsUp(significand, m & 0x7FF, 0x400) && ++significand == uint64_t{1} << 53) {
+  significand += RoundsUp(significand, m & 0x7FF, 0x400);
+  if (significand == uint64_t{1} << 53) {
     significand = kHidden;
     ++e;
   }
