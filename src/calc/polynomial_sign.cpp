@@ -65,9 +65,9 @@ PolynomialSign::PolynomialSign(const Polynomial& polynomial)
     high = std::max(high, 2 * std::pow(std::fabs(coefficients_[top - j]) / lead, 1.0 / j));
   if (!std::isfinite(high)) return;
   if (high == 0) high = 0x1p-500;
-  if (top > 0) {
+  if (top > 0 && holds(high)) {
     double low = 0;
-    for (int i = 0; i < 80 && holds(high); ++i) {
+    for (int i = 0; i < 40; ++i) {
       const double middle = low + (high - low) / 2;
       if (middle <= low || middle >= high) break;
       (holds(middle) ? high : low) = middle;
