@@ -17,12 +17,14 @@ inline constexpr double kSnapTolerance = 0.0001;
 // operands it was worked out from. The operation's own rounding is within 1
 // unit; the rest is the noise its operands bring from the up to 20
 // eliminations before, which grows with the intermediate values when small
-// pivots make them large. On random integer matrices of determinant +-1
-// (whose inverses are integers), 64 units leave one inverse in nine with
-// noise for integers and now and then a pivot made of noise; 2^14 leaves one
-// in 200; from 2^16 on, true entries of inverses of random integer matrices
-// (about 1e-5) start being cleared. 2^14 is a factor of 4 inside both.
-inline constexpr double kSnapNoiseUnits = 0x1p14;
+// pivots make them large, so no bound is right for every matrix. Measured on
+// random matrices: with 64 units, one inverse in nine of an integer matrix
+// of determinant +-1 (an integer matrix) keeps noise, and noise left in a
+// column can be taken for a pivot; with 2^12 every one up to order 14 comes
+// out exact, and no true entry of the inverse of a random integer or decimal
+// matrix is cleared, the nearest true value to an integer seen being 8,000
+// units away; from 2^13 on such values start being cleared.
+inline constexpr double kSnapNoiseUnits = 0x1p12;
 
 // y, or the 32-bit integer k nearest to it (halves to even) when |k - y| is
 // below kSnapTolerance and at most kSnapNoiseUnits * 2^-53 * size, `size`
