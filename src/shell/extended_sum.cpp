@@ -82,12 +82,12 @@ double ExtendedProductSum(double sum, double a, double b) {
     negative = productLarger ? productNegative : sumNegative;
     // Signs and exponent gaps vary from term to term, so the steps below
     // choose with masks rather than branches, which would be mispredicted.
-    const int gap = d < 128 ? d : 128;
+    const int gap = d < 127 ? d : 127;  // from 66 on the small one is only a sticky bit anyway
     const uint64_t below64 = gap < 64 ? ~uint64_t{0} : 0, zeroGap = gap == 0 ? ~uint64_t{0} : 0;
     const uint64_t smallHigh = (small >> (gap & 63)) & below64;
     const uint64_t farLow = (small >> (gap & 63)) | ((small << ((128 - gap) & 63)) != 0 && gap > 64 ? 1 : 0);
     const uint64_t nearLow = ((small << 1) << (63 - (gap & 63))) & ~zeroGap;  // small << (64 - gap)
-    const uint64_t smallLow = gap < 64 ? nearLow : gap == 64 ? small : gap < 128 ? farLow : 1;
+    const uint64_t smallLow = gap < 64 ? nearLow : farLow;
     const uint64_t subtract = productNegative != sumNegative ? ~uint64_t{0} : 0;
     // The sum: a carry into a 129th bit is shifted back out, kept as sticky.
     uint64_t sumLow = smallLow, sumHigh = big + smallHigh;
