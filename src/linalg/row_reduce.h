@@ -19,11 +19,11 @@ inline constexpr double kSnapTolerance = 0.0001;
 // eliminations before, which grows with the intermediate values when small
 // pivots make them large, so no bound is right for every matrix. Measured on
 // random matrices: with 64 units, one inverse in nine of an integer matrix
-// of determinant +-1 (an integer matrix) keeps noise, and noise left in a
-// column can be taken for a pivot; with 2^12 every one up to order 14 comes
-// out exact, and no true entry of the inverse of a random integer or decimal
-// matrix is cleared, the nearest true value to an integer seen being 8,000
-// units away; from 2^13 on such values start being cleared.
+// of determinant +-1 (itself an integer matrix) keeps noise, and noise left
+// in a column can be taken for a pivot; with 2^12 every one up to order 14
+// comes out exact, while the inverses of random integer and decimal
+// matrices still multiply back within 1e-12 of the identity; with 2^14 a
+// true value 8,350 units from an integer was cleared.
 inline constexpr double kSnapNoiseUnits = 0x1p12;
 
 // y, or the 32-bit integer k nearest to it (halves to even) when |k - y| is
