@@ -2,7 +2,8 @@
 // WebAssembly build (cmake/web.cmake builds it for node; see the README):
 // the benchmarks' 11 x 11 and 20 x 20 determinants, the root search over the
 // widest interval at degrees 5, 10 and 20 and over [-5, 5], one turn of
-// the wire frame, and the drawing of a picture's frame. Prints the median of
+// the wire frame, a definite integral of degree 10 (22 exponentials), and
+// the drawing of a picture's frame. Prints the median of
 // a few runs of each in milliseconds.
 #include <algorithm>
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bench_inputs.h"
+#include "calc/integral.h"
 #include "graphics/scene3d.h"
 #include "graphics/viewer_step.h"
 #include "linalg/determinant.h"
@@ -63,6 +65,11 @@ int main() {
                                                    for (int i = 0; i < 100; ++i)
                                                      TurnViewerScene(scene, frame, ViewerKey::Right);
                                                  }) / 100);
+  Polynomial tenth{};
+  tenth.degree = 10;
+  for (int k = 0; k <= 10; ++k) tenth.coefficients[k] = (k % 3 - 1) * (k + 0.125);
+  std::printf("definite integral, degree 10: %.3f ms\n",
+              MedianMs(21, [&] { sink = DefiniteIntegral(tenth, -3.5, 7.25); }));
   std::printf("picture to the frame at scale 2: %.3f ms\n", MedianMs(21, [] { DrawPictureFrame(); }));
   return 0;
 }

@@ -55,3 +55,10 @@ target_link_options(zyrak_web_timings PRIVATE -sENVIRONMENT=web,node -sALLOW_MEM
 if(EXISTS /usr/src/googletest/CMakeLists.txt)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/web ${CMAKE_BINARY_DIR}/tests-web)
 endif()
+
+# The digits of four screens as the page prints them, for the comparison with
+# the terminal's (tests/web/same_digits.mjs; make test-web).
+add_executable(zyrak_same_digits EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/web/same_digits.cpp)
+target_link_libraries(zyrak_same_digits PRIVATE zyrak_calc zyrak_vectors)
+target_link_options(zyrak_same_digits PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sWASM_ASYNC_COMPILATION=0)

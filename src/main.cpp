@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/run.h"
 #include "platform/terminal/terminal_backend.h"
+#include "platform/terminal/terminal_info.h"
 #ifdef ZYRAK_HAVE_WINDOW
 #include "platform/window/window_backend.h"
 #endif
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
   zyrak::CommandLineOptions options;
   if (const auto status = zyrak::HandleCommandLine(arguments, options, std::cout, std::cerr)) return *status;
+  if (options.terminalInfo) return zyrak::PrintTerminalInfo(std::cout);
   zyrak::StoreFile matrices;
   if (!options.matricesFile.empty())
     if (const auto status = zyrak::OpenStoreFile(options.matricesFile, matrices, std::cerr)) return *status;

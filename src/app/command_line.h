@@ -21,7 +21,8 @@ inline constexpr int kUsageError = 2;
 struct CommandLineOptions {
   bool help = false;
   bool version = false;
-  bool window = false;  // --window: a window of its own instead of the terminal
+  bool window = false;        // --window: a window of its own instead of the terminal
+  bool terminalInfo = false;  // --terminal-info: print what the terminal can do
   // --matrices FILE (-m FILE); empty: the store lives in memory only.
   std::string matricesFile;
 };

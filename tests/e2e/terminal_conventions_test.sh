@@ -4,7 +4,8 @@
 # standard error and status 1, before anything is drawn; with NO_COLOR the
 # screens carry no colour, and bold and reverse video keep apart what colour
 # did (the menu box and its marker, number fields, the help window, message
-# rows).
+# rows); Ctrl-L draws the screen anew, wiping what another program wrote,
+# and is never typed into a field; the pane's title is the program's name.
 E2E_NAME=conventions
 source "$(dirname "$0")/tmux_lib.sh"
 
@@ -105,6 +106,26 @@ tm send-keys m
 wait_for "End program"
 tm send-keys Up Enter
 wait_for_exit
+
+# Ctrl-L at the main menu wipes junk another program wrote, and in a number
+# field it is no key.
+tm send-keys "clear; TERM=xterm-256color ./zyrak" Enter
+wait_for "CHOICE OF LANGUAGE:"
+tm send-keys Down Enter
+wait_for "End program"
+EVENTUALLY_SECONDS=5 eventually [ "$(pane '#{pane_title}')" = Zyrak ] || fail "title $(pane '#{pane_title}')"
+printf '\033[5;5HJUNK FROM ELSEWHERE' >"$(pane '#{pane_tty}')"
+wait_for "JUNK FROM ELSEWHERE"
+tm send-keys C-l
+EVENTUALLY_SECONDS=5 eventually sh -c "! tmux -L $SOCKET capture-pane -p | grep -qF JUNK" || fail "Ctrl-L left the junk"
+wait_for "2D - Vectors"
+tm send-keys Enter Enter 7 C-l 8
+wait_for " X = 78"
+type_numbers "" 4 -2 -1
+wait_for "Angle: 156.37062227"
+kill "$(zyrak_pid)"
+wait_for_exit
+expect_terminal_restored
 
 # NO_COLOR set but empty means nothing.
 tm send-keys "clear; NO_COLOR= TERM=xterm-256color ./zyrak" Enter

@@ -17,6 +17,12 @@ std::vector<Key> Drain(KeyDecoder& decoder) {
   return keys;
 }
 
+std::vector<std::string> Sequences(const std::vector<TerminalReply>& replies) {
+  std::vector<std::string> sequences;
+  for (const TerminalReply& reply : replies) sequences.push_back(reply.sequence);
+  return sequences;
+}
+
 // Everything the bytes decode to, once the Esc wait has run out.
 std::vector<Key> Decode(std::string_view bytes) {
   KeyDecoder decoder;
@@ -288,7 +294,8 @@ TEST(KeyDecoder, ARepliesPiecesAreJoinedHoweverLateTheyCome) {
     rest += 'q';
     decoder.Feed(rest, 10000);
     EXPECT_EQ(Drain(decoder), ParseKeyScript("q")) << c.first.substr(1);
-    EXPECT_EQ(decoder.TakeReplies(), std::string(c.first) + std::string(c.rest));
+    EXPECT_EQ(Sequences(decoder.TakeReplies()),
+              std::vector<std::string>{std::string(c.first) + std::string(c.rest)});
   }
   KeyDecoder decoder;
   decoder.Feed("\x1bP", 0);  // Alt-P
@@ -302,8 +309,73 @@ TEST(KeyDecoder, HandsOverTheRepliesAndNoKeys) {
   KeyDecoder decoder;
   decoder.Feed("a\x1b[6;17;9t\x1b[A\x1bP>|XTerm(379)\x1b\\\x1b[?0u\x1b[?80;2$yb", 0);
   EXPECT_EQ(Drain(decoder), ParseKeyScript("a<up>b"));
-  EXPECT_EQ(decoder.TakeReplies(), "\x1b[6;17;9t\x1bP>|XTerm(379)\x1b\\\x1b[?0u\x1b[?80;2$y");
-  EXPECT_EQ(decoder.TakeReplies(), "");
+  const std::vector<TerminalReply> replies = decoder.TakeReplies();
+  EXPECT_EQ(Sequences(replies), (std::vector<std::string>{"\x1b[6;17;9t", "\x1bP>|XTerm(379)\x1b\\",
+                                                          "\x1b[?0u", "\x1b[?80;2$y"}));
+  ASSERT_EQ(replies.size(), 4u);
+  EXPECT_TRUE(std::holds_alternative<CellSize>(replies[0].what));
+  EXPECT_TRUE(std::holds_alternative<TerminalName>(replies[1].what));
+  EXPECT_TRUE(std::holds_alternative<KeyboardFlags>(replies[2].what));
+  EXPECT_TRUE(std::holds_alternative<ModeReport>(replies[3].what));
+  EXPECT_TRUE(decoder.TakeReplies().empty());
+}
+
+// While the program waits for replies, an ESC [ sequence is held to its
+// final byte however slowly it comes (a cell size and a PgDn begin alike);
+// a lone Esc is still a key after its wait, and keys before and after are
+// kept in order. A mode report without its "?" is no rxvt key either.
+TEST(KeyDecoder, RepliesOfAnyIntroducerAreHeldWhileExpected) {
+  struct Split {
+    std::vector<std::string_view> pieces;
+    std::string_view keys, reply;
+  };
+  const Split kCases[] = {
+      {{"7\x1b[6", ";16;8t", "8"}, "78", "\x1b[6;16;8t"},
+      {{"7\x1b[", "6;16;8t", "8"}, "78", "\x1b[6;16;8t"},
+      {{"7\x1b[6;1", "6;8", "t8"}, "78", "\x1b[6;16;8t"},
+      {{"7\x1b[80;2$y8"}, "78", "\x1b[80;2$y"},  // forged, whole
+      {{"7\x1b[80;2", "$", "y8"}, "78", "\x1b[80;2$y"},
+      {{"\x1b[6", "~x"}, "<pgdn>x", ""},  // a key after all
+  };
+  for (const Split& c : kCases) {
+    KeyDecoder decoder;
+    decoder.ExpectReplies(true);
+    uint64_t now = 0;
+    for (std::string_view piece : c.pieces) {
+      decoder.Feed(piece, now);
+      now += 1000;  // far longer than any Esc wait
+      decoder.Expire(now);
+    }
+    const std::string what = testing::PrintToString(std::string(c.pieces[0]));
+    EXPECT_EQ(Drain(decoder), ParseKeyScript(c.keys)) << what;
+    std::vector<std::string> replies;
+    if (!c.reply.empty()) replies.emplace_back(c.reply);
+    EXPECT_EQ(Sequences(decoder.TakeReplies()), replies) << what;
+  }
+
+  // A lone Esc keeps its meaning.
+  KeyDecoder decoder;
+  decoder.ExpectReplies(true);
+  decoder.Feed("7\x1b", 0);
+  EXPECT_EQ(decoder.Deadline(), KeyDecoder::kEscWaitMilliseconds);
+  decoder.Expire(KeyDecoder::kEscWaitMilliseconds);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("7<esc>"));
+
+  // Once no reply is expected, what was held is a reply cut off: dropped.
+  decoder.Feed("\x1b[6;1", 100);
+  decoder.Expire(10000);
+  EXPECT_EQ(decoder.Deadline(), std::nullopt);
+  decoder.ExpectReplies(false);
+  decoder.Expire(10000);
+  decoder.Feed("8", 10001);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("8"));
+  EXPECT_TRUE(decoder.TakeReplies().empty());
+
+  // Not expected: cut off after the Esc wait, as before.
+  decoder.Feed("\x1b[6", 20000);
+  decoder.Expire(20000 + KeyDecoder::kEscWaitMilliseconds);
+  decoder.Feed("x", 30000);
+  EXPECT_EQ(Drain(decoder), ParseKeyScript("x"));
 }
 
 TEST(KeyDecoder, EndlessSequenceIsNotHeldForever) {
@@ -387,6 +459,7 @@ TEST(KeyDecoder, KeyEventsWithPressRepeatAndRelease) {
       {"\x1b[32u\x1b[32;1:3u", {{space, space, kPress}, {space, space, kRelease}}},
       {"\x1b[57417;1:3u", {{Key{0, scan::kLeft}, Key{0, scan::kLeft}, kRelease}}},  // keypad Left
       {"\x1b[97;5u", {{none, Key{'a', 0}, kPress}}},                                // Ctrl+a
+      {"\x1b[108;5u", {{Key{0x0c, 0}, Key{'l', 0}, kPress}}},                       // Ctrl-L, as without it
       {"\x1b[97:65;2u", {{Key{'a', 0}, Key{'a', 0}, kPress}}},                      // with its alternate
       {"\x1b[3;1:3~", {{del, del, kRelease}}},
       {"\x1b[57441u\x1b[57441;2:3u", {}},                     // Shift alone

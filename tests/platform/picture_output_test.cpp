@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "platform/terminal/kitty_sender.h"
-#include "platform/terminal/picture_support.h"
 #include "platform/terminal/sixel_encoder.h"
 
 namespace zyrak {
@@ -542,62 +541,6 @@ TEST(PictureOutput, EveryModeAndDepthPrintsItsKind) {
     EXPECT_NE(out.find(c.marker), std::string::npos)
         << PictureModeName(c.mode) << " " << static_cast<int>(c.depth) << ": "
         << testing::PrintToString(out.substr(0, 200));
-  }
-}
-
-TEST(ChoosePictureMode, KittyThenItermThenSixelAndNeverThroughAMultiplexer) {
-  struct Case {
-    EnvironmentPictures environment;
-    bool sixelReply, kittyReply;
-    PictureMode want;
-  };
-  const Case cases[] = {
-      {{}, false, false, PictureMode::kSymbols},
-      {{}, true, false, PictureMode::kSixel},  // xterm -ti vt340: only its DA1 tells
-      {{.kitty = true}, false, false, PictureMode::kKitty},
-      {{}, false, true, PictureMode::kKitty},  // kitty under another TERM names itself
-      {{.iterm2 = true, .sixel = true}, false, false, PictureMode::kIterm2},
-      {{.kitty = true, .sixel = true}, true, false, PictureMode::kKitty},
-      {{.sixel = true, .multiplexer = true}, true, true, PictureMode::kSymbols},
-  };
-  for (const Case& c : cases) {
-    TerminalReplies replies;
-    replies.sixel = c.sixelReply;
-    replies.kitty = c.kittyReply;
-    EXPECT_EQ(ChoosePictureMode(c.environment, replies), c.want)
-        << PictureModeName(c.want) << " " << c.sixelReply << c.kittyReply;
-  }
-}
-
-TEST(DetectEnvironmentPictures, TheTerminalsThatNameThemselves) {
-  struct Case {
-    std::map<std::string, std::string> variables;
-    EnvironmentPictures want;
-  };
-  const Case cases[] = {
-      {{{"TERM", "xterm-256color"}}, {}},  // xterm's sixel is known only from its answer
-      {{{"TERM", "xterm-kitty"}}, {.kitty = true}},
-      {{{"TERM", "xterm-256color"}, {"KITTY_WINDOW_ID", "1"}}, {.kitty = true}},
-      {{{"TERM_PROGRAM", "iTerm.app"}}, {.iterm2 = true}},
-      {{{"LC_TERMINAL", "iTerm2"}}, {.iterm2 = true}},
-      {{{"TERM_PROGRAM", "WezTerm"}}, {.iterm2 = true}},
-      {{{"TERM", "foot"}}, {.sixel = true}},
-      {{{"TERM", "mlterm"}}, {.sixel = true}},
-      {{{"TERM", "xterm-256color"}, {"KONSOLE_VERSION", "230804"}}, {.sixel = true}},
-      {{{"TERM", "tmux-256color"}, {"TMUX", "/tmp/tmux-0/default,1,0"}}, {.multiplexer = true}},
-      {{{"TERM", "screen"}}, {.multiplexer = true}},
-      {{{"TERM", "xterm-kitty"}, {"TMUX", ""}}, {.kitty = true}},  // an empty TMUX is not tmux
-  };
-  for (const Case& c : cases) {
-    const EnvironmentPictures found = DetectEnvironmentPictures([&](const char* name) -> const char* {
-      const auto it = c.variables.find(name);
-      return it == c.variables.end() ? nullptr : it->second.c_str();
-    });
-    const std::string what = testing::PrintToString(c.variables);
-    EXPECT_EQ(found.kitty, c.want.kitty) << what;
-    EXPECT_EQ(found.iterm2, c.want.iterm2) << what;
-    EXPECT_EQ(found.sixel, c.want.sixel) << what;
-    EXPECT_EQ(found.multiplexer, c.want.multiplexer) << what;
   }
 }
 

@@ -253,5 +253,27 @@ TEST(ScreenPainterWithoutColour, PaintsNoColourAndKeepsTheLooksApart) {
   }
 }
 
+// The notice says in both languages what to do.
+TEST(TooSmallLines, SayWhatToDoInBothLanguages) {
+  struct Case {
+    int columns, rows;
+    std::string_view english, danish;
+  };
+  const Case kCases[] = {
+      {80, 24, "Make the window 1 row taller, or start zyrak --window",
+       "Gør vinduet 1 række højere, eller start zyrak --window"},
+      {79, 30, "Make the window 1 column wider, or start zyrak --window",
+       "Gør vinduet 1 kolonne bredere, eller start zyrak --window"},
+      {70, 20, "Make the window 5 rows taller and 10 columns wider, or start zyrak --window",
+       "Gør vinduet 5 rækker højere og 10 kolonner bredere, eller start zyrak --window"},
+  };
+  for (const Case& c : kCases) {
+    const auto lines = TooSmallLines(c.columns, c.rows);
+    EXPECT_EQ(lines[2], c.english) << c.columns << " x " << c.rows;
+    EXPECT_EQ(lines[3], c.danish) << c.columns << " x " << c.rows;
+    EXPECT_EQ(lines[4], "(now/nu: " + std::to_string(c.columns) + " x " + std::to_string(c.rows) + ")");
+  }
+}
+
 }  // namespace
 }  // namespace zyrak

@@ -71,6 +71,24 @@ bool Has(std::string_view haystack, std::string_view needle) {
   return haystack.find(needle) != std::string_view::npos;
 }
 
+// A terminal that can do what it is told, and is asked nothing.
+TerminalCapabilities Fixed(ColourDepth depth, PictureMode pictures = PictureMode::kSymbols,
+                           bool keyEvents = false) {
+  TerminalCapabilities capabilities;
+  capabilities.colourDepth = depth;
+  capabilities.pictures = pictures;
+  capabilities.keyEvents = keyEvents;
+  return capabilities;
+}
+
+// A plain xterm's environment (8 colours by terminfo), to be asked.
+TerminalBackend::AskTerminal Ask(ColourDepth depth) {
+  TerminalBackend::AskTerminal ask;
+  ask.environment.term = "xterm";
+  ask.terminfo = TerminfoFacts{.placesCursor = true, .colours = depth == ColourDepth::kAnsi16 ? 8 : 256};
+  return ask;
+}
+
 TextScreen Screen() {
   TextScreen screen;
   screen.cells.fill(Cell{' ', 0x17});
@@ -90,7 +108,7 @@ TEST(TerminalBackend, TakesTheTerminalAndGivesItBackAsItWas) {
   struct sigaction intBefore {};
   sigaction(SIGINT, nullptr, &intBefore);
   {
-    TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
+    TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kTrueColour));
     termios during{};
     tcgetattr(pty.slave(), &during);
     EXPECT_FALSE(during.c_lflag & (ICANON | ECHO));
@@ -100,7 +118,8 @@ TEST(TerminalBackend, TakesTheTerminalAndGivesItBackAsItWas) {
     EXPECT_TRUE(Has(taken, "\x1b[?1049h"));
     EXPECT_TRUE(Has(taken, "\x1b[?25l"));
     EXPECT_TRUE(Has(taken, "\x1b[4 q"));
-    EXPECT_FALSE(Has(taken, "\x1b[8;"));  // big enough: no request to grow
+    EXPECT_TRUE(Has(taken, "\x1b[22;2t\x1b]2;Zyrak\x07"));  // the title saved, then set
+    EXPECT_FALSE(Has(taken, "\x1b[8;"));                    // big enough: no request to grow
   }
   termios after{};
   tcgetattr(pty.slave(), &after);
@@ -110,7 +129,8 @@ TEST(TerminalBackend, TakesTheTerminalAndGivesItBackAsItWas) {
   EXPECT_EQ(after.c_lflag, before.c_lflag);
   EXPECT_EQ(std::memcmp(after.c_cc, before.c_cc, sizeof before.c_cc), 0);
   const std::string given = pty.Output();
-  for (std::string_view sequence : {"\x1b[0m", "\x1b[0 q", "\x1b[?25h", "\x1b[?7h", "\x1b[?1049l"})
+  for (std::string_view sequence :
+       {"\x1b[0m", "\x1b[0 q", "\x1b[?25h", "\x1b[?7h", "\x1b[?1049l", "\x1b[23;2t"})
     EXPECT_TRUE(Has(given, sequence)) << testing::PrintToString(std::string(sequence));
   struct sigaction intAfter {};
   sigaction(SIGINT, nullptr, &intAfter);
@@ -120,7 +140,7 @@ TEST(TerminalBackend, TakesTheTerminalAndGivesItBackAsItWas) {
 TEST(TerminalBackend, SendsOnlyWhatChangedAndCountsIt) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kIndexed256);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kIndexed256));
   pty.Output();
   TextScreen screen = Screen();
   uint64_t sent = terminal.bytesWritten();
@@ -145,7 +165,7 @@ TEST(TerminalBackend, SendsOnlyWhatChangedAndCountsIt) {
 TEST(TerminalBackend, DecodesWhatIsTyped) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kAnsi16));
   EXPECT_FALSE(terminal.KeyWaiting());
   pty.Type("\x1b[Ax\xc3\xa6\x1bOP\r");
   const std::vector<Key> expected = ParseKeyScript("<up>xæ<f1><enter>");
@@ -159,7 +179,7 @@ TEST(TerminalBackend, DecodesWhatIsTyped) {
 TEST(TerminalBackend, NoticeWhileTooSmallThenCentredWhenLarger) {
   Pty pty(80, 24);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kAnsi16));
   const std::string start = pty.Output();
   EXPECT_TRUE(Has(start, "\x1b[8;25;80t"));  // asks once to grow
   EXPECT_TRUE(Has(start, "80 x 25"));
@@ -187,7 +207,7 @@ TEST(TerminalBackend, NoticeWhileTooSmallThenCentredWhenLarger) {
 TEST(TerminalBackend, DropsKeysTypedWhileTheNoticeHidesTheScreen) {
   Pty pty(60, 20);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kAnsi16));
   terminal.Show(Screen());
   pty.Type("12\x1b[A");
   EXPECT_FALSE(terminal.KeyWaiting());
@@ -204,7 +224,7 @@ TEST(TerminalBackend, DropsKeysTypedWhileTheNoticeHidesTheScreen) {
 TEST(TerminalBackend, DelayWaitsTheTimeAsked) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kAnsi16));
   const uint64_t before = terminal.Milliseconds();
   terminal.Delay(30);
   EXPECT_GE(terminal.Milliseconds(), before + 30);
@@ -219,10 +239,61 @@ Picture PlotLike() {
 
 const PictureText kPressAKey{274, 470, 9, "Press a key!"};
 
+// A terminal that grew as asked is given its size back at the end (not at
+// Ctrl-Z); one the user resized otherwise, or that never grew, is left
+// alone.
+TEST(TerminalBackend, ASizeTheProgramChangedIsGivenBack) {
+  for (const bool grows : {true, false}) {
+    Pty pty(80, 24);
+    NEED_PTY(pty);
+    {
+      TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kAnsi16));
+      EXPECT_TRUE(Has(pty.Output(), "Make the window 1 row taller"));
+      pty.Resize(grows ? 80 : 90, grows ? 25 : 30);
+      raise(SIGWINCH);
+      EXPECT_FALSE(terminal.KeyWaiting());
+      EXPECT_FALSE(terminal.tooSmall());
+      pty.Output();
+    }
+    EXPECT_EQ(Has(pty.Output(), "\x1b[8;24;80t"), grows) << grows;
+  }
+}
+
+// Ctrl-L draws the whole screen anew, text or picture, wherever a key is
+// waited for, and is never a key itself.
+TEST(TerminalBackend, CtrlLDrawsTheScreenAnewAndIsNoKey) {
+  Pty pty(80, 25);
+  NEED_PTY(pty);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kTrueColour));
+  terminal.Show(Screen());
+  pty.Output();
+  pty.Type("a\x0c");
+  EXPECT_EQ(terminal.WaitKey(), (Key{'a', 0}));
+  pty.Type("b");
+  EXPECT_EQ(terminal.WaitKey(), (Key{'b', 0}));
+  const std::string redrawn = pty.Output();
+  EXPECT_TRUE(Has(redrawn, "\x1b[2J"));
+  EXPECT_TRUE(Has(redrawn, "Zyrak V4.1"));
+
+  pty.Type("\x0c");  // alone, while the program only looks
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  EXPECT_FALSE(terminal.KeyWaiting());
+  EXPECT_TRUE(Has(pty.Output(), "Zyrak V4.1"));
+
+  terminal.ShowPictureWithText(PlotLike(), kPressAKey);
+  pty.Output();
+  terminal.StartKeyStates();
+  pty.Type("\x0c");
+  std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  terminal.PollKeyStates(10);
+  EXPECT_TRUE(Has(pty.Output(), "Press a key!"));  // the picture, drawn anew
+  terminal.StopKeyStates();
+}
+
 TEST(TerminalBackend, APictureStaysUntilLeftFollowsResizesAndGivesTheScreenBack) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour, PictureMode::kSymbols);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kTrueColour, PictureMode::kSymbols));
   TextScreen screen = Screen();
   terminal.Show(screen);
   pty.Output();
@@ -261,7 +332,7 @@ TEST(TerminalBackend, EachImageKindIsTakenDownOnLeavingAndAtTheEnd) {
   Pty pty(80, 25);
   NEED_PTY(pty);
   {
-    TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour, PictureMode::kSixel);
+    TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kTrueColour, PictureMode::kSixel));
     terminal.Show(Screen());
     terminal.ShowPicture(PlotLike());
     const std::string shown = pty.Output();
@@ -272,7 +343,7 @@ TEST(TerminalBackend, EachImageKindIsTakenDownOnLeavingAndAtTheEnd) {
   }
   pty.Output();
   {
-    TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour, PictureMode::kKitty);
+    TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kTrueColour, PictureMode::kKitty));
     terminal.ShowPicture(PlotLike());
     EXPECT_TRUE(Has(pty.Output(), "\x1b_Ga=T"));
   }  // ends with the picture shown
@@ -282,7 +353,7 @@ TEST(TerminalBackend, EachImageKindIsTakenDownOnLeavingAndAtTheEnd) {
 TEST(TerminalBackend, KeysHeldAsTheirRepeatsShowAndNothingTypedMeanwhileReachesTheScreens) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
+  TerminalBackend terminal(pty.slave(), pty.slave(), Fixed(ColourDepth::kTrueColour));
   terminal.Show(Screen());
   pty.Output();
   terminal.StartKeyStates();
@@ -304,8 +375,8 @@ TEST(TerminalBackend, KeyEventsWhereTheTerminalReportsThemAndTheKeyboardModeIsPu
   Pty pty(80, 25);
   NEED_PTY(pty);
   {
-    TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
-    terminal.SetKeyEventsSupported(true);
+    TerminalBackend terminal(pty.slave(), pty.slave(),
+                             Fixed(ColourDepth::kTrueColour, PictureMode::kSymbols, true));
     terminal.Show(Screen());
     pty.Output();
     terminal.StartKeyStates();
@@ -347,8 +418,8 @@ TEST(TerminalBackend, SignalsPutTheKeyboardModeBack) {
     // drops a stop for such an orphaned group).
     setpgid(0, 0);
     try {
-      TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kTrueColour);
-      terminal.SetKeyEventsSupported(true);
+      TerminalBackend terminal(pty.slave(), pty.slave(),
+                               Fixed(ColourDepth::kTrueColour, PictureMode::kSymbols, true));
       terminal.StartKeyStates();
       for (;;) terminal.PollKeyStates(1000);
     } catch (...) {
@@ -390,7 +461,7 @@ TEST(TerminalBackend, SignalsPutTheKeyboardModeBack) {
 TEST(TerminalBackend, DrawsAtOnceAndFollowsTheAnswersAsTheyCome) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16, TerminalBackend::AskTerminal{});
+  TerminalBackend terminal(pty.slave(), pty.slave(), Ask(ColourDepth::kAnsi16));
   terminal.Show(Screen());
   const std::string first = pty.Output();
   EXPECT_TRUE(Has(first, "\x1b[c"));
@@ -407,8 +478,8 @@ TEST(TerminalBackend, DrawsAtOnceAndFollowsTheAnswersAsTheyCome) {
   pty.Type("2;4cz");  // the rest of DA1, long after its start
   EXPECT_EQ(terminal.WaitKey(), (Key{'z', 0}));
   EXPECT_TRUE(terminal.probeDone());
-  EXPECT_TRUE(terminal.replies().sixel);
-  EXPECT_EQ(terminal.replies().sixelMaxWidth, 1000);
+  EXPECT_TRUE(terminal.answered());
+  EXPECT_EQ(terminal.capabilities().sixelMaxWidth, 1000);
   EXPECT_EQ(terminal.pictureMode(), PictureMode::kSixel);
   EXPECT_EQ(terminal.colourDepth(), ColourDepth::kTrueColour);
   terminal.ShowPicture(PlotLike());
@@ -418,14 +489,14 @@ TEST(TerminalBackend, DrawsAtOnceAndFollowsTheAnswersAsTheyCome) {
 TEST(TerminalBackend, ASilentTerminalHoldsUpOnlyThePictureAndThatForTheTimeout) {
   Pty pty(80, 25);
   NEED_PTY(pty);
-  TerminalBackend terminal(pty.slave(), pty.slave(), ColourDepth::kAnsi16, TerminalBackend::AskTerminal{});
+  TerminalBackend terminal(pty.slave(), pty.slave(), Ask(ColourDepth::kAnsi16));
   terminal.Show(Screen());
   EXPECT_TRUE(Has(pty.Output(), "Zyrak V4.1"));
   const auto start = std::chrono::steady_clock::now();
   terminal.ShowPicture(PlotLike());
   EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
   EXPECT_TRUE(terminal.probeDone());
-  EXPECT_FALSE(terminal.replies().answered);
+  EXPECT_FALSE(terminal.answered());
   EXPECT_EQ(terminal.pictureMode(), PictureMode::kSymbols);
   EXPECT_FALSE(Has(pty.Output(), "\x1bP"));
 }
@@ -433,7 +504,7 @@ TEST(TerminalBackend, ASilentTerminalHoldsUpOnlyThePictureAndThatForTheTimeout) 
 TEST(TerminalBackend, RefusesWhatIsNotATerminal) {
   int fds[2];
   ASSERT_EQ(pipe(fds), 0);
-  EXPECT_THROW(TerminalBackend(fds[0], fds[1], ColourDepth::kAnsi16), TerminalUnavailable);
+  EXPECT_THROW(TerminalBackend(fds[0], fds[1], Fixed(ColourDepth::kAnsi16)), TerminalUnavailable);
   close(fds[0]);
   close(fds[1]);
 }

@@ -1,4 +1,4 @@
-// Reading what terminals answer to the start-up queries.
+// The start-up queries, and what the replies to them say.
 #include "platform/terminal/terminal_probe.h"
 
 #include <gtest/gtest.h>
@@ -8,63 +8,69 @@
 namespace zyrak {
 namespace {
 
-TEST(ParseTerminalReplies, WhatEachTerminalTells) {
-  struct Case {
-    std::string_view name;
-    std::string_view bytes;
-    bool answered, sixel, directColour, kitty;
-    int cellWidth, cellHeight;
-  };
-  const Case cases[] = {
-      {"xterm -ti vt340", "\x1bP>|XTerm(379)\x1b\\\x1b[>41;379;0c\x1b[?63;1;2;4;6;9;15;16;22;28c", true, true,
-       true, false, 0, 0},
-      {"plain xterm",
-       "\x1bP>|XTerm(379)\x1b\\\x1b[>41;379;0c\x1bP1$r0;38:2::1:2:3m\x1b\\\x1b[?64;1;2;6;9;15;18;21;22c",
-       true, false, true, false, 0, 0},
-      {"old xterm by DA2 alone", "\x1b[>41;280;0c\x1b[?1;2c", true, false, false, false, 0, 0},
-      {"tmux", "\x1bP>|tmux 3.3a\x1b\\\x1b[>84;0;0c\x1b[?1;2c", true, false, false, false, 0, 0},
-      {"kitty", "\x1bP>|kitty(0.26.5)\x1b\\\x1b[>1;4000;21c\x1b[6;17;8t\x1b[?62;c", true, false, true, true,
-       8, 17},
-      {"VTE", "\x1b[>65;6800;1c\x1b[?65;1;9c", true, false, true, false, 0, 0},
-      {"DECRQSS that kept the colour", "\x1bP1$r38;2;1;2;3m\x1b\\\x1b[?6c", true, false, true, false, 0, 0},
-      {"DECRQSS refused", "\x1bP0$r\x1b\\\x1b[?6c", true, false, false, false, 0, 0},
-      {"a DA1 whose 4 is the class", "\x1b[?4;6c", true, false, false, false, 0, 0},
-      {"nothing yet", "\x1bP>|XTerm(379)\x1b\\", false, false, true, false, 0, 0},
-      {"silly cell size", "\x1b[6;0;99999t\x1b[?6c", true, false, false, false, 0, 0},
-      {"sixel display mode reported", "\x1b[?80;2$y\x1b[?6c", true, false, false, false, 0, 0},
-  };
-  for (const Case& c : cases) {
-    std::string keys;
-    const TerminalReplies r = ParseTerminalReplies(c.bytes, keys);
-    EXPECT_EQ(r.answered, c.answered) << c.name;
-    EXPECT_EQ(r.sixel, c.sixel) << c.name;
-    EXPECT_EQ(r.directColour, c.directColour) << c.name;
-    EXPECT_EQ(r.kitty, c.kitty) << c.name;
-    EXPECT_EQ(r.cellWidth, c.cellWidth) << c.name;
-    EXPECT_EQ(r.cellHeight, c.cellHeight) << c.name;
-    EXPECT_EQ(keys, "") << c.name;
-  }
+// Each reply the program asks for, read into what it says.
+TEST(ReadReply, EachKindOfReply) {
+  const auto da1 = ReadReply("\x1b[?63;1;2;4;6c");
+  ASSERT_TRUE(std::holds_alternative<DeviceAttributes>(da1.what));
+  EXPECT_EQ(std::get<DeviceAttributes>(da1.what).attributes, (std::vector<int>{63, 1, 2, 4, 6}));
+  EXPECT_EQ(da1.sequence, "\x1b[?63;1;2;4;6c");
+
+  const auto da2 = std::get<SecondaryAttributes>(ReadReply("\x1b[>41;379;0c").what);
+  EXPECT_EQ(da2.kind, 41);
+  EXPECT_EQ(da2.version, 379);
+
+  const auto cell = std::get<CellSize>(ReadReply("\x1b[6;17;9t").what);
+  EXPECT_EQ(cell.width, 9);
+  EXPECT_EQ(cell.height, 17);
+
+  const auto graphics = std::get<GraphicsAttribute>(ReadReply("\x1b[?2;0;1000;800S").what);
+  EXPECT_EQ(graphics.item, 2);
+  EXPECT_EQ(graphics.status, 0);
+  EXPECT_EQ(graphics.values, (std::vector<int>{1000, 800}));
+
+  const auto mode = std::get<ModeReport>(ReadReply("\x1b[?2026;2$y").what);
+  EXPECT_TRUE(mode.privateMode);
+  EXPECT_EQ(mode.mode, 2026);
+  EXPECT_EQ(mode.value, 2);
+  const auto ansiMode = std::get<ModeReport>(ReadReply("\x1b[80;2$y").what);  // without its "?"
+  EXPECT_FALSE(ansiMode.privateMode);
+  EXPECT_EQ(ansiMode.mode, 80);
+
+  EXPECT_EQ(std::get<KeyboardFlags>(ReadReply("\x1b[?5u").what).flags, 5);
+  EXPECT_EQ(std::get<TerminalName>(ReadReply("\x1bP>|XTerm(379)\x1b\\").what).name, "XTerm(379)");
+  const auto sgr = std::get<StatusString>(ReadReply("\x1bP1$r0;38:2::1:2:3m\x1b\\").what);
+  EXPECT_TRUE(sgr.valid);
+  EXPECT_EQ(sgr.setting, "0;38:2::1:2:3m");
+  EXPECT_FALSE(std::get<StatusString>(ReadReply("\x1bP0$r\x1b\\").what).valid);
+
+  for (std::string_view other : {"\x1b]11;rgb:0000/0000/0000\x07", "\x1b_Gi=1;OK\x1b\\", "\x1b[6;17t",
+                                 "\x1b[?1;2x", "\x1b[>1;2$y", "\x1b[?a;bc"})
+    EXPECT_TRUE(std::holds_alternative<OtherReply>(ReadReply(other).what)) << other.substr(1);
 }
 
-TEST(ParseTerminalReplies, SixelDisplayModeAsTheTerminalHadIt) {
-  const std::pair<std::string_view, std::optional<bool>> cases[] = {
-      {"\x1b[?80;1$y", true}, {"\x1b[?80;2$y", false}, {"\x1b[?80;0$y", std::nullopt}, {"", std::nullopt}};
-  for (const auto& [reply, want] : cases) {
-    std::string keys;
-    EXPECT_EQ(ParseTerminalReplies(reply, keys).sixelDisplayMode, want) << reply.substr(1);
-    EXPECT_EQ(keys, "");
-  }
+TEST(VisibleSequence, ControlBytesWrittenOut) {
+  EXPECT_EQ(VisibleSequence("\x1b[?63;1;4c"), "CSI ?63;1;4c");
+  EXPECT_EQ(VisibleSequence("\x1bP>|XTerm(379)\x1b\\"), "DCS >|XTerm(379) ST");
+  EXPECT_EQ(VisibleSequence("\x1b]0;x\x07\x9b"), "ESC ]0;x BEL \\x9b");
+  EXPECT_EQ(VisibleSequence(std::string(200, 'x')), std::string(kMaxVisibleBytes, 'x') + " ...");
 }
 
-TEST(ParseTerminalReplies, KeysTypedMeanwhileAreKeptInOrder) {
-  std::string keys;
-  const TerminalReplies r =
-      ParseTerminalReplies("a\x1b[A\x1bP>|XTerm(379)\x1b\\\x1bOP\x1b[?1;2;4cz\x1b[1;5", keys);
-  EXPECT_EQ(r.name, "XTerm(379)");
-  EXPECT_TRUE(r.sixel);
-  // Up and F1 pass through whole; a key cut off at the end is left for the
-  // key decoder to finish.
-  EXPECT_EQ(keys, "a\x1b[A\x1bOPz\x1b[1;5");
+TEST(KeepAnswer, KeepsWhatWasAskedAndTheLargerImageSize) {
+  TerminalAnswers answers;
+  EXPECT_TRUE(KeepAnswer(ReadReply("\x1b[?80;1$y"), answers));
+  EXPECT_TRUE(KeepAnswer(ReadReply("\x1b[?2026;2$y"), answers));
+  EXPECT_FALSE(KeepAnswer(ReadReply("\x1b[?1049;1$y"), answers));   // never asked about
+  EXPECT_FALSE(KeepAnswer(ReadReply("\x1b[80;1$y"), answers));      // nor an ANSI mode 80
+  EXPECT_FALSE(KeepAnswer(ReadReply("\x1b[?1;0;1024S"), answers));  // the colour registers
+  EXPECT_FALSE(KeepAnswer(ReadReply("\x1b[?2;3;0;0S"), answers));   // a refusal
+  EXPECT_TRUE(KeepAnswer(ReadReply("\x1b[?2;0;1000;1000S"), answers));
+  EXPECT_FALSE(KeepAnswer(ReadReply("\x1b[?2;0;720;475S"), answers));  // the current size, smaller
+  EXPECT_EQ(answers.sixelSize->reply.values, (std::vector<int>{1000, 1000}));
+  EXPECT_EQ(answers.sixelDisplayMode->reply.value, 1);
+  EXPECT_EQ(answers.synchronizedOutput->reply.value, 2);
+  EXPECT_FALSE(answers.deviceAttributes);
+  EXPECT_TRUE(KeepAnswer(ReadReply("\x1b[?6c"), answers));
+  EXPECT_TRUE(answers.deviceAttributes);
 }
 
 TEST(ProbeQueries, EndWithDa1AndLeaveTheStringQueryOutWhereAsked) {
@@ -72,24 +78,25 @@ TEST(ProbeQueries, EndWithDa1AndLeaveTheStringQueryOutWhereAsked) {
   EXPECT_EQ(all.substr(all.size() - 3), "\x1b[c");
   EXPECT_NE(all.find("\x1bP$qm\x1b\\"), std::string::npos);
   EXPECT_NE(all.find("\x1b[0m"), std::string::npos);  // the test colour is reset
+  EXPECT_NE(all.find("\x1b[?2026$p"), std::string::npos);
+  EXPECT_LT(all.find("\x1b[?u"), all.find("\x1b[c"));
   EXPECT_EQ(plain.find("\x1bP"), std::string::npos);
+  EXPECT_EQ(plain.find("\x1b[?u"), std::string::npos);
   EXPECT_EQ(plain.substr(plain.size() - 3), "\x1b[c");
 }
 
-}  // namespace
-}  // namespace zyrak
-
-namespace zyrak {
-namespace {
-
-TEST(ParseTerminalReplies, KeyEventsWhereTheKeyboardProtocolTellsItsFlags) {
-  std::string keys;
-  EXPECT_TRUE(ParseTerminalReplies("\x1b[?0u\x1b[?62c", keys).keyEvents);
-  EXPECT_FALSE(ParseTerminalReplies("\x1b[?62c", keys).keyEvents);
-  EXPECT_EQ(keys, "");
-  const std::string all = ProbeQueries(true), plain = ProbeQueries(false);
-  EXPECT_LT(all.find("\x1b[?u"), all.find("\x1b[c"));
-  EXPECT_EQ(plain.find("\x1b[?u"), std::string::npos);
+TEST(TerminalProbe, OutstandingUntilDa1OrItsLongWait) {
+  TerminalProbe probe;
+  EXPECT_FALSE(probe.Outstanding(0));
+  EXPECT_FALSE(probe.Follow(ReadReply("\x1b[?6c")));  // nothing asked yet
+  probe.Start(true, 100);
+  EXPECT_TRUE(probe.PictureWaits(100 + TerminalProbe::kPictureWaitMs - 1));
+  EXPECT_FALSE(probe.PictureWaits(100 + TerminalProbe::kPictureWaitMs));
+  EXPECT_TRUE(probe.Outstanding(100 + TerminalProbe::kReplyWaitMs - 1));
+  EXPECT_FALSE(probe.Outstanding(100 + TerminalProbe::kReplyWaitMs));
+  EXPECT_TRUE(probe.Follow(ReadReply("\x1b[?6c")));
+  EXPECT_FALSE(probe.Outstanding(101));
+  EXPECT_FALSE(probe.PictureWaits(101));
 }
 
 }  // namespace

@@ -66,6 +66,10 @@ class Modes:
     MODE = re.compile(rb"\x1b\[\?([0-9;]+)([hl])")
     PUSH = re.compile(rb"\x1b\[>([0-9]*)u")
     POP = re.compile(rb"\x1b\[<([0-9]*)u")
+    TITLE_PUSH = re.compile(rb"\x1b\[22;[02]t")
+    TITLE_POP = re.compile(rb"\x1b\[23;[02]t")
+    TITLE = re.compile(rb"\x1b\][02];([^\x07\x1b]*)(?:\x07|\x1b\\)")
+    FOUND_TITLE = b"the shell's title"
 
     def __init__(self):
         # As a terminal starts: main screen, cursor shown, auto-wrap on, sixel
@@ -74,6 +78,9 @@ class Modes:
         self.pushes = 0
         self.pops = 0
         self.sixels = 0
+        self.title = self.FOUND_TITLE
+        self.titles = []  # the title stack
+        self.title_pushes = 0
 
     def set_mode(self, mode, on):
         self.state[mode] = on
@@ -86,6 +93,9 @@ class Modes:
             events.append((m.start(), "push", m))
         for m in self.POP.finditer(data):
             events.append((m.start(), "pop", m))
+        for kind, pattern in (("title push", self.TITLE_PUSH), ("title pop", self.TITLE_POP), ("title", self.TITLE)):
+            for m in pattern.finditer(data):
+                events.append((m.start(), kind, m))
         for _, kind, m in sorted(events, key=lambda e: e[0]):
             if kind == "mode":
                 for n in m.group(1).split(b";"):
@@ -93,6 +103,14 @@ class Modes:
                         self.state[int(n)] = m.group(2) == b"h"
             elif kind == "push":
                 self.pushes += 1
+            elif kind == "title push":
+                self.titles.append(self.title)
+                self.title_pushes += 1
+            elif kind == "title pop":
+                if self.titles:
+                    self.title = self.titles.pop()
+            elif kind == "title":
+                self.title = m.group(1)
             else:
                 self.pops += int(m.group(1) or b"1")
         self.sixels += data.count(b"\x1bP0;1;0q") + data.count(b"\x1bPq")
@@ -105,12 +123,16 @@ class Modes:
 
 class FakeTerminal:
     def __init__(self, argv, columns=80, rows=25, replies="xterm", env=None, pixels=(0, 0),
-                 sixel_mode_set=False):
+                 sixel_mode_set=False, window_ops=False):
         self.replies = profile(replies) if isinstance(replies, str) else replies
         self.output = b""
         self.answered = 0  # how much of the output has been searched for queries
         self.pending = []  # (time, bytes) still to send
         self.modes = Modes()
+        # Takes the size asked for with CSI 8 ; rows ; columns t, as xterm
+        # with allowWindowOps does.
+        self.window_ops = window_ops
+        self.size = (columns, rows)
         if sixel_mode_set:
             self.modes.set_mode(80, True)
         # As a shell runs it: the program in a process group of its own, in
@@ -150,6 +172,7 @@ class FakeTerminal:
         self.resize(columns, rows, pixels)
 
     def resize(self, columns, rows, pixels=(0, 0)):
+        self.size = (columns, rows)
         fcntl.ioctl(self.fd, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, pixels[0], pixels[1]))
 
     def _answer(self):
@@ -195,6 +218,9 @@ class FakeTerminal:
                     return False
                 self.output += data
                 self.modes.feed(data)
+                if self.window_ops:
+                    for m in re.finditer(rb"\x1b\[8;([0-9]+);([0-9]+)t", data):
+                        self.resize(int(m.group(2)), int(m.group(1)))
                 self._answer()
             elif time.monotonic() >= end:
                 return True

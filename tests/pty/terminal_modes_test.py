@@ -4,7 +4,8 @@ the wire-frame viewer (key events on), with sixel display mode found reset
 and found set; and across Ctrl-Z / fg rounds the key events are pushed once
 per take and popped once per give-back. The program runs on a fake terminal
 that answers its queries and follows the modes it sets (the alternate
-screen, the cursor, auto-wrap, sixel display mode, the key-event stack).
+screen, the cursor, auto-wrap, sixel display mode, the key-event stack, the
+window's title and its title stack).
 
 Usage: terminal_modes_test.py path/to/zyrak"""
 
@@ -83,6 +84,10 @@ def given_back(terminal, found):
             problems.append("mode %d %s" % (mode, "set" if terminal.modes.state[mode] else "reset"))
     if terminal.modes.depth != 0:
         problems.append("key events pushed %d, popped %d" % (terminal.modes.pushes, terminal.modes.pops))
+    if terminal.modes.title != terminal.modes.FOUND_TITLE or terminal.modes.titles:
+        problems.append("title %r, %d left on the title stack" % (terminal.modes.title, len(terminal.modes.titles)))
+    if terminal.modes.title_pushes == 0:
+        problems.append("the title was never set")
     return problems
 
 
@@ -128,6 +133,9 @@ def stop_rounds(binary, screen, sixel_mode_set, rounds=3):
             terminal.pump(0.3)
             if not terminal.modes.state[1049]:
                 problems.append("resumed %d: not on the alternate screen" % n)
+            if terminal.modes.title != b"Zyrak" or len(terminal.modes.titles) != 1:
+                problems.append("resumed %d: title %r, %d on the title stack"
+                                % (n, terminal.modes.title, len(terminal.modes.titles)))
             want = 1 if screen == "viewer" else 0
             if terminal.modes.depth != want:
                 problems.append("resumed %d: key events pushed %d times, popped %d"
@@ -144,9 +152,38 @@ def stop_rounds(binary, screen, sixel_mode_set, rounds=3):
         terminal.close()
 
 
+def size_given_back(binary, sig):
+    """A terminal that grows as asked (80 x 24 to 80 x 25) keeps the size
+    across Ctrl-Z and gets its own back when the program ends."""
+    name = "the size given back at %s" % sig.name
+    terminal = FakeTerminal([binary], columns=80, rows=24, window_ops=True)
+    try:
+        to_menu(terminal)
+        problems = [] if terminal.size == (80, 25) else ["did not grow: %r" % (terminal.size,)]
+        terminal.send(b"\x1a")
+        if not terminal.stopped():
+            return name, problems + ["did not stop"]
+        terminal.pump(0.1)
+        if terminal.size != (80, 25):
+            problems.append("given back at Ctrl-Z: %r" % (terminal.size,))
+        mark = len(terminal.output)
+        terminal.kill(signal.SIGCONT)
+        terminal.wait_for(b"\x1b[?1049h", since=mark)
+        terminal.pump(0.2)
+        terminal.kill(sig)
+        terminal.wait_exit()
+        if terminal.size != (80, 24):
+            problems.append("size at the end %r" % (terminal.size,))
+        return name, problems
+    except Exception as error:
+        return name, ["%s: %s" % (type(error).__name__, error)]
+    finally:
+        terminal.close()
+
+
 def main():
     binary = os.path.abspath(sys.argv[1])
-    runs = []
+    runs = [(size_given_back, (binary, signal.SIGTERM)), (size_given_back, (binary, signal.SIGHUP))]
     for screen in SCREENS:
         for sixel_mode_set in ((False, True) if screen in ("picture", "viewer") else (False,)):
             for sig in (signal.SIGTERM, signal.SIGHUP, signal.SIGINT, signal.SIGQUIT):

@@ -81,8 +81,11 @@ try {
   await browser.send("Runtime.enable");
   await browser.send("Page.enable");
 
+  // Right after a reload the export can be there before the module is ready
+  // to run it: that reads as no text yet.
   const screenText = () => browser.evaluate(
-    "typeof Module == 'object' && Module._zyrak_screen_text ? Module.UTF8ToString(Module._zyrak_screen_text()) : ''");
+    "typeof Module == 'object' && Module._zyrak_screen_text ? Module.UTF8ToString(Module._zyrak_screen_text()) : ''")
+    .catch(() => "");
   const canvasHash = () => browser.evaluate(`(() => {
     const canvas = document.getElementById("screen");
     if (canvas.hidden || canvas.width != ${640 * kScale}) return -1;

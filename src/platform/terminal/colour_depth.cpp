@@ -90,18 +90,6 @@ int Nearest256(int colour) {
   return best;
 }
 
-ColourDepth DetectColourDepth(std::string_view term, std::string_view colorterm,
-                              const std::optional<TerminfoFacts>& terminfo) {
-  if (colorterm == "truecolor" || colorterm == "24bit") return ColourDepth::kTrueColour;
-  if (terminfo) {
-    if (terminfo->directColour) return ColourDepth::kTrueColour;
-    return terminfo->colours >= 256 ? ColourDepth::kIndexed256 : ColourDepth::kAnsi16;
-  }
-  if (term.ends_with("-direct")) return ColourDepth::kTrueColour;
-  if (term.find("256color") != std::string_view::npos) return ColourDepth::kIndexed256;
-  return ColourDepth::kAnsi16;
-}
-
 bool NoColourWanted() {
   const char* value = std::getenv("NO_COLOR");
   return value != nullptr && *value != '\0';

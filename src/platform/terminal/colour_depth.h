@@ -2,11 +2,7 @@
 // 16 colours at that depth.
 #pragma once
 
-#include <optional>
 #include <string>
-#include <string_view>
-
-#include "platform/terminal/terminfo.h"
 
 namespace zyrak {
 
@@ -26,13 +22,6 @@ Rgb VgaColour(int colour);
 // The xterm 256-colour entry (16..255) nearest to a console colour. Entries
 // 0-15 are left out: each terminal has its own idea of them.
 int Nearest256(int colour);
-
-// COLORTERM truecolor/24bit means 24-bit colour; otherwise terminfo decides
-// (24-bit with the RGB or Tc flag, 256 colours when it has at least 256),
-// or, without an entry, the name (-direct, 256color); else the 16 ANSI
-// colours.
-ColourDepth DetectColourDepth(std::string_view term, std::string_view colorterm,
-                              const std::optional<TerminfoFacts>& terminfo);
 
 // NO_COLOR set and not empty: the user wants no colour on the text screens.
 bool NoColourWanted();

@@ -243,8 +243,13 @@ std::optional<KeyEvent> KittyKey(std::string_view params, uint8_t final) {
   out.base = *base;
   out.action = event == 2 ? KeyAction::kRepeat : event == 3 ? KeyAction::kRelease : KeyAction::kPress;
   if (base->code != 0) {
-    // Ctrl and Alt with an ordinary key make no key the screens read.
-    out.key = (modifiers & (kCtrl | kAlt | kMeta)) != 0 ? Key{} : *base;
+    // Ctrl and Alt with an ordinary key make no key the screens read; Ctrl-L
+    // (draw the screen anew) is its control code, as without the protocol.
+    if (modifiers == kCtrl && base->code == 'l') {
+      out.key = Ordinary(0x0c);
+    } else {
+      out.key = (modifiers & (kCtrl | kAlt | kMeta)) != 0 ? Key{} : *base;
+    }
   } else {
     out.key = WithModifiers(*base, modifiers).value_or(Key{});
   }
@@ -302,6 +307,16 @@ void KeyDecoder::Clear() {
   pending_.clear();
   keys_.clear();
   skipping_ = skippingReply_ = replyHeld_ = skippingString_ = false;
+}
+
+void KeyDecoder::ExpectReplies(bool expected) {
+  repliesExpected_ = expected;
+  // An ESC [ sequence held only because a reply might be coming is a reply
+  // cut off once none is: dropped. (One with a reply's own introducer stays
+  // held.)
+  if (!expected && replyHeld_ && pending_.size() >= 2 && pending_[1] == '[' &&
+      (pending_.size() == 2 || !IsPrivateMarker(static_cast<uint8_t>(pending_[2]))))
+    Drop(pending_.size());
 }
 
 void KeyDecoder::Decode(bool expired) {
@@ -367,6 +382,10 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   }
   if (size == 2) {
     if (!expired) return Step::kWait;
+    if (introducer == '[' && repliesExpected_) {  // a reply may have been cut here
+      replyHeld_ = true;
+      return Step::kWait;
+    }
     // Esc, then "[" or "O" typed quickly.
     Drop(2);
     Push(Ordinary(keycode::kEsc));
@@ -394,12 +413,18 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
   // Parameters and intermediates, then one final byte. rxvt ends its
   // Shift-modified keys with "$", which is otherwise an intermediate.
   const bool reply = introducer == '[' && IsPrivateMarker(static_cast<uint8_t>(pending_[2]));
+  // Held to its final byte: what no key starts with, and while a reply is
+  // expected every ESC [ sequence (ESC [ 6 ; 17 ; 9 t and ESC [ 6 ~ begin
+  // alike).
+  const bool holdToEnd = reply || (introducer == '[' && repliesExpected_);
   bool rxvtDollar = false;
   if (introducer == '[') {
     while (i < size) {
       const auto c = static_cast<uint8_t>(pending_[i]);
-      // (A reply such as DECRQM's ESC [ ? 80 ; 2 $ y is no key of rxvt's.)
-      if (c == '$' && i > 2 && IsDigit(pending_[i - 1]) && pending_[2] != '?') {
+      // (A mode report such as ESC [ ? 80 ; 2 $ y, or ESC [ 80 ; 2 $ y
+      // without its "?", is no key of rxvt's: those have one number.)
+      if (c == '$' && i > 2 && IsDigit(pending_[i - 1]) && pending_[2] != '?' &&
+          std::string_view(pending_).substr(2, i - 2).find(';') == std::string_view::npos) {
         rxvtDollar = true;
         break;
       }
@@ -414,12 +439,12 @@ KeyDecoder::Step KeyDecoder::DecodeEscape(bool expired) {
     // with its final byte.
     Drop(i);
     skipping_ = true;
-    skippingReply_ = reply;
+    skippingReply_ = holdToEnd;
     return Step::kDone;
   }
   if (i == size) {
     if (!expired) return Step::kWait;
-    if (reply) {  // the rest of a reply is on its way, however late
+    if (holdToEnd) {  // the rest of a reply is on its way, however late
       replyHeld_ = true;
       return Step::kWait;
     }

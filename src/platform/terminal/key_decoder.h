@@ -10,8 +10,10 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/backend.h"
+#include "platform/terminal/terminal_reply.h"
 
 namespace zyrak {
 
@@ -53,6 +55,8 @@ class KeyDecoder {
   // Typed keys: presses and repeats that the console has a code for.
   bool HasKey();
   Key TakeKey();
+  // The key TakeKey would give; only after HasKey.
+  Key PeekKey() const { return keys_.front().key; }
   // Every event, releases and keys without a code among them.
   bool HasEvent() const { return !keys_.empty(); }
   KeyEvent TakeEvent();
@@ -62,10 +66,14 @@ class KeyDecoder {
   void ClearKeys() { keys_.clear(); }
 
   // The terminal's replies to queries (ESC [ ? ... c, ESC P ... ESC \, ...),
-  // whole, as they came since the last call. A reply is never a key: one that
-  // starts with an introducer no key has (ESC [ ?, ESC [ >, a string's ESC P
-  // and the like) is held up to its end however slowly its pieces arrive.
-  std::string TakeReplies() { return std::exchange(replies_, {}); }
+  // read, in the order they came since the last call. A reply is never a
+  // key: one that starts with an introducer no key has (ESC [ ?, ESC [ >, a
+  // string's ESC P and the like) is held up to its end however slowly its
+  // pieces arrive, and so is every ESC [ sequence while replies are
+  // expected. A lone Esc is a key after its wait all the same.
+  std::vector<TerminalReply> TakeReplies() { return std::exchange(replies_, {}); }
+  // Whether the program has a query outstanding.
+  void ExpectReplies(bool expected);
 
  private:
   enum class Step { kDone, kWait };
@@ -79,7 +87,7 @@ class KeyDecoder {
     replyHeld_ = false;
   }
   void Reply(size_t count) {
-    replies_.append(pending_, 0, count);
+    replies_.push_back(ReadReply(std::string_view(pending_).substr(0, count)));
     Drop(count);
   }
   void Push(Key key) { keys_.push_back({key, key, KeyAction::kPress}); }
@@ -95,9 +103,10 @@ class KeyDecoder {
   // with a pause.
   bool skippingReply_ = false;
   bool replyHeld_ = false;
+  bool repliesExpected_ = false;
   // Inside a string reply too long to hold, up to its ST or BEL.
   bool skippingString_ = false;
-  std::string replies_;
+  std::vector<TerminalReply> replies_;
   std::deque<KeyEvent> keys_;
 };
 

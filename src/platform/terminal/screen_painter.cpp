@@ -164,18 +164,48 @@ void ScreenPainter::PutCell(const Cell& cell, int column, std::string& out) {
   SetAttribute(cell.attr, out);
   // Every code, 0-31 included, is drawn as its glyph: no byte of the screen
   // reaches the terminal as a control.
-  AppendUtf8(out, Cp865ToUnicode(cell.ch));
+  const char32_t glyph = Cp865ToUnicode(cell.ch);
+  AppendUtf8(out, fontMap_ ? fontMap_->Drawable(glyph) : glyph);
   column_ = column + 1;
   // Past the last column the terminal cursor may stay or wrap: better not
   // to guess.
   if (column == kScreenColumns) positionKnown_ = false;
 }
 
+namespace {
+
+// What is missing, in words: "1 row taller and 3 columns wider".
+struct GrowthWords {
+  std::string_view row, rows, taller, column, columns, wider, andWord, orWindow;
+};
+constexpr GrowthWords kGrowthWords[2] = {
+    {"row", "rows", "taller", "column", "columns", "wider", " and ", ", or start zyrak --window"},
+    {"række", "rækker", "højere", "kolonne", "kolonner", "bredere", " og ", ", eller start zyrak --window"},
+};
+
+std::string Growth(const GrowthWords& words, int columns, int rows) {
+  std::string out;
+  const auto add = [&](int missing, std::string_view one, std::string_view many, std::string_view more) {
+    if (missing <= 0) return;
+    if (!out.empty()) out += words.andWord;
+    out += std::to_string(missing) + " " + std::string(missing == 1 ? one : many) + " " + std::string(more);
+  };
+  add(kScreenRows - rows, words.row, words.rows, words.taller);
+  add(kScreenColumns - columns, words.column, words.columns, words.wider);
+  return out + std::string(words.orWindow);
+}
+
+}  // namespace
+
+std::array<std::string, 5> TooSmallLines(int columns, int rows) {
+  return {"The terminal must be at least 80 x 25", "Terminalen skal være mindst 80 x 25",
+          "Make the window " + Growth(kGrowthWords[0], columns, rows),
+          "Gør vinduet " + Growth(kGrowthWords[1], columns, rows),
+          "(now/nu: " + std::to_string(columns) + " x " + std::to_string(rows) + ")"};
+}
+
 std::string TooSmallNotice(int columns, int rows) {
-  const std::string sizeText = std::to_string(columns) + " x " + std::to_string(rows);
-  const std::array<std::string, 3> lines = {"The terminal must be at least 80 x 25",
-                                            "Terminalen skal være mindst 80 x 25",
-                                            "(now/nu: " + sizeText + ")"};
+  const std::array<std::string, 5> lines = TooSmallLines(columns, rows);
   std::string out = "\x1b[0m\x1b[2J\x1b[?25l";
   const int shown = std::min(rows, static_cast<int>(lines.size()));
   const int top = std::max(1, (rows - shown) / 2 + 1);

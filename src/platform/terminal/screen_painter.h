@@ -4,11 +4,14 @@
 // cursor and changing colours only where needed.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/backend.h"
 #include "platform/terminal/colour_depth.h"
+#include "platform/terminal/console_font_map.h"
 
 namespace zyrak {
 
@@ -36,6 +39,9 @@ class ScreenPainter {
   // The next Paint clears the terminal and draws every cell (after a resize,
   // a resume, or anything else that wrote to the terminal).
   void Invalidate() { valid_ = false; }
+
+  // On the Linux console: draw only with the characters of its font.
+  void SetFontMap(const std::optional<ConsoleFontMap>& map) { fontMap_ = map; }
 
   // Appends the bytes that bring the terminal from the last painted screen to
   // `screen`, the cursor included.
@@ -71,10 +77,14 @@ class ScreenPainter {
   MonochromeLook look_;
   bool cursorKnown_ = false;
   bool cursorShown_ = false;
+  std::optional<ConsoleFontMap> fontMap_;
 };
 
-// The whole output that replaces the screen with a short notice saying the
-// size the program needs, for a terminal of `columns` x `rows`.
+// The notice's lines for a terminal of `columns` x `rows`: the size the
+// program needs in English and in Danish, what to do in both, and the size
+// now.
+std::array<std::string, 5> TooSmallLines(int columns, int rows);
+// The whole output that replaces the screen with that notice, centred.
 std::string TooSmallNotice(int columns, int rows);
 
 }  // namespace zyrak

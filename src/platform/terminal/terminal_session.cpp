@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 namespace zyrak {
 namespace {
@@ -23,6 +24,11 @@ constexpr std::string_view kTake = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[4 q";
 // CAN ends any sequence cut off by a signal; then plain colours, the
 // terminal's own cursor shape, a visible cursor, auto-wrap and the main screen.
 constexpr std::string_view kGiveBack = "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+
+// The window's title: the terminal's own pushed on its title stack and the
+// program's name set; popped again.
+constexpr std::string_view kTitleTake = "\x1b[22;2t\x1b]2;Zyrak\x07";
+constexpr std::string_view kTitleGiveBack = "\x1b[23;2t";
 
 // Key events of the kitty keyboard protocol: flags 1 (no ambiguous keys),
 // 2 (event types) and 8 (every key as a sequence) pushed, and popped again.
@@ -81,6 +87,19 @@ sigset_t StopSignals() {
   return set;
 }
 
+// Blocks `signals` for as long as it lives, then puts the mask back as it
+// was.
+class SignalsBlocked {
+ public:
+  explicit SignalsBlocked(const sigset_t& signals) { sigprocmask(SIG_BLOCK, &signals, &old_); }
+  ~SignalsBlocked() { sigprocmask(SIG_SETMASK, &old_, nullptr); }
+  SignalsBlocked(const SignalsBlocked&) = delete;
+  SignalsBlocked& operator=(const SignalsBlocked&) = delete;
+
+ private:
+  sigset_t old_;
+};
+
 struct sigaction Action(void (*handler)(int), int flags) {
   struct sigaction action {};
   action.sa_handler = handler;
@@ -94,7 +113,11 @@ constexpr int kEventFlags = SA_RESTART | SA_ONSTACK;
 
 }  // namespace
 
-TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outFd) {
+TerminalSession::TerminalSession(int inFd, int outFd, Screen screen, Title title)
+    : inFd_(inFd),
+      outFd_(outFd),
+      wholeScreen_(screen == Screen::kWhole),
+      title_(wholeScreen_ && title == Title::kSet) {
   if (!isatty(inFd) || !isatty(outFd))
     throw TerminalUnavailable("standard input and output must be a terminal");
   if (active != nullptr) throw std::logic_error("the terminal is taken already");
@@ -112,9 +135,7 @@ TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outF
   raw_.c_cc[VMIN] = 1;
   raw_.c_cc[VTIME] = 0;
 
-  const sigset_t blocked = AsynchronousSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(AsynchronousSignals());
   active = this;
 
   signalStack_ = std::make_unique<char[]>(kSignalStackSize);
@@ -140,15 +161,12 @@ TerminalSession::TerminalSession(int inFd, int outFd) : inFd_(inFd), outFd_(outF
 
   tcsetattr(inFd_, TCSANOW, &raw_);
   bytesWritten_ += WriteTake();
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 TerminalSession::~TerminalSession() {
-  const sigset_t blocked = AsynchronousSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(AsynchronousSignals());
   if (MayUseTerminal()) {
-    bytesWritten_ += WriteGiveBack();
+    bytesWritten_ += WriteGiveBack(true);
     tcsetattr(inFd_, TCSANOW, &saved_);
   }
   for (size_t i = 0; i < kHandledCount; ++i)
@@ -157,7 +175,6 @@ TerminalSession::~TerminalSession() {
   active = nullptr;
   close(wakePipe_[0]);
   close(wakePipe_[1]);
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 TerminalSession::Events TerminalSession::TakeEvents() {
@@ -177,34 +194,25 @@ TerminalSession::Events TerminalSession::TakeEvents() {
 }
 
 void TerminalSession::TakeAgain() {
-  const sigset_t blocked = StopSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(StopSignals());
   tcsetattr(inFd_, TCSANOW, &raw_);
   bytesWritten_ += WriteTake();
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 // Ctrl-Z and fg wait meanwhile, so their handlers see the flags and the
 // terminal agree.
 void TerminalSession::EnableKeyEvents() {
-  const sigset_t blocked = StopSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(StopSignals());
   if (!keyEvents_) {
     keyEvents_ = 1;
     bytesWritten_ += PushKeyEvents();
   }
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 void TerminalSession::DisableKeyEvents() {
-  const sigset_t blocked = StopSignals();
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(StopSignals());
   bytesWritten_ += PopKeyEvents();
   keyEvents_ = 0;
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
 size_t TerminalSession::PushKeyEvents() {
@@ -220,24 +228,43 @@ size_t TerminalSession::PopKeyEvents() {
 }
 
 void TerminalSession::SetRestore(std::string_view bytes) {
-  const sigset_t blocked = AsynchronousSignals();  // every handler reads them
-  sigset_t oldMask;
-  sigprocmask(SIG_BLOCK, &blocked, &oldMask);
+  const SignalsBlocked blocked(AsynchronousSignals());  // every handler reads them
   const size_t n = std::min(bytes.size(), kMaxRestoreBytes);
   std::copy_n(bytes.data(), n, restore_);
   restoreLength_ = static_cast<sig_atomic_t>(n);
-  sigprocmask(SIG_SETMASK, &oldMask, nullptr);
 }
 
-size_t TerminalSession::WriteGiveBack() {
+void TerminalSession::SetSizeToGiveBack(TerminalSize size) {
+  const SignalsBlocked blocked(AsynchronousSignals());  // every handler reads it
+  const std::string request =
+      "\x1b[8;" + std::to_string(size.rows) + ";" + std::to_string(size.columns) + "t";
+  const size_t n = std::min(request.size(), sizeof sizeBack_);
+  std::copy_n(request.data(), n, sizeBack_);
+  sizeBackLength_ = static_cast<sig_atomic_t>(n);
+}
+
+size_t TerminalSession::WriteGiveBack(bool ending) {
   size_t n = PopKeyEvents();
   if (restoreLength_ > 0)
     n += WriteAll(outFd_, std::string_view(restore_, static_cast<size_t>(restoreLength_)));
-  return n + WriteAll(outFd_, kGiveBack);
+  if (wholeScreen_) n += WriteAll(outFd_, kGiveBack);
+  if (title_ && titlePushed_) {
+    titlePushed_ = 0;
+    n += WriteAll(outFd_, kTitleGiveBack);
+  }
+  if (ending && sizeBackLength_ > 0)
+    n += WriteAll(outFd_, std::string_view(sizeBack_, static_cast<size_t>(sizeBackLength_)));
+  return n;
 }
 
 size_t TerminalSession::WriteTake() {
-  size_t n = WriteAll(outFd_, kTake);
+  size_t n = wholeScreen_ ? WriteAll(outFd_, kTake) : 0;
+  // Taken again both by the handler of SIGCONT and by the main flow after
+  // it: the title is pushed once per take.
+  if (title_ && !titlePushed_) {
+    titlePushed_ = 1;
+    n += WriteAll(outFd_, kTitleTake);
+  }
   if (keyEvents_) n += PushKeyEvents();
   return n;
 }
@@ -254,7 +281,7 @@ void TerminalSession::WriteRaw(std::string_view bytes) { bytesWritten_ += WriteA
 
 void TerminalSession::EndRun() {
   raise(SIGHUP);
-  GiveBackFromSignal();
+  GiveBackFromSignal(true);
   _exit(0);
 }
 
@@ -274,9 +301,9 @@ bool TerminalSession::MayUseTerminal() const {
 // From the background the terminal is the shell's: it got the terminal back
 // when the program stopped, and a program ended there (kill %1) must not
 // stop again on the way out.
-void TerminalSession::GiveBackFromSignal() {
+void TerminalSession::GiveBackFromSignal(bool ending) {
   if (!MayUseTerminal()) return;
-  WriteGiveBack();
+  WriteGiveBack(ending);
   tcsetattr(inFd_, TCSANOW, &saved_);
 }
 
@@ -294,7 +321,7 @@ void TerminalSession::Wake(char why) {
 }
 
 void TerminalSession::OnEndingSignal(int signal) {
-  if (active != nullptr) active->GiveBackFromSignal();
+  if (active != nullptr) active->GiveBackFromSignal(true);
   // SA_RESETHAND has put the default action back and SA_NODEFER lets this
   // signal through: the program ends the way the signal says.
   raise(signal);
@@ -303,7 +330,7 @@ void TerminalSession::OnEndingSignal(int signal) {
 void TerminalSession::OnStop(int signal) {
   const int savedErrno = errno;
   TerminalSession* session = active;
-  if (session != nullptr) session->GiveBackFromSignal();
+  if (session != nullptr) session->GiveBackFromSignal(false);
   struct sigaction stop {};
   stop.sa_handler = SIG_DFL;
   sigemptyset(&stop.sa_mask);

@@ -32,8 +32,16 @@ struct TerminalSize {
 
 class TerminalSession {
  public:
+  // The whole screen (the alternate screen, the cursor hidden, ...), or only
+  // the keys, leaving the screen as it is (for asking the terminal and
+  // printing the answers).
+  enum class Screen { kWhole, kLeftAsItIs };
+  // The window's title: the program's name while it runs (the terminal's
+  // own saved on its title stack and given back), or left alone where the
+  // terminal would print the sequence (the Linux console).
+  enum class Title { kSet, kLeftAlone };
   // Takes the terminal on `inFd` (keys, modes) and `outFd` (output).
-  TerminalSession(int inFd, int outFd);
+  TerminalSession(int inFd, int outFd, Screen screen = Screen::kWhole, Title title = Title::kSet);
   ~TerminalSession();
   TerminalSession(const TerminalSession&) = delete;
   TerminalSession& operator=(const TerminalSession&) = delete;
@@ -66,6 +74,10 @@ class TerminalSession {
   static constexpr size_t kMaxRestoreBytes = 32;
   void SetRestore(std::string_view bytes);
 
+  // The size the terminal is asked to take again when the run ends for good
+  // (not at Ctrl-Z): the size it had before the program made it grow.
+  void SetSizeToGiveBack(TerminalSize size);
+
   TerminalSize Size() const;
   // Writes all of `bytes`, normally with one write().
   void Write(std::string_view bytes);
@@ -85,13 +97,14 @@ class TerminalSession {
   bool MayUseTerminal() const;
   // Async-signal-safe: only write(), poll(), tcsetattr() and the queries of
   // MayUseTerminal.
-  void GiveBackFromSignal();
+  // `ending`: for good (not for Ctrl-Z).
+  void GiveBackFromSignal(bool ending);
   void TakeFromSignal();
   void Wake(char why);
   void WriteRaw(std::string_view bytes);
   // The give-back sequence, with key events turned off first when on and
   // the restore bytes before it. Async-signal-safe.
-  size_t WriteGiveBack();
+  size_t WriteGiveBack(bool ending);
   // The take sequence, with key events turned on again when they were (and
   // are not on already). Async-signal-safe.
   size_t WriteTake();
@@ -101,6 +114,8 @@ class TerminalSession {
 
   int inFd_;
   int outFd_;
+  bool wholeScreen_;
+  bool title_;
   termios saved_{};
   termios raw_{};
   int wakePipe_[2] = {-1, -1};
@@ -110,8 +125,12 @@ class TerminalSession {
   // On at the terminal now. The protocol keeps a stack of flags: each take
   // pushes them once, each give-back pops them once.
   volatile sig_atomic_t keyEventsPushed_ = 0;
+  // The terminal's title pushed on its title stack, likewise.
+  volatile sig_atomic_t titlePushed_ = 0;
   char restore_[kMaxRestoreBytes] = {};
   volatile sig_atomic_t restoreLength_ = 0;
+  char sizeBack_[24] = {};
+  volatile sig_atomic_t sizeBackLength_ = 0;
   uint64_t bytesWritten_ = 0;
   std::unique_ptr<char[]> signalStack_;
   stack_t oldSignalStack_{};

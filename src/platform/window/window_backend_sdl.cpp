@@ -228,6 +228,10 @@ WindowBackend::WindowBackend(const ConsoleFont& font, Options options)
   // threads of a software OpenGL, which would wake at every blink.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // With no display named, SDL's search for one ends in the drivers that
+  // show nothing, and its Wayland attempt prints a warning on the way.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+    throw WindowUnavailable("cannot open a window: no display");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   sdl_ = std::make_unique<Sdl>();
