@@ -47,8 +47,10 @@ void ForEachRowSet(int order, int k, Visit visit) {
 // How many sets of free rows are expanded side by side. Each set's sum is
 // one chain of extended additions, each waiting for the one before; the
 // chains of different sets are independent, so several in turn keep the
-// unit busy.
-constexpr int kLanes = 8;
+// unit busy. Where Extended is done in software each term is a call of its
+// own, and more than four sets at once only crowd the registers (eight were
+// an eighth slower in the page).
+constexpr int kLanes = ZYRAK_EXTENDED_IS_LONG_DOUBLE ? 8 : 4;
 
 // One column's elements, index r - 1 for row r, as they enter the terms:
 // with the sign + in [0], with - in [1] (exact, so the same as the product
