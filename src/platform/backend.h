@@ -30,6 +30,7 @@ struct TextScreen {
 
   Cell& at(int column, int row) { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
   const Cell& at(int column, int row) const { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
+  friend bool operator==(const TextScreen&, const TextScreen&) = default;
 };
 
 // A picture of palette indexes (0-15 the standard colours), row after row.
