@@ -53,12 +53,11 @@ check_language() {
   wait_for "$second"
   tm send-keys b
   wait_for "A * B"
-  # The product's own rounding can leave -1e-17 for a 0, which shows as -0.00.
-  local zero='\ +-?0\.00'
+  # The product's rounding noise is pulled to the integer: the identity.
   wait_for "A * B"
-  [[ "$(row 2)" =~ ^\ +1\.00$zero$zero\ *$ ]] || fail "row 2 reads '$(row 2)'"
-  [[ "$(row 3)" =~ ^$zero\ +1\.00$zero\ *$ ]] || fail "row 3 reads '$(row 3)'"
-  [[ "$(row 4)" =~ ^$zero$zero\ +1\.00\ *$ ]] || fail "row 4 reads '$(row 4)'"
+  expect_row 2 "    1.00     0.00     0.00"
+  expect_row 3 "    0.00     1.00     0.00"
+  expect_row 4 "    0.00     0.00     1.00"
   tm kill-server
 }
 
