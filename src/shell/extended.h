@@ -96,6 +96,10 @@ Extended log(const Extended& x);
 Extended log1p(const Extended& x);
 Extended sin(const Extended& x);
 
+// The Extended nearest pi (the literal carries more digits than an Extended
+// holds, so the compiler rounds it once, correctly).
+inline const Extended kPi = Extended{3.141592653589793238462643383279502884L};
+
 // The exact maths functions, called unqualified so that they take a double
 // and an Extended alike.
 using std::abs;
