@@ -8,12 +8,14 @@
 // store unchanged, a malformed kept text never written over, full storage
 // said as a full disk; the page installable, a reload with the server gone
 // showing the program, and a new version on the server replacing the kept
-// one; and the tab answering while the widest root search runs.
+// one; and the tab answering while the widest root search and the 20 x 20
+// determinant run.
 //   node page_test.mjs WEB-FOLDER
 import { cpSync, existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { kChromium, launch, screenText, servePage, typeKeys, waitForRow } from "./browser.mjs";
+import { denseMatrixFile } from "./page_timings.mjs";
 
 const [folder] = process.argv.slice(2);
 if (!existsSync(kChromium)) {
@@ -395,34 +397,48 @@ try {
     try {
       await browser.send("Page.navigate", { url: responsive.url });
       await expectRow(browser, ...kLanguageRow, "the first screen");
-      // x^20 - 1 over the widest interval: the whole scan, twice: the tab
-      // answers throughout; a key typed during the search ("m", back to the
-      // main menu) is read after it; the roots are those found without one.
+      // Types `start` and at once `during`; until row 3 reads `after` the
+      // tab must answer within 100 ms.
+      const answering = async (what, start, during, after) => {
+        await typeKeys(browser, start);
+        await typeKeys(browser, during);
+        let slowest = 0;
+        let answers = 0;
+        for (const started = Date.now(); Date.now() - started < 60000;) {
+          const asked = Date.now();
+          const row = (await screenText(browser)).split("\n")[2].trim();
+          slowest = Math.max(slowest, Date.now() - asked);
+          answers++;
+          if (row === after) break;
+          await sleep(10);
+        }
+        if (slowest > 100) fail(`during ${what} the tab took ${slowest} ms to answer`);
+        console.log(`${what}: ${answers} answers, the slowest in ${slowest} ms`);
+        await expectRow(browser, 3, after, `the key typed during ${what}, read after it`);
+      };
+      // x^20 - 1 over the widest interval, twice: a key typed during the
+      // search ("m", back to the main menu) is read after it; the roots
+      // are those found without one.
       const search = "<down><enter>" + "<down>".repeat(5) + "<enter>20<enter>1<enter>" + "0<enter>".repeat(19) +
         "-1<enter>-50000<enter>";
       await typeKeys(browser, search);
       if ((await waitForRow(browser, 13, "State end of interval")) !== null) fail("the root search's last prompt");
-      await typeKeys(browser, "50000<enter>");
-      await sleep(200);
-      await typeKeys(browser, "m");
-      let slowest = 0;
-      let answers = 0;
-      for (const started = Date.now(); Date.now() - started < 60000;) {
-        const asked = Date.now();
-        const row = (await screenText(browser)).split("\n")[2].trim();
-        slowest = Math.max(slowest, Date.now() - asked);
-        answers++;
-        if (row === "main menu") break;
-        await sleep(10);
-      }
-      if (slowest > 100) fail(`during the widest root search the tab took ${slowest} ms to answer`);
-      console.log(`widest root search: ${answers} answers, the slowest in ${slowest} ms`);
-      await expectRow(browser, ...kMainMenuRow, "the key typed during the search, read after it");
+      await answering("the widest root search", "50000<enter>", "m", "main menu");
       await typeKeys(browser, search.slice("<down><enter>".length) + "50000<enter>");
       for (const [row, root] of [[2, " 1. root: -1.0000"], [3, " 2. root:  1.0000"]]) {
         const had = await waitForRow(browser, row, root);
         if (had !== null) fail(`the widest search: row ${row}: want '${root}', have '${had}'`);
       }
+      // The 20 x 20 determinant of a matrix opened from a file; "s" typed
+      // during it goes back to the submenu after the result.
+      await typeKeys(browser, "m");
+      await expectRow(browser, ...kMainMenuRow, "back from the roots");
+      await browser.evaluate(`Module.FS.writeFile("/opened-matrix-file.txt", ${JSON.stringify(denseMatrixFile())});
+        Module.zyrakPage.push({type: 5}); 1`);
+      await typeKeys(browser, "<down><down><enter><down><down><down><enter>");
+      await waitFor(browser, "Module.UTF8ToString(Module._zyrak_screen_text())",
+        (text) => text && text.includes("State memory field of matrix"), "the determinant's prompt");
+      await answering("the 20 x 20 determinant", "a", "s", "submenu");
     } finally {
       await browser.close();
       responsive.close();

@@ -48,7 +48,7 @@ async function stretchDuring(browser, keys, text) {
 }
 
 // A 20 x 20 matrix of non-zero values with fractional parts, as a matrix file.
-function denseMatrixFile() {
+export function denseMatrixFile() {
   let seed = 20;
   const next = () => (seed = (seed * 1103515245 + 12345) % 2147483648);
   let text = "A 20 20\n";
@@ -99,7 +99,7 @@ export async function pageTimings(folder) {
     await browser.evaluate(`Module.FS.writeFile("/opened-matrix-file.txt", ${JSON.stringify(denseMatrixFile())});
       Module.zyrakPage.push({type: 5}); 1`);
     await typeKeys(browser, "<down><down><enter><down><down><down><enter>");
-    await waitForRow(browser, 6, "State memory field of matrix");
+    for (let i = 0; i < 500 && !(await screenText(browser)).includes("State memory field of matrix"); i++) await sleep(20);
     const determinant = await stretchDuring(browser, "a", "Determinant:");
     lines.push(`determinant 20 x 20: ${determinant.ms} ms to the result, longest stretch without yielding ${determinant.longest.toFixed(1)} ms`);
   } finally {
