@@ -93,14 +93,16 @@ web: deps-web program
 
 serve-web: web
 	@echo "Serving $(WEB)/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
-	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) $(WEB_PORT)
+	scripts/serve-web.py --port $(WEB_PORT) $(WEB)
 
-# The page in headless chromium, against the window's reference pixels; and
-# the page's digits against the terminal's on random passes of four screens
-# (SAME_DIGITS_PASSES each; 1000 by hand).
+# The page in headless chromium, against the window's reference pixels;
+# the page around the screen (key bar, screen reader, matrices, offline);
+# and the page's digits against the terminal's on random passes of four
+# screens (SAME_DIGITS_PASSES each; 1000 by hand).
 SAME_DIGITS_PASSES ?= 50
 test-web: deps-tests web build
 	node tests/web/browser_test.mjs $(WEB) $(BUILD)/zyrak_window_reference
+	node tests/web/page_test.mjs $(WEB)
 	cmake --build --preset web -j$(JOBS) --target zyrak_same_digits
 	node tests/web/same_digits.mjs $(BUILD)/zyrak_same_digits build-web/src/zyrak_same_digits.js $(SAME_DIGITS_PASSES)
 
@@ -110,10 +112,11 @@ test-web-units: web
 	cmake --build --preset web -j$(JOBS) --target zyrak_web_unit_tests
 	cd build-web/tests-web && node zyrak_web_unit_tests.js --gtest_brief=1
 
-# The page's computations timed in chromium and node (bench/web_timings.cpp).
+# The page's computations timed in chromium and node (bench/web_timings.cpp),
+# and the page's own timings (tests/web/page_timings.mjs).
 web-timings: web
 	cmake --build --preset web -j$(JOBS) --target zyrak_web_timings
-	node tests/web/timings.mjs build-web/src
+	node tests/web/timings.mjs build-web/src $(WEB)
 
 # The README's list of the main menu's entries written anew from the menu
 # tables (a test fails while it differs; the manual pages get theirs at

@@ -9,7 +9,10 @@
 # plane-plot-tmux-200x60, wire-frame-tmux and polynomial-graph-tmux;
 # plane-plot-xterm, symbol art in a plain xterm (16 colours, TERM=xterm); and
 # in the program's own window (zyrak --window, at 1280 x 960)
-# window-main-menu, window-plane-plot and window-wire-frame. Each picture is
+# window-main-menu, window-plane-plot and window-wire-frame; and the web page
+# in headless chromium (make web first), web-phone (390 x 844, a touch
+# screen, the main menu) and web-laptop (1280 x 800, a quadratic equation
+# solved). Each picture is
 # one run of the program, typed through from the language menu, and a PNG of
 # the xterm window, or of the program's window, alone. Needs xvfb, xterm,
 # xdotool, imagemagick and tmux (scripts/install-deps.sh installs them).
@@ -28,6 +31,16 @@ out=$(readlink -f "$out")
 
 # shellcheck source=../tests/e2e/xterm_lib.sh
 source "$here/tests/e2e/xterm_lib.sh"
+
+# The web page, from build-web/zyrak-web.
+web_screenshot() {
+  node "$here/tests/web/page_screenshot.mjs" "$here/build-web/zyrak-web" "$@"
+}
+wanted() { [ ${#names[@]} -eq 0 ] || [[ " ${names[*]} " == *" $1 "* ]]; }
+wanted web-phone && web_screenshot 390 844 touch "$out/web-phone.png" "<down><enter>"
+wanted web-laptop && web_screenshot 1280 800 mouse "$out/web-laptop.png" \
+  "<down><enter><down><down><down><enter>1<enter>-3<enter>2<enter>"
+
 missing=$(xterm_missing)
 [ -z "$missing" ] || { echo "not installed:$missing" >&2; exit 1; }
 start_display 1920x1200 || { echo "cannot start Xvfb" >&2; exit 1; }
@@ -129,7 +142,6 @@ space=("${english[@]}" Down Return / Down Return / 1 Return 2 Return 3 Return 4 
 graph=("${english[@]}" Up Up Up Return / 3 Return 1 Return 0 Return minus 4 Return 0 Return
        minus 2 Return 2 period 5 Return / y)
 
-wanted() { [ ${#names[@]} -eq 0 ] || [[ " ${names[*]} " == *" $1 "* ]]; }
 wanted main-menu-english && screenshot main-menu-english "${english[@]}"
 wanted main-menu-danish && screenshot main-menu-danish "${danish[@]}"
 wanted matrix-display && screenshot matrix-display "${matrix[@]}"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calc/polynomial_sign.h"
+#include "platform/breath.h"
 #include "shell/extended.h"
 
 namespace zyrak {
@@ -196,6 +197,7 @@ class Searcher {
       const double next = Add(x, step_);
       if (!(next <= end && next > x)) return;
       x = next;
+      Breathe();
       const double value = evaluate_(polynomial_, x);
       if (value == 0) {
         if (!Record(x, true)) return;

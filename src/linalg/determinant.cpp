@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "platform/breath.h"
 #include "shell/extended.h"
 #include "shell/extended_sum.h"
 
@@ -36,6 +37,7 @@ void ForEachRowSet(int order, int k, Visit visit) {
   const uint32_t last = ((uint32_t{1} << k) - 1) << (order - k);
   for (uint32_t rows = (uint32_t{1} << k) - 1;;) {
     visit(rows);
+    Breathe();
     if (rows == last) return;
     // The next pattern with k bits: carry the lowest run of ones one place
     // up and move the rest of the run down to bit 0.

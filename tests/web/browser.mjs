@@ -34,6 +34,23 @@ export function serveFolder(folder, pages = {}) {
   });
 }
 
+// Serves the page's folder with the program's own server
+// (scripts/serve-web.py: content types, precompressed files); resolves to
+// {url, close}.
+export function servePage(folder) {
+  const script = new URL("../../scripts/serve-web.py", import.meta.url).pathname;
+  const child = spawn("python3", [script, "--port", "0", folder], { stdio: ["ignore", "pipe", "inherit"] });
+  return new Promise((resolve, reject) => {
+    let out = "";
+    child.stdout.on("data", (data) => {
+      out += data;
+      const line = out.split("\n")[0];
+      if (out.includes("\n")) resolve({ url: line, close: () => child.kill() });
+    });
+    child.on("exit", (code) => reject(new Error("serve-web.py ended: " + code)));
+  });
+}
+
 export const kChromium = "/usr/bin/chromium";
 
 // Starts chromium with a page of `width` x `height` CSS pixels (and `extra`
@@ -102,6 +119,15 @@ class Browser {
     });
   }
 
+  // One DevTools command to the browser itself.
+  sendToBrowser(method, params = {}) {
+    const session = this.session;
+    this.session = undefined;
+    const sent = this.send(method, params);
+    this.session = session;
+    return sent;
+  }
+
   on(listener) { this.listeners.push(listener); }
 
   // The value of a JavaScript expression in the page (awaited).
@@ -168,4 +194,27 @@ export async function typeKeys(browser, script) {
     await keyDown(browser, key);
     await keyUp(browser, key);
   }
+}
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+// The text screen the program shows, 25 lines of 80 characters ("" before
+// the program runs).
+export function screenText(browser) {
+  return browser.evaluate(
+    "typeof Module == 'object' && Module._zyrak_screen_text ? Module.UTF8ToString(Module._zyrak_screen_text()) : ''");
+}
+
+// Waits until row `row` (1-25) of the screen starts with `text` (or, with
+// `trimmed`, holds it between blanks), 10 s at most; resolves to null, or
+// to what the row held instead.
+export async function waitForRow(browser, row, text, { trimmed = false, patienceMs = 10000 } = {}) {
+  const deadline = Date.now() + patienceMs;
+  let line = "";
+  while (Date.now() < deadline) {
+    line = (await screenText(browser).catch(() => "")).split("\n")[row - 1] || "";
+    if (trimmed ? line.trim() === text : line.startsWith(text)) return null;
+    await sleep(50);
+  }
+  return line.trimEnd();
 }

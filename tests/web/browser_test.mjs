@@ -6,8 +6,8 @@
 // and its keyup stops it; a quadratic equation and an area print their
 // exact results, read from the program's console model; on a phone and on
 // laptops (device emulation) every inked cell of three screens keeps its ink
-// and the frame fills the page's limiting dimension. A browser without
-// WebAssembly gets a note in both languages.
+// and the frame fills the limiting dimension of the room beside the key
+// bar. A browser without WebAssembly gets a note in both languages.
 //   node browser_test.mjs WEB-FOLDER ZYRAK-WINDOW-REFERENCE
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
@@ -142,10 +142,20 @@ try {
     return false;
   };
 
-  // The frame at scale 2 exactly: the page as large as that.
-  const kWhole = { width: 640 * kScale, height: 480 * kScale, deviceScaleFactor: 1, mobile: false };
-  await browser.send("Emulation.setDeviceMetricsOverride", kWhole);
+  // The frame at scale 2 exactly: the room beside the key bar as large as
+  // that (the bar's height is measured on the page).
+  const kFrame = { width: 640 * kScale, height: 480 * kScale, deviceScaleFactor: 1, mobile: false };
+  await browser.send("Emulation.setDeviceMetricsOverride", kFrame);
   await browser.send("Page.navigate", { url: server.url });
+  let bar = 0;
+  for (const deadline = Date.now() + 10000; !bar && Date.now() < deadline; await sleep(20)) {
+    bar = await browser.evaluate(`(() => {
+      const stage = document.getElementById("stage"), keys = document.getElementById("bar");
+      return stage && keys && !keys.hidden ? innerHeight - stage.clientHeight : 0;
+    })()`).catch(() => 0);
+  }
+  const kWhole = { ...kFrame, height: kFrame.height + bar };
+  await browser.send("Emulation.setDeviceMetricsOverride", kWhole);
   for (const [keys, name] of steps) {
     await typeKeys(browser, keys);
     if (!(await expectPixels(name, expected[name]))) break;
@@ -176,7 +186,8 @@ try {
   // ink in the window's reference (a minus sign, a digit, a box line, a
   // stroke of the graph) keeps at least a fifth of that ink's contrast on
   // the page as the browser shows it (a screenshot), at each device size,
-  // and the frame fills at least 90 % of the limiting dimension. (Each size differs from the one before in CSS
+  // and the frame fills at least 90 % of the limiting dimension of the room
+  // the key bar leaves. (Each size differs from the one before in CSS
   // pixels: the emulation sends no event for a new device pixel ratio alone.)
   const kSizes = [
     { width: 390, height: 844, deviceScaleFactor: 1, mobile: true },
@@ -244,7 +255,8 @@ try {
       while (Date.now() < deadline) {
         seen = await browser.evaluate(`(() => {
           const canvas = document.getElementById("screen"), ratio = window.devicePixelRatio;
-          const width = Math.floor(innerWidth * ratio), height = Math.floor(innerHeight * ratio);
+          const stage = document.getElementById("stage");
+          const width = Math.floor(stage.clientWidth * ratio), height = Math.floor(stage.clientHeight * ratio);
           const fill = Math.max(canvas.width / width, canvas.height / height);
           if (ratio != ${size.deviceScaleFactor} || canvas.width > width || canvas.height > height || fill < 0.99)
             return null;

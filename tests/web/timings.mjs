@@ -1,10 +1,12 @@
 // The web page's computations timed (bench/web_timings.cpp) in headless
-// chromium and in node: node timings.mjs FOLDER-WITH-zyrak_web_timings.js
+// chromium and in node, and the page's own timings (page_timings.mjs):
+//   node timings.mjs FOLDER-WITH-zyrak_web_timings.js [WEB-FOLDER]
 import { execFileSync } from "node:child_process";
 import { join } from "node:path";
 import { launch, serveFolder } from "./browser.mjs";
+import { pageTimings } from "./page_timings.mjs";
 
-const folder = process.argv[2];
+const [folder, webFolder] = process.argv.slice(2);
 const page = `<!DOCTYPE html><meta charset="utf-8"><script>
   window.lines = [];
   var Module = { print: (line) => lines.push(line), onExit: () => { window.done = true; } ,
@@ -26,3 +28,7 @@ try {
 }
 console.log(`node ${process.version}:`);
 console.log(execFileSync("node", ["--no-experimental-fetch", join(folder, "zyrak_web_timings.js")]).toString().trimEnd());
+if (webFolder) {
+  console.log("the page in chromium:");
+  for (const line of await pageTimings(webFolder)) console.log(line);
+}

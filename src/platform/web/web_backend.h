@@ -7,12 +7,14 @@
 // it waits (for a key, a delay, the key states) the back-end hands control
 // back to the browser, which then delivers its key events and paints the
 // canvas, and it keeps the blinking going meanwhile. While the program
-// computes, the page stands still.
+// computes, the long computations' Breathe() hands control back at least
+// every 50 ms; the keys typed meanwhile wait for the next read.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/backend.h"
@@ -38,10 +40,15 @@ class WebBackend : public Backend {
   const KeyStateTable& PollKeyStates(int waitMs) override;
   void StopKeyStates() override;
 
-  // The text screen the program last showed, and the whole scale the frame
-  // is drawn at.
+  // The text screen the program last showed, whether a picture is shown in
+  // its place, and the whole scale the frame is drawn at.
   const TextScreen& screen() const;
+  bool showingPicture() const { return display_.showsPicture(); }
   int scale() const { return display_.frameSize().wholeScaleAbove(); }
+
+  // Called, between key reads, for a file the page has handed over (the
+  // page's "Open a matrix file" puts it in the program's file system).
+  void OnPageFile(std::function<void()> handler) { onPageFile_ = std::move(handler); }
 
  private:
   // Takes the events the page has queued.
@@ -55,6 +62,8 @@ class WebBackend : public Backend {
   void Redraw();
 
   double startMs_ = 0;
+  std::function<void()> onPageFile_;
+  bool haveHelpFile_ = false;
   uint64_t nextYieldMs_ = 0;
   BrowserKeyboard keyboard_;
   KeyStateTable polled_{};

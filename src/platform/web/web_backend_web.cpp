@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/breath.h"
 #include "platform/web/web_backend.h"
 
 namespace zyrak {
@@ -19,12 +20,18 @@ EM_JS(void, StartPage, (), {
     page.events.push(event);
     if (page.wake) page.wake();
   }
+  // The page's key bar, its keyboard button and its matrix controls hand
+  // their keys and files over the same way.
+  page.push = push;
   function keyEvent(type, e) {
     return {type: type, key: e.key || "", code: e.code || "",
             flags: (e.repeat ? 1 : 0) | (e.ctrlKey ? 2 : 0) | (e.altKey ? 4 : 0) | (e.metaKey ? 8 : 0)};
   }
   window.addEventListener("keydown", function (e) {
-    if (e.isComposing) return;
+    // (a soft keyboard's keys come as what they type into the page's
+    // typing field; the page's own buttons take the keys meant for them)
+    if (e.isComposing || e.key == "Unidentified" || e.key == "Process" || e.keyCode == 229) return;
+    if (e.target && e.target.closest && e.target.closest(".page-control")) return;
     if (e.key == "Enter" && e.altKey) {
       e.preventDefault();
       if (!e.repeat) {
@@ -36,7 +43,10 @@ EM_JS(void, StartPage, (), {
     if (!(e.ctrlKey && !e.altKey) && !e.metaKey && e.key != "F11" && e.key != "F12") e.preventDefault();
     push(keyEvent(1, e));
   });
-  window.addEventListener("keyup", function (e) { push(keyEvent(2, e)); });
+  window.addEventListener("keyup", function (e) {
+    if (e.target && e.target.closest && e.target.closest(".page-control")) return;
+    push(keyEvent(2, e));
+  });
   window.addEventListener("blur", function () { push({type: 3}); });
   window.addEventListener("resize", function () { push({type: 4}); });
   // A new device pixel ratio (zoom, another screen) resizes no window.
@@ -49,7 +59,7 @@ EM_JS(void, StartPage, (), {
 });
 
 // The next queued event: 0 none, 1 keydown, 2 keyup (both with key, code
-// and flags), 3 the keyboard lost, 4 resized.
+// and flags), 3 the keyboard lost, 4 resized, 5 a file handed over.
 EM_JS(int, NextPageEvent, (char* key, int keySize, char* code, int codeSize, int* flags), {
   const page = Module.zyrakPage;
   if (page.events.length == 0) return 0;
@@ -63,9 +73,13 @@ EM_JS(int, NextPageEvent, (char* key, int keySize, char* code, int codeSize, int
 });
 
 // Hands control to the browser until an event comes or `ms` have passed
-// (-1: no limit; 0: only for a moment, events queued or not).
+// (-1: no limit; 0: only for a moment, events queued or not). The page
+// counts the wake-ups and the longest stretch the program ran without
+// handing control back (for the page's timings).
 EM_ASYNC_JS(void, WaitForPage, (int ms), {
   const page = Module.zyrakPage;
+  const now = performance.now();
+  page.longestStretch = Math.max(page.longestStretch || 0, now - (page.resumedAt || now));
   await new Promise(function (resolve) {
     if (page.events.length > 0 && ms != 0) {
       resolve();
@@ -79,13 +93,53 @@ EM_ASYNC_JS(void, WaitForPage, (int ms), {
     };
     if (ms >= 0) timer = setTimeout(page.wake, ms);
   });
+  page.wakeUps = (page.wakeUps || 0) + 1;
+  page.resumedAt = performance.now();
 });
 
-// The page's size in device pixels.
+// Lets the browser take its events and paint for a moment in the middle of
+// a computation: a message to itself, which a timer's clamping does not
+// slow. The events stay queued for the program's next read.
+EM_ASYNC_JS(void, LetPageBreathe, (), {
+  const page = Module.zyrakPage;
+  const now = performance.now();
+  page.longestStretch = Math.max(page.longestStretch || 0, now - (page.resumedAt || now));
+  if (!page.breath) {
+    page.breath = new MessageChannel();
+    page.breath.port1.onmessage = function () { page.breathDone(); };
+  }
+  await new Promise(function (resolve) {
+    page.breathDone = resolve;
+    page.breath.port2.postMessage(0);
+  });
+  page.resumedAt = performance.now();
+});
+
+// Tells the page that what the screen shows has changed (its text tree
+// follows it).
+EM_JS(void, ScreenChanged, (), {
+  if (Module.onScreenChanged) Module.onScreenChanged();
+});
+
+// Fetches the help file into the program's file system; true when it is there.
+EM_ASYNC_JS(int, FetchHelpFile, (), {
+  try {
+    const response = await fetch("ZYRAK.HLP");
+    if (!response.ok) return 0;
+    FS.writeFile("/ZYRAK.HLP", new Uint8Array(await response.arrayBuffer()));
+    return 1;
+  } catch (error) {
+    return 0;
+  }
+});
+
+// The room for the frame in device pixels: the page's stage, which the
+// key bar and the controls beside it leave free.
 EM_JS(void, PageSize, (int* size), {
   const ratio = window.devicePixelRatio || 1;
-  HEAP32[size >> 2] = Math.floor(window.innerWidth * ratio);
-  HEAP32[(size >> 2) + 1] = Math.floor(window.innerHeight * ratio);
+  const stage = document.getElementById("stage");
+  HEAP32[size >> 2] = Math.floor((stage ? stage.clientWidth : window.innerWidth) * ratio);
+  HEAP32[(size >> 2) + 1] = Math.floor((stage ? stage.clientHeight : window.innerHeight) * ratio);
 });
 
 // The frame onto the canvas, one canvas pixel a device pixel.
@@ -103,14 +157,31 @@ EM_JS(void, PutFrame, (const uint8_t* rgba, int width, int height), {
 });
 // clang-format on
 
-// A computation that asks for keys lets the page's events in this often.
+// A computation that asks for keys lets the page's events in this often;
+// one that does not, through Breathe(), at least as often.
 constexpr uint64_t kYieldEveryMs = 50;
+constexpr double kBreatheEveryMs = 40;
+// Breathe() looks at the clock once in this many calls (a call is a step of
+// a few microseconds).
+constexpr unsigned kStepsPerClockLook = 64;
+
+double nextBreathMs = 0;
+unsigned stepsToClockLook = kStepsPerClockLook;
+
+void PageBreath() {
+  if (--stepsToClockLook != 0) return;
+  stepsToClockLook = kStepsPerClockLook;
+  if (emscripten_get_now() < nextBreathMs) return;
+  LetPageBreathe();
+  nextBreathMs = emscripten_get_now() + kBreatheEveryMs;
+}
 
 }  // namespace
 
 WebBackend::WebBackend(const ConsoleFont& font) : startMs_(emscripten_get_now()), display_(font) {
   StartPage();
   Layout();
+  breathHook = &PageBreath;
 }
 
 uint64_t WebBackend::Milliseconds() { return static_cast<uint64_t>(emscripten_get_now() - startMs_); }
@@ -137,6 +208,8 @@ void WebBackend::TakeEvents() {
       keyboard_.ReleaseAll();
     } else if (type == 4) {
       Layout();
+    } else if (type == 5 && onPageFile_) {
+      onPageFile_();
     }
   }
 }
@@ -150,6 +223,7 @@ void WebBackend::WaitUntil(std::optional<uint64_t> deadline, const std::function
     if (deadline && now >= *deadline) return;
     WaitForPage(display_.SleepMs(now, deadline));
     nextYieldMs_ = Milliseconds() + kYieldEveryMs;
+    nextBreathMs = emscripten_get_now() + kBreatheEveryMs;
   }
 }
 
@@ -173,15 +247,25 @@ void WebBackend::Redraw() {
   PutFrame(rgba_.data(), display_.frameSize().width, display_.frameSize().height);
 }
 
-void WebBackend::Show(const TextScreen& screen) { display_.Show(screen); }
+void WebBackend::Show(const TextScreen& screen) {
+  if (display_.Show(screen)) ScreenChanged();
+}
 
-void WebBackend::ShowPicture(const Picture& picture) { display_.ShowPicture(picture); }
+void WebBackend::ShowPicture(const Picture& picture) {
+  if (display_.ShowPicture(picture)) ScreenChanged();
+}
 
-void WebBackend::LeavePicture() { display_.LeavePicture(); }
+void WebBackend::LeavePicture() {
+  if (display_.LeavePicture()) ScreenChanged();
+}
 
 Key WebBackend::WaitKey() {
   WaitUntil(std::nullopt, [&] { return keyboard_.KeyWaiting(); });
-  return keyboard_.TakeKey();
+  const Key key = keyboard_.TakeKey();
+  // The help file is fetched when first asked for, so the first frame does
+  // not wait for it; a failed fetch is tried again at the next F1.
+  if (key == Key{0, scan::kF1} && !haveHelpFile_) haveHelpFile_ = FetchHelpFile() != 0;
+  return key;
 }
 
 bool WebBackend::KeyWaiting() {
