@@ -38,6 +38,144 @@ uint8_t QuadrantsOf(uint8_t braille) {
   return quadrants;
 }
 
+// The colours of each dot: bit c for colour c where any pixel of the block
+// the dot covers has it.
+class DotColours {
+ public:
+  DotColours(const Picture& picture, int columns, int rows)
+      : across_(columns * kSymbolDotsAcross),
+        colours_(static_cast<size_t>(across_) * rows * kSymbolDotsDown) {
+    const int down = rows * kSymbolDotsDown;
+    std::vector<int> left(static_cast<size_t>(across_)), right(static_cast<size_t>(across_));
+    for (int x = 0; x < across_; ++x) {
+      left[x] = static_cast<int>(int64_t{x} * picture.width / across_);
+      right[x] = std::max(left[x] + 1, static_cast<int>(int64_t{x + 1} * picture.width / across_));
+    }
+    for (int y = 0; y < down; ++y) {
+      const int top = static_cast<int>(int64_t{y} * picture.height / down);
+      const int bottom = std::max(top + 1, static_cast<int>(int64_t{y + 1} * picture.height / down));
+      uint16_t* dotRow = &colours_[static_cast<size_t>(y) * across_];
+      for (int sy = top; sy < bottom; ++sy) {
+        const uint8_t* row = &picture.pixels[static_cast<size_t>(sy) * picture.width];
+        for (int x = 0; x < across_; ++x) {
+          unsigned present = dotRow[x];
+          for (int sx = left[x]; sx < right[x]; ++sx) present |= 1u << (row[sx] & 15);
+          dotRow[x] = static_cast<uint16_t>(present);
+        }
+      }
+    }
+  }
+  // The dots of a cell's row y (0..3), left to right.
+  const uint16_t* CellRow(int column, int row, int y) const {
+    return &colours_[static_cast<size_t>(row * kSymbolDotsDown + y) * across_ + column * kSymbolDotsAcross];
+  }
+  // Calls f(colours, x, y) for each dot of a cell.
+  template <class F>
+  void ForEachDot(int column, int row, F f) const {
+    for (int y = 0; y < kSymbolDotsDown; ++y) {
+      const uint16_t* dotRow = CellRow(column, row, y);
+      for (int x = 0; x < kSymbolDotsAcross; ++x) f(unsigned{dotRow[x]}, x, y);
+    }
+  }
+
+ private:
+  int across_;
+  std::vector<uint16_t> colours_;
+};
+
+// Calls f(column, row) for the cell and the cells around it inside the art.
+template <class F>
+void ForNeighbourhood(const SymbolArt& art, int column, int row, F f) {
+  for (int r = std::max(row - 1, 0); r <= std::min(row + 1, art.rows - 1); ++r)
+    for (int c = std::max(column - 1, 0); c <= std::min(column + 1, art.columns - 1); ++c) f(c, r);
+}
+
+using ColourCounts = std::array<uint32_t, 16>;
+
+// How much of each colour there is: the dots that have it in each cell, and
+// in the whole picture (the last entry).
+std::vector<ColourCounts> CountColours(const SymbolArt& art, const DotColours& dots) {
+  std::vector<ColourCounts> having(art.cells.size() + 1);
+  ColourCounts& total = having.back();
+  for (int row = 0; row < art.rows; ++row)
+    for (int column = 0; column < art.columns; ++column) {
+      ColourCounts& count = having[static_cast<size_t>(row) * art.columns + column];
+      dots.ForEachDot(column, row, [&](unsigned present, int, int) {
+        for (; present; present &= present - 1) ++count[std::countr_zero(present)];
+      });
+      for (int c = 0; c < 16; ++c) total[c] += count[c];
+    }
+  return having;
+}
+
+// Each cell's background: the colour most dots have in it and the cells
+// around it (where lines meet they may fill a cell), the darker on a tie.
+void ChooseBackgrounds(const std::vector<ColourCounts>& having, SymbolArt& art) {
+  for (int row = 0; row < art.rows; ++row)
+    for (int column = 0; column < art.columns; ++column) {
+      ColourCounts around{};
+      ForNeighbourhood(art, column, row, [&](int c, int r) {
+        for (int k = 0; k < 16; ++k) around[k] += having[static_cast<size_t>(r) * art.columns + c][k];
+      });
+      int background = 0;
+      for (int c = 1; c < 16; ++c)
+        if (around[c] > around[background] ||
+            (around[c] == around[background] && kRank[c] < kRank[background]))
+          background = c;
+      art.cells[static_cast<size_t>(row) * art.columns + column].background =
+          static_cast<uint8_t>(background);
+    }
+}
+
+// The colour a cell's lit dots are drawn in: of the colours there, the one
+// there is least of wins (a vector over the axes).
+int ChooseForeground(unsigned colours, const ColourCounts& total) {
+  int foreground = -1;
+  for (int c = 0; c < 16; ++c)
+    if ((colours & (1u << c)) && (foreground < 0 || total[c] < total[foreground] ||
+                                  (total[c] == total[foreground] && kRank[c] > kRank[foreground])))
+      foreground = c;
+  return foreground;
+}
+
+// Whether at least half of the dots around a cell lack its background
+// altogether: the cell is at the edge of an area, drawn in solid quarters.
+// Lines, even where several meet, cover only part of a dot or few of the
+// dots around.
+bool AtAreaEdge(const SymbolArt& art, const DotColours& dots, int column, int row, int background) {
+  int around = 0, solid = 0;
+  ForNeighbourhood(art, column, row, [&](int c, int r) {
+    dots.ForEachDot(c, r, [&](unsigned present, int, int) {
+      ++around;
+      solid += !((present >> background) & 1);
+    });
+  });
+  return 2 * solid >= around;
+}
+
+// The cell's glyph and foreground on its chosen background.
+void DrawCell(const DotColours& dots, const ColourCounts& total, int column, int row, SymbolArt& art) {
+  SymbolCell& cell = art.cells[static_cast<size_t>(row) * art.columns + column];
+  // A dot is lit where its block has any other colour than the background,
+  // so that no line is lost however thin or dark.
+  uint8_t lit = 0;
+  unsigned colours = 0;
+  dots.ForEachDot(column, row, [&](unsigned present, int x, int y) {
+    const unsigned others = present & ~(1u << cell.background);
+    if (others) lit |= static_cast<uint8_t>(1 << BrailleBit(x, y));
+    colours |= others;
+  });
+  if (!lit) return;
+  cell.foreground = static_cast<uint8_t>(ChooseForeground(colours, total));
+  if (AtAreaEdge(art, dots, column, row, cell.background)) {
+    cell.kind = SymbolKind::kQuadrants;
+    cell.pattern = QuadrantsOf(lit);
+  } else {
+    cell.kind = SymbolKind::kBraille;
+    cell.pattern = lit;
+  }
+}
+
 }  // namespace
 
 SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
@@ -48,112 +186,11 @@ SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
   art.cells.resize(static_cast<size_t>(columns) * rows);
   if (picture.width <= 0 || picture.height <= 0) return art;
 
-  // One pass over the picture: for each dot the colours of the block of
-  // pixels it covers (bit c for colour c).
-  const int across = columns * kSymbolDotsAcross, down = rows * kSymbolDotsDown;
-  std::vector<int> left(static_cast<size_t>(across)), right(static_cast<size_t>(across));
-  for (int x = 0; x < across; ++x) {
-    left[x] = static_cast<int>(int64_t{x} * picture.width / across);
-    right[x] = std::max(left[x] + 1, static_cast<int>(int64_t{x + 1} * picture.width / across));
-  }
-  std::vector<uint16_t> dots(static_cast<size_t>(across) * down);
-  for (int y = 0; y < down; ++y) {
-    const int top = static_cast<int>(int64_t{y} * picture.height / down);
-    const int bottom = std::max(top + 1, static_cast<int>(int64_t{y + 1} * picture.height / down));
-    uint16_t* dotRow = &dots[static_cast<size_t>(y) * across];
-    for (int sy = top; sy < bottom; ++sy) {
-      const uint8_t* row = &picture.pixels[static_cast<size_t>(sy) * picture.width];
-      for (int x = 0; x < across; ++x) {
-        unsigned present = dotRow[x];
-        for (int sx = left[x]; sx < right[x]; ++sx) present |= 1u << (row[sx] & 15);
-        dotRow[x] = static_cast<uint16_t>(present);
-      }
-    }
-  }
-  auto cellDots = [&](int column, int row, int y) {
-    return &dots[static_cast<size_t>(row * kSymbolDotsDown + y) * across + column * kSymbolDotsAcross];
-  };
-
-  // How much of each colour there is: the dots that have it, in the
-  // picture and in each cell.
-  std::array<uint32_t, 16> total{};
-  std::vector<std::array<uint8_t, 16>> having(art.cells.size());
+  const DotColours dots(picture, columns, rows);
+  const std::vector<ColourCounts> having = CountColours(art, dots);
+  ChooseBackgrounds(having, art);
   for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) {
-      std::array<uint8_t, 16>& count = having[static_cast<size_t>(row) * columns + column];
-      for (int y = 0; y < kSymbolDotsDown; ++y) {
-        const uint16_t* dotRow = cellDots(column, row, y);
-        for (int x = 0; x < kSymbolDotsAcross; ++x)
-          for (unsigned present = dotRow[x]; present; present &= present - 1)
-            ++count[std::countr_zero(present)];
-      }
-      for (int c = 0; c < 16; ++c) total[c] += count[c];
-    }
-  // Each cell's background: the colour most dots have in it and the cells
-  // around it (where lines meet they may fill a cell), the darker on a tie.
-  std::vector<uint8_t> backgrounds(art.cells.size());
-  for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) {
-      std::array<int, 16> around{};
-      for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r)
-        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c)
-          for (int k = 0; k < 16; ++k) around[k] += having[static_cast<size_t>(r) * columns + c][k];
-      int background = 0;
-      for (int c = 1; c < 16; ++c)
-        if (around[c] > around[background] ||
-            (around[c] == around[background] && kRank[c] < kRank[background]))
-          background = c;
-      backgrounds[static_cast<size_t>(row) * columns + column] = static_cast<uint8_t>(background);
-    }
-
-  for (int row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      const int background = backgrounds[static_cast<size_t>(row) * columns + column];
-      // A dot is lit where its block has any other colour than the
-      // background, so that no line is lost however thin or dark.
-      uint8_t lit = 0;
-      unsigned colours = 0;
-      for (int y = 0; y < kSymbolDotsDown; ++y) {
-        const uint16_t* dotRow = cellDots(column, row, y);
-        for (int x = 0; x < kSymbolDotsAcross; ++x) {
-          const unsigned others = dotRow[x] & ~(1u << background);
-          if (others) lit |= static_cast<uint8_t>(1 << BrailleBit(x, y));
-          colours |= others;
-        }
-      }
-      SymbolCell& cell = art.cells[static_cast<size_t>(row) * columns + column];
-      cell.background = static_cast<uint8_t>(background);
-      if (!lit) continue;
-      // The colour there is least of wins: a vector over the axes.
-      int foreground = -1;
-      for (int c = 0; c < 16; ++c)
-        if ((colours & (1u << c)) && (foreground < 0 || total[c] < total[foreground] ||
-                                      (total[c] == total[foreground] && kRank[c] > kRank[foreground])))
-          foreground = c;
-      cell.foreground = static_cast<uint8_t>(foreground);
-      // Where at least half of the dots around lack the background
-      // altogether, the cell is at the edge of an area, drawn in solid
-      // quarters. Lines, even where several meet, cover only part of a dot
-      // or few of the dots around: dots.
-      int around = 0, solid = 0;
-      for (int r = std::max(row - 1, 0); r <= std::min(row + 1, rows - 1); ++r)
-        for (int c = std::max(column - 1, 0); c <= std::min(column + 1, columns - 1); ++c)
-          for (int y = 0; y < kSymbolDotsDown; ++y) {
-            const uint16_t* dotRow = cellDots(c, r, y);
-            for (int x = 0; x < kSymbolDotsAcross; ++x) {
-              ++around;
-              solid += !((dotRow[x] >> background) & 1);
-            }
-          }
-      if (2 * solid >= around) {
-        cell.kind = SymbolKind::kQuadrants;
-        cell.pattern = QuadrantsOf(lit);
-      } else {
-        cell.kind = SymbolKind::kBraille;
-        cell.pattern = lit;
-      }
-    }
-  }
+    for (int column = 0; column < columns; ++column) DrawCell(dots, having.back(), column, row, art);
   return art;
 }
 
