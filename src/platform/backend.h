@@ -2,6 +2,7 @@
 // the console's cells (and pictures), a keyboard, and a clock.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -32,16 +33,26 @@ struct TextScreen {
   const Cell& at(int column, int row) const { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
 };
 
-// A picture of palette indexes (0-15 the standard colours), row after row.
+// A picture of palette indexes (0-15 the standard colours), row after row,
+// and the order its colours were first drawn in, so that where a smaller
+// drawing of it cannot keep two lines apart the one drawn later can win.
 struct Picture {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;
+  // Colour c's place in the drawing order: 1 the first drawn, 0 not drawn
+  // or not told.
+  std::array<uint8_t, 16> drawOrder{};
 
   Picture() = default;
   Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
   uint8_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // Notes that colour c is drawn now: the colours first drawn later rank higher.
+  void NoteDrawing(int colour) {
+    uint8_t& place = drawOrder[colour & 15];
+    if (place == 0) place = static_cast<uint8_t>(1 + *std::max_element(drawOrder.begin(), drawOrder.end()));
+  }
 };
 
 // A line of text drawn on a picture, its top left corner at pixel (x, y).

@@ -128,13 +128,17 @@ void ChooseBackgrounds(const std::vector<ColourCounts>& having, SymbolArt& art) 
 }
 
 // The colour a cell's lit dots are drawn in: of the colours there, the one
-// there is least of wins (a vector over the axes).
-int ChooseForeground(unsigned colours, const ColourCounts& total) {
+// drawn last in the picture wins (a vector over the axes it starts from);
+// where the picture does not tell, the one there is least of.
+int ChooseForeground(unsigned colours, const std::array<uint8_t, 16>& drawOrder, const ColourCounts& total) {
   int foreground = -1;
+  auto wins = [&](int c) {
+    if (drawOrder[c] != drawOrder[foreground]) return drawOrder[c] > drawOrder[foreground];
+    if (total[c] != total[foreground]) return total[c] < total[foreground];
+    return kRank[c] > kRank[foreground];
+  };
   for (int c = 0; c < 16; ++c)
-    if ((colours & (1u << c)) && (foreground < 0 || total[c] < total[foreground] ||
-                                  (total[c] == total[foreground] && kRank[c] > kRank[foreground])))
-      foreground = c;
+    if ((colours & (1u << c)) && (foreground < 0 || wins(c))) foreground = c;
   return foreground;
 }
 
@@ -154,7 +158,8 @@ bool AtAreaEdge(const SymbolArt& art, const DotColours& dots, int column, int ro
 }
 
 // The cell's glyph and foreground on its chosen background.
-void DrawCell(const DotColours& dots, const ColourCounts& total, int column, int row, SymbolArt& art) {
+void DrawCell(const DotColours& dots, const std::array<uint8_t, 16>& drawOrder, const ColourCounts& total,
+              int column, int row, SymbolArt& art) {
   SymbolCell& cell = art.cells[static_cast<size_t>(row) * art.columns + column];
   // A dot is lit where its block has any other colour than the background,
   // so that no line is lost however thin or dark.
@@ -166,7 +171,7 @@ void DrawCell(const DotColours& dots, const ColourCounts& total, int column, int
     colours |= others;
   });
   if (!lit) return;
-  cell.foreground = static_cast<uint8_t>(ChooseForeground(colours, total));
+  cell.foreground = static_cast<uint8_t>(ChooseForeground(colours, drawOrder, total));
   if (AtAreaEdge(art, dots, column, row, cell.background)) {
     cell.kind = SymbolKind::kQuadrants;
     cell.pattern = QuadrantsOf(lit);
@@ -190,7 +195,8 @@ SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
   const std::vector<ColourCounts> having = CountColours(art, dots);
   ChooseBackgrounds(having, art);
   for (int row = 0; row < rows; ++row)
-    for (int column = 0; column < columns; ++column) DrawCell(dots, having.back(), column, row, art);
+    for (int column = 0; column < columns; ++column)
+      DrawCell(dots, picture.drawOrder, having.back(), column, row, art);
   return art;
 }
 

@@ -42,9 +42,10 @@ struct SymbolArt {
 constexpr int kSymbolDotsAcross = 2, kSymbolDotsDown = 4;
 
 // The picture drawn in columns x rows cells. Where lines of several colours
-// meet in a cell, the colour the picture has least of wins (a vector over the
-// axes it starts from), and the cell's other lines are drawn in it, so that
-// no line is cut.
+// meet in a cell, the colour drawn last in the picture wins (a vector over
+// the axes it starts from; where the picture does not tell its drawing
+// order, the colour it has least of), and the cell's other lines are drawn
+// in it, so that no line is cut.
 SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows);
 
 // Appends the cell's glyph in UTF-8.
