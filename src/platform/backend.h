@@ -33,9 +33,19 @@ struct TextScreen {
   const Cell& at(int column, int row) const { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
 };
 
+// An arrowhead of a picture: two strokes back from its tip, one to each side
+// of the shaft.
+struct ArrowHead {
+  int tipX = 0, tipY = 0;
+  int leftX = 0, leftY = 0, rightX = 0, rightY = 0;  // the strokes' other ends
+  uint8_t colour = 15;
+  friend bool operator==(const ArrowHead&, const ArrowHead&) = default;
+};
+
 // A picture of palette indexes (0-15 the standard colours), row after row,
-// and the order its colours were first drawn in, so that where a smaller
-// drawing of it cannot keep two lines apart the one drawn later can win.
+// with what a smaller drawing of it needs to keep its lines apart: the order
+// its colours were first drawn in (where two lines share a place the one
+// drawn later wins) and its arrowheads (drawn again big enough to show).
 struct Picture {
   int width = 0;
   int height = 0;
@@ -43,6 +53,7 @@ struct Picture {
   // Colour c's place in the drawing order: 1 the first drawn, 0 not drawn
   // or not told.
   std::array<uint8_t, 16> drawOrder{};
+  std::vector<ArrowHead> arrowHeads;
 
   Picture() = default;
   Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}

@@ -19,6 +19,13 @@ int GraphicsSurface::Open() {
 void GraphicsSurface::ClearDevice() {
   std::fill(picture_.pixels.begin(), picture_.pixels.end(), static_cast<uint8_t>(background_));
   picture_.drawOrder = {};
+  picture_.arrowHeads.clear();
+}
+
+void GraphicsSurface::ArrowHead(int tipX, int tipY, int leftX, int leftY, int rightX, int rightY) {
+  Line(tipX, tipY, leftX, leftY);
+  Line(tipX, tipY, rightX, rightY);
+  picture_.arrowHeads.push_back({tipX, tipY, leftX, leftY, rightX, rightY, static_cast<uint8_t>(colour_)});
 }
 
 // Bresenham's line, written in closed form: step i along the longer axis

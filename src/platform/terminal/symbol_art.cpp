@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cmath>
 
 namespace zyrak {
 namespace {
@@ -65,6 +66,13 @@ class DotColours {
       }
     }
   }
+  int across() const { return across_; }
+  int down() const { return static_cast<int>(colours_.size()) / across_; }
+  // Gives the dot at (x, y) the colour as well; a dot off the grid is left out.
+  void Add(int x, int y, int colour) {
+    if (x >= 0 && x < across_ && y >= 0 && y < down())
+      colours_[static_cast<size_t>(y) * across_ + x] |= static_cast<uint16_t>(1u << (colour & 15));
+  }
   // The dots of a cell's row y (0..3), left to right.
   const uint16_t* CellRow(int column, int row, int y) const {
     return &colours_[static_cast<size_t>(row * kSymbolDotsDown + y) * across_ + column * kSymbolDotsAcross];
@@ -82,6 +90,44 @@ class DotColours {
   int across_;
   std::vector<uint16_t> colours_;
 };
+
+// The least a stroke of an arrowhead reaches back from its tip and aside
+// from its shaft, in dots: so much that its barbs show on both sides of the
+// shaft.
+constexpr double kMinBarbDots = 2;
+
+// The picture's arrowheads again at the dot grid, each stroke reaching at
+// least kMinBarbDots back and aside: at a small size the strokes of a few
+// pixels would fall in the shaft's own dots.
+void DrawArrowHeads(const Picture& picture, DotColours& dots) {
+  const double perX = static_cast<double>(dots.across()) / picture.width;
+  const double perY = static_cast<double>(dots.down()) / picture.height;
+  for (const ArrowHead& head : picture.arrowHeads) {
+    const double tipX = (head.tipX + 0.5) * perX, tipY = (head.tipY + 0.5) * perY;
+    const double strokes[2][2] = {{(head.leftX - head.tipX) * perX, (head.leftY - head.tipY) * perY},
+                                  {(head.rightX - head.tipX) * perX, (head.rightY - head.tipY) * perY}};
+    // Back along the shaft: toward the middle of the strokes' ends.
+    double backX = strokes[0][0] + strokes[1][0], backY = strokes[0][1] + strokes[1][1];
+    const double length = std::hypot(backX, backY);
+    if (!(length > 1e-9)) continue;  // no direction: a point
+    backX /= length;
+    backY /= length;
+    for (const auto& stroke : strokes) {
+      const double back = std::max(stroke[0] * backX + stroke[1] * backY, kMinBarbDots);
+      double aside = stroke[1] * backX - stroke[0] * backY;
+      if (aside == 0) continue;
+      aside = std::copysign(std::max(std::fabs(aside), kMinBarbDots), aside);
+      const int x1 = static_cast<int>(std::floor(tipX)), y1 = static_cast<int>(std::floor(tipY));
+      const int x2 = x1 + static_cast<int>(std::lround(back * backX - aside * backY));
+      const int y2 = y1 + static_cast<int>(std::lround(back * backY + aside * backX));
+      const int steps = std::max(std::abs(x2 - x1), std::abs(y2 - y1));
+      for (int i = 0; i <= steps; ++i)
+        dots.Add(x1 + static_cast<int>(std::lround(static_cast<double>(x2 - x1) * i / std::max(steps, 1))),
+                 y1 + static_cast<int>(std::lround(static_cast<double>(y2 - y1) * i / std::max(steps, 1))),
+                 head.colour);
+    }
+  }
+}
 
 // Calls f(column, row) for the cell and the cells around it inside the art.
 template <class F>
@@ -191,7 +237,8 @@ SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
   art.cells.resize(static_cast<size_t>(columns) * rows);
   if (picture.width <= 0 || picture.height <= 0) return art;
 
-  const DotColours dots(picture, columns, rows);
+  DotColours dots(picture, columns, rows);
+  DrawArrowHeads(picture, dots);
   const std::vector<ColourCounts> having = CountColours(art, dots);
   ChooseBackgrounds(having, art);
   for (int row = 0; row < rows; ++row)
