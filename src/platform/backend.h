@@ -71,6 +71,7 @@ struct PictureText {
   int x = 0, y = 0;
   int colour = 15;
   std::string utf8;
+  friend bool operator==(const PictureText&, const PictureText&) = default;
 };
 
 // A key as the console sees it: an ordinary key has its code-page-865 code

@@ -267,38 +267,84 @@ void AppendSymbolGlyph(const SymbolCell& cell, std::string& out) {
   }
 }
 
-void AppendSymbolArt(const SymbolArt& art, int left, int top, ColourDepth depth, std::string& out) {
-  auto canBeBackground = [&](int colour) { return depth != ColourDepth::kAnsi16 || colour < 8; };
-  int foreground = -1, background = -1;  // as last set; -1 the terminal's own
-  std::string sgr;
-  auto setColours = [&](int wantForeground, int wantBackground) {
-    sgr.clear();
-    if (wantForeground >= 0 && wantForeground != foreground) AppendForeground(sgr, depth, wantForeground);
-    if (wantBackground != background) AppendBackground(sgr, depth, wantBackground);
-    if (sgr.empty()) return;
-    out += "\x1b[";
-    out += sgr;
-    out += 'm';
-    if (wantForeground >= 0) foreground = wantForeground;
-    background = wantBackground;
-  };
-  for (int row = 0; row < art.rows; ++row) {
-    out += "\x1b[" + std::to_string(top + row + 1) + ";" + std::to_string(left + 1) + "H";
-    for (int column = 0; column < art.columns; ++column) {
-      SymbolCell cell = art.at(column, row);
-      if (!canBeBackground(cell.background)) {
-        if (cell.kind == SymbolKind::kBlank) {
-          // A full block, its gaps between rows in the dark one of the colour.
-          cell = {SymbolKind::kQuadrants, 15, cell.background, cell.background};
-        } else if (canBeBackground(cell.foreground)) {
-          // The other way round: the background's dots on the line's colour.
-          std::swap(cell.foreground, cell.background);
-          cell.pattern =
-              static_cast<uint8_t>(cell.kind == SymbolKind::kBraille ? ~cell.pattern : cell.pattern ^ 15);
-        }
+namespace {
+
+// Writes cells of symbol art, setting colours only where they change.
+class SymbolWriter {
+ public:
+  SymbolWriter(ColourDepth depth, std::string& out) : depth_(depth), out_(out) {}
+
+  void Put(SymbolCell cell) {
+    if (!CanBeBackground(cell.background)) {
+      if (cell.kind == SymbolKind::kBlank) {
+        // A full block, its gaps between rows in the dark one of the colour.
+        cell = {SymbolKind::kQuadrants, 15, cell.background, cell.background};
+      } else if (CanBeBackground(cell.foreground)) {
+        // The other way round: the background's dots on the line's colour.
+        std::swap(cell.foreground, cell.background);
+        cell.pattern =
+            static_cast<uint8_t>(cell.kind == SymbolKind::kBraille ? ~cell.pattern : cell.pattern ^ 15);
       }
-      setColours(cell.kind == SymbolKind::kBlank ? -1 : cell.foreground, cell.background);
-      AppendSymbolGlyph(cell, out);
+    }
+    SetColours(cell.kind == SymbolKind::kBlank ? -1 : cell.foreground, cell.background);
+    AppendSymbolGlyph(cell, out_);
+  }
+
+ private:
+  bool CanBeBackground(int colour) const { return depth_ != ColourDepth::kAnsi16 || colour < 8; }
+  void SetColours(int wantForeground, int wantBackground) {
+    sgr_.clear();
+    if (wantForeground >= 0 && wantForeground != foreground_) AppendForeground(sgr_, depth_, wantForeground);
+    if (wantBackground != background_) AppendBackground(sgr_, depth_, wantBackground);
+    if (sgr_.empty()) return;
+    out_ += "\x1b[";
+    out_ += sgr_;
+    out_ += 'm';
+    if (wantForeground >= 0) foreground_ = wantForeground;
+    background_ = wantBackground;
+  }
+
+  ColourDepth depth_;
+  std::string& out_;
+  int foreground_ = -1, background_ = -1;  // as last set; -1 the terminal's own
+  std::string sgr_;
+};
+
+void AppendCursorTo(int column, int row, std::string& out) {  // 0-based
+  out += "\x1b[" + std::to_string(row + 1) + ";" + std::to_string(column + 1) + "H";
+}
+
+}  // namespace
+
+void AppendSymbolArt(const SymbolArt& art, int left, int top, ColourDepth depth, std::string& out) {
+  SymbolWriter writer(depth, out);
+  for (int row = 0; row < art.rows; ++row) {
+    AppendCursorTo(left, top + row, out);
+    for (int column = 0; column < art.columns; ++column) writer.Put(art.at(column, row));
+  }
+}
+
+void AppendSymbolArtChanges(const SymbolArt& before, const SymbolArt& art, int left, int top,
+                            ColourDepth depth, std::string& out) {
+  if (before.columns != art.columns || before.rows != art.rows) {
+    AppendSymbolArt(art, left, top, depth, out);
+    return;
+  }
+  SymbolWriter writer(depth, out);
+  for (int row = 0; row < art.rows; ++row) {
+    int next = -1;  // the column the cursor is at on this row, -1 not on it
+    for (int column = 0; column < art.columns; ++column) {
+      const SymbolCell& cell = art.at(column, row);
+      if (cell == before.at(column, row)) continue;
+      if (next < 0) {
+        AppendCursorTo(left + column, top + row, out);
+      } else if (column > next) {
+        out += "\x1b[";
+        if (column - next > 1) out += std::to_string(column - next);
+        out += 'C';
+      }
+      writer.Put(cell);
+      next = column + 1;
     }
   }
 }

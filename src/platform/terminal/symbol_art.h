@@ -56,5 +56,11 @@ void AppendSymbolGlyph(const SymbolCell& cell, std::string& out);
 // where only the dark eight can be backgrounds, a cell on a bright colour is
 // drawn the other way round.
 void AppendSymbolArt(const SymbolArt& art, int left, int top, ColourDepth depth, std::string& out);
+// What turns `before`, drawn at the same place and size, into `art`: only
+// the cells that differ, each run of them placed with a cursor position (or
+// moved to along the row), colours set where they change from the last
+// written. Nothing where the two are the same.
+void AppendSymbolArtChanges(const SymbolArt& before, const SymbolArt& art, int left, int top,
+                            ColourDepth depth, std::string& out);
 
 }  // namespace zyrak

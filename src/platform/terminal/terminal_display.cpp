@@ -40,7 +40,11 @@ bool TerminalDisplay::KeepPicture(const Picture& picture, const std::optional<Pi
 void TerminalDisplay::PaintPicture() {
   if (!picture_) return;
   frame_.clear();
+  // Where the terminal holds its screen while synchronized output is on, it
+  // shows each frame only once it is whole.
+  if (capabilities_.synchronizedOutput) frame_ += "\x1b[?2026h";
   pictures_->Append(*picture_, Geometry(), pictureText_, frame_);
+  if (capabilities_.synchronizedOutput) frame_ += "\x1b[?2026l";
   session_.SetRestore(pictures_->RestoreWhileShown());
   session_.Write(frame_);
   pictureSent_ = true;
@@ -66,6 +70,7 @@ void TerminalDisplay::Fit() {
 
 void TerminalDisplay::Draw() {
   painter_.Invalidate();
+  pictures_->Invalidate();
   if (picture_) {
     PaintPicture();  // the text screen is drawn when the picture is left
     return;
