@@ -5,10 +5,14 @@
 # (CMakePresets.json): release in build/, asan in build-asan/.
 
 JOBS ?= $(shell nproc)
+# ccache (the clang and soft-extended presets) finds what an earlier build
+# in another clone compiled: paths below this folder count as relative.
+export CCACHE_BASEDIR ?= $(CURDIR)
 BUILD := build
 
 .PHONY: deps deps-tests deps-web program build run test format-check test-release test-asan monkey fuzz \
-  bench package package-check install clean web serve-web test-web web-timings test-web-units
+  bench package package-check install clean web serve-web test-web web-timings test-web-units \
+  menu-lists test-clang test-soft-extended
 
 deps:
 	@scripts/install-deps.sh
@@ -33,7 +37,7 @@ build: deps-tests
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
 
-test: format-check test-release test-asan monkey fuzz package-check test-web
+test: format-check test-release test-clang test-soft-extended test-asan monkey fuzz package-check test-web
 
 # Every tracked C++ file as the root .clang-format has it.
 format-check: deps-tests
@@ -41,6 +45,22 @@ format-check: deps-tests
 
 test-release: build
 	ctest --preset release -j$(JOBS)
+
+# The program, the tests and the benchmarks built with clang too
+# (build-clang/, warnings as errors, unoptimised): each compiler refuses
+# things the other lets pass. Built, not run: the release and sanitizer
+# builds run them.
+test-clang: deps-tests
+	cmake --preset clang
+	cmake --build --preset clang -j$(JOBS)
+
+# The maths' unit tables with Extended done in software (Boost's
+# cpp_bin_float_double_extended, as where long double is not 80-bit, such
+# as the web page), natively in build-soft/: only they are built.
+test-soft-extended: deps-tests
+	cmake --preset soft-extended
+	cmake --build --preset soft-extended -j$(JOBS) --target zyrak_unit_tables
+	ctest --preset soft-extended
 
 # The same tests but the end-to-end ones under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
@@ -74,9 +94,14 @@ serve-web: web
 	@echo "Serving $(WEB)/ at http://127.0.0.1:$(WEB_PORT)/ (Ctrl+C ends it)"
 	python3 -m http.server --bind 127.0.0.1 --directory $(WEB) $(WEB_PORT)
 
-# The page in headless chromium, against the window's reference pixels.
+# The page in headless chromium, against the window's reference pixels; and
+# the page's digits against the terminal's on random passes of four screens
+# (SAME_DIGITS_PASSES each; 1000 by hand).
+SAME_DIGITS_PASSES ?= 50
 test-web: deps-tests web build
 	node tests/web/browser_test.mjs $(WEB) $(BUILD)/zyrak_window_reference
+	cmake --build --preset web -j$(JOBS) --target zyrak_same_digits
+	node tests/web/same_digits.mjs $(BUILD)/zyrak_same_digits build-web/src/zyrak_same_digits.js $(SAME_DIGITS_PASSES)
 
 # The maths' unit tables built for WebAssembly and run under node (about a
 # minute to build and 40 s to run, so not part of make test).
@@ -88,6 +113,14 @@ test-web-units: web
 web-timings: web
 	cmake --build --preset web -j$(JOBS) --target zyrak_web_timings
 	node tests/web/timings.mjs build-web/src
+
+# The README's list of the main menu's entries written anew from the menu
+# tables (a test fails while it differs; the manual pages get theirs at
+# build time).
+menu-lists: deps
+	cmake --preset release
+	cmake --build --preset release -j$(JOBS) --target zyrak_make_menu_lists
+	$(BUILD)/zyrak_make_menu_lists readme README.md
 
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
@@ -106,4 +139,4 @@ install: program
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf build build-asan build-debug build-fuzz build-web
+	rm -rf build build-asan build-clang build-debug build-fuzz build-soft build-web

@@ -1,7 +1,8 @@
 // The web page's computations timed where the page runs them, for a
 // WebAssembly build (cmake/web.cmake builds it for node; see the README):
 // the benchmarks' 20 x 20 determinant and widest root search, one turn of
-// the wire frame, and the drawing of a picture's frame. Prints the median of
+// the wire frame, a definite integral of degree 10 (22 exponentials), and
+// the drawing of a picture's frame. Prints the median of
 // a few runs of each in milliseconds.
 #include <algorithm>
 #include <chrono>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "bench_inputs.h"
+#include "calc/integral.h"
 #include "graphics/scene3d.h"
 #include "graphics/viewer_step.h"
 #include "linalg/determinant.h"
@@ -55,6 +57,11 @@ int main() {
                                                    for (int i = 0; i < 100; ++i)
                                                      TurnViewerScene(scene, frame, ViewerKey::Right);
                                                  }) / 100);
+  Polynomial tenth{};
+  tenth.degree = 10;
+  for (int k = 0; k <= 10; ++k) tenth.coefficients[k] = (k % 3 - 1) * (k + 0.125);
+  std::printf("definite integral, degree 10: %.3f ms\n",
+              MedianMs(21, [&] { sink = DefiniteIntegral(tenth, -3.5, 7.25); }));
   std::printf("picture to the frame at scale 2: %.3f ms\n", MedianMs(21, [] { DrawPictureFrame(); }));
   return 0;
 }

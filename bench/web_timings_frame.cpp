@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "platform/window/frame_renderer.h"
+#include "platform/pixels/frame_renderer.h"
 
 namespace zyrak {
 

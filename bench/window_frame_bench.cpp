@@ -1,6 +1,6 @@
 // What the window's frame costs: the text screen drawn from its cells and
 // stretched to the frame, and a picture stretched to it, at scale 2
-// (1280 x 960) and 3; and how often the window's program wakes while it
+// (1280 x 960) and 3, and the text screen at sizes between; and how often the window's program wakes while it
 // waits with nothing blinking, and with the cursor blinking (under a real
 // display only: SDL's offscreen driver polls).
 #include <benchmark/benchmark.h>
@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <vector>
 
-#include "platform/window/frame_renderer.h"
+#include "platform/pixels/frame_renderer.h"
 #ifdef ZYRAK_HAVE_WINDOW
-#include "platform/window/window_backend.h"
+#include "platform/window/window_backend_sdl.h"
 #endif
 
 namespace zyrak {
@@ -48,6 +48,27 @@ void BM_TextScreenToFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TextScreenToFrame)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
 
+// The same at a size between whole scales, drawn as at the next whole
+// scale and averaged down: a laptop's 1068 x 800 and 1440 x 1080, a phone's
+// 390 x 294.
+void BM_TextScreenToFittedFrame(benchmark::State& state) {
+  const FrameSize size{static_cast<int>(state.range(0)), static_cast<int>(state.range(1))};
+  const TextScreen screen = BusyScreen();
+  const ConsoleFont font = Font();
+  Picture text;
+  std::vector<uint32_t> frame(static_cast<size_t>(size.width) * size.height);
+  for (auto _ : state) {
+    DrawTextScreen(screen, font, {}, text);
+    FitToFrame(text, size, frame.data(), size.width);
+    benchmark::DoNotOptimize(frame.data());
+  }
+}
+BENCHMARK(BM_TextScreenToFittedFrame)
+    ->Args({1068, 800})
+    ->Args({1440, 1080})
+    ->Args({390, 294})
+    ->Unit(benchmark::kMicrosecond);
+
 void BM_PictureToFrame(benchmark::State& state) {
   const int width = static_cast<int>(state.range(0)), height = static_cast<int>(state.range(1));
   const int scale = static_cast<int>(state.range(2));
@@ -83,7 +104,7 @@ bool HaveDisplay(benchmark::State& state) {
 // the display: drawn, copied to SDL and presented, at scale 2.
 void BM_ScreenToWindow(benchmark::State& state) {
   if (!HaveDisplay(state)) return;
-  WindowBackend window(Font(), {.scale = 2, .hidden = false});
+  SdlWindowBackend window(Font(), {.scale = 2, .hidden = false});
   TextScreen screens[2] = {BusyScreen(), BusyScreen()};
   screens[1].at(1, 1).ch = '#';
   int i = 0;
@@ -99,7 +120,7 @@ BENCHMARK(BM_ScreenToWindow)->Unit(benchmark::kMicrosecond);
 void BM_IdleWakeUps(benchmark::State& state) {
   if (!HaveDisplay(state)) return;
   const bool cursor = state.range(0) != 0;
-  WindowBackend window(Font(), {.scale = 2, .hidden = false});
+  SdlWindowBackend window(Font(), {.scale = 2, .hidden = false});
   TextScreen screen = BusyScreen();
   for (Cell& cell : screen.cells) cell.attr &= 0x7F;
   screen.cursorVisible = cursor;

@@ -29,8 +29,19 @@ function(zyrak_gzip source target)
     DEPENDS ${source} VERBATIM)
   set(packed_files ${packed_files} ${packed}/${target} PARENT_SCOPE)
 endfunction()
-zyrak_gzip(${CMAKE_SOURCE_DIR}/docs/man/zyrak.1 zyrak.1.gz)
-zyrak_gzip(${CMAKE_SOURCE_DIR}/docs/man/da/zyrak.1 da/zyrak.1.gz)
+# The manual pages get the main menu's entries from the menu tables.
+set(man ${CMAKE_BINARY_DIR}/man)
+foreach(page en:zyrak.1 da:da/zyrak.1)
+  string(REPLACE ":" ";" page ${page})
+  list(GET page 0 language)
+  list(GET page 1 path)
+  add_custom_command(OUTPUT ${man}/${path}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${man}/da
+    COMMAND zyrak_make_menu_lists man ${language} ${CMAKE_SOURCE_DIR}/docs/man/${path} ${man}/${path}
+    DEPENDS zyrak_make_menu_lists ${CMAKE_SOURCE_DIR}/docs/man/${path} VERBATIM)
+endforeach()
+zyrak_gzip(${man}/zyrak.1 zyrak.1.gz)
+zyrak_gzip(${man}/da/zyrak.1 da/zyrak.1.gz)
 zyrak_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog changelog.Debian.gz)
 add_custom_target(zyrak_packed_docs ALL DEPENDS ${packed_files})
 install(FILES ${packed}/zyrak.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)

@@ -12,20 +12,14 @@ file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/boost-headers)
 file(CREATE_LINK ${ZYRAK_BOOST_ROOT}/boost ${CMAKE_BINARY_DIR}/boost-headers/boost SYMBOLIC)
 target_include_directories(zyrak_shell SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/boost-headers)
 
-# Of the terminal's files, the page shares the held keys' timing and the
-# VGA palette; the rest speak to a terminal.
-target_sources(zyrak_platform PRIVATE ${CMAKE_SOURCE_DIR}/src/platform/terminal/held_keys.cpp
-  ${CMAKE_SOURCE_DIR}/src/platform/terminal/colour_depth.cpp)
-
 # The help file as the native build makes it, and the console font the
 # window reads (decompressed: the page has no zlib).
 set(ZYRAK_HELP_FILE ${CMAKE_SOURCE_DIR}/build/ZYRAK.HLP CACHE FILEPATH "The help file the page fetches (the native build's)")
 set(ZYRAK_WEB_FONT /usr/share/consolefonts/Uni2-VGA16.psf.gz CACHE FILEPATH "The console font the page draws with")
 set(ZYRAK_WEB_DIR ${CMAKE_BINARY_DIR}/zyrak-web)
 
-file(GLOB web_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/platform/web/*_web.cpp)
-add_executable(zyrak_web ${CMAKE_SOURCE_DIR}/src/web_main.cpp ${web_sources})
-target_link_libraries(zyrak_web PRIVATE zyrak_app)
+add_executable(zyrak_web ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
+target_link_libraries(zyrak_web PRIVATE zyrak_app zyrak_platform_web)
 set_target_properties(zyrak_web PROPERTIES OUTPUT_NAME zyrak SUFFIX .js RUNTIME_OUTPUT_DIRECTORY ${ZYRAK_WEB_DIR})
 # ASYNCIFY lets the screens block in their key reads while the page goes on;
 # the page itself (web/index.html) fetches the files and starts the run.
@@ -48,10 +42,17 @@ add_dependencies(zyrak_web zyrak_web_files)
 # part of the page's folder; make web-timings runs it).
 add_executable(zyrak_web_timings EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/bench/web_timings.cpp
   ${CMAKE_SOURCE_DIR}/bench/web_timings_frame.cpp)
-target_link_libraries(zyrak_web_timings PRIVATE zyrak_app)
+target_link_libraries(zyrak_web_timings PRIVATE zyrak_app zyrak_platform_pixels)
 target_link_options(zyrak_web_timings PRIVATE -sENVIRONMENT=web,node -sALLOW_MEMORY_GROWTH=1)
 
 # The maths' unit tables for WebAssembly (tests/web/CMakeLists.txt).
 if(EXISTS /usr/src/googletest/CMakeLists.txt)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/web ${CMAKE_BINARY_DIR}/tests-web)
 endif()
+
+# The digits of four screens as the page prints them, for the comparison with
+# the terminal's (tests/web/same_digits.mjs; make test-web).
+add_executable(zyrak_same_digits EXCLUDE_FROM_ALL ${CMAKE_SOURCE_DIR}/tests/web/same_digits.cpp)
+target_link_libraries(zyrak_same_digits PRIVATE zyrak_calc zyrak_vectors)
+target_link_options(zyrak_same_digits PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  -sWASM_ASYNC_COMPILATION=0)

@@ -1,25 +1,25 @@
 # Headers the build makes from data/ (tools/make_help_file.cpp).
 set(ZYRAK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 
-# One static library per source folder; every .cpp in the folder (and its
-# subfolders) belongs to it, so adding a file needs no CMake edit. Files
-# named *_sdl.cpp need SDL2 and go into a library of their own instead;
-# files named *_web.cpp belong to the web page alone (cmake/web.cmake), which
-# has no terminal (ZYRAK_LEFT_OUT).
+# One static library per source folder (a folder inside another is a
+# library of its own); every .cpp in the folder belongs to it, so adding a
+# file needs no CMake edit. Files named *_web.cpp belong to the web page
+# alone, *_sdl.cpp to the window (which the page has not), *_zlib.cpp read
+# compressed files (the page has no zlib): ZYRAK_LEFT_OUT.
 if(EMSCRIPTEN)
-  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|/platform/terminal/")
+  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|_zlib\\.cpp$")
 else()
-  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|_web\\.cpp$")
+  set(ZYRAK_LEFT_OUT "_web\\.cpp$")
 endif()
 function(zyrak_library name folder)
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/${folder}/*.cpp)
   list(FILTER sources EXCLUDE REGEX "${ZYRAK_LEFT_OUT}")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${ZYRAK_GENERATED_DIR})
   target_link_libraries(${name} PUBLIC ${ARGN})
   # The headers the build makes (the help topics' numbers) come first; the
-  # maker itself links the platform library, which needs none of them.
-  if(NOT name STREQUAL zyrak_platform)
+  # maker itself links the platform library, whose folders need none of them.
+  if(NOT folder MATCHES "^platform")
     add_dependencies(${name} zyrak_help_file)
   endif()
 endfunction()

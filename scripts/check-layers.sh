@@ -1,12 +1,15 @@
 #!/usr/bin/env bash
 # Checks the includes against the layers. The layers are the libraries'
-# link graph in the source folder's CMakeLists.txt, one line a folder:
-#   zyrak_library(zyrak_<folder> <folder> zyrak_<lower folder>...)
-# A file may include from its own folder and from every folder its library
-# links to, directly or through the folders below; files at the top of the
-# source tree (main.cpp) may include anything. Each link a folder declares
-# must also be used (with --unused-links): some file of the folder includes
-# from the linked folder.
+# link graph in the CMakeLists.txt of the source folder and of its folders
+# (platform/ layers its own folders the same way), one line a folder:
+#   zyrak_library(zyrak_<name> <folder> zyrak_<lower library>...)
+# where <folder> is a path under the source folder (platform/pixels). A file
+# may include from its own folder and from every folder its library links
+# to, directly or through the folders below; files at the top of the source
+# tree (main.cpp) may include anything. A folder inside another is a layer of
+# its own: the files at the top of platform/ reach none of its folders. Each
+# link a folder declares must also be used (with --unused-links): some file
+# of the folder includes from the linked folder.
 # Usage: check-layers.sh [--unused-links] [source folder, default src/]
 # Prints each wrong include as file:line: text, and fails if there is one.
 set -euo pipefail
@@ -24,16 +27,37 @@ fault() {
   faults=$((faults + 1))
 }
 
-# The direct links of each folder, read from the link graph.
-declare -A links=()
-while read -r folder deps; do
-  links[$folder]=$deps
-done < <(sed -nE 's/^[[:space:]]*zyrak_library\([[:space:]]*zyrak_[a-z0-9_]+[[:space:]]+([a-z0-9_]+)([^)]*)\).*/\1 \2/p' "$graph" |
-  sed -E 's/zyrak_//g')
-if [ ${#links[@]} -eq 0 ]; then
+# The folder of each library and the direct links of each folder (as
+# libraries), read from the link graph.
+declare -A folder_of=() declared_in=()
+declare -A link_names=()
+while read -r file name folder deps; do
+  [ -z "${folder_of[$name]+x}" ] || fault "$file: $name is declared twice"
+  folder_of[$name]=$folder
+  declared_in[$folder]=$file
+  link_names[$folder]=$deps
+done < <(find "$src" -name CMakeLists.txt -print0 | sort -z | xargs -0 -r awk '
+  match($0, /^[[:space:]]*zyrak_library\([^)]*\)/) {
+    text = substr($0, RSTART, RLENGTH)
+    sub(/^[[:space:]]*zyrak_library\(/, "", text)
+    sub(/\)$/, "", text)
+    print FILENAME, text
+  }')
+if [ ${#folder_of[@]} -eq 0 ]; then
   echo "$graph: no zyrak_library lines, so no layers"
   exit 1
 fi
+declare -A links=()
+for folder in "${!link_names[@]}"; do
+  links[$folder]=""
+  for dep in ${link_names[$folder]}; do
+    if [ -n "${folder_of[$dep]+x}" ]; then
+      links[$folder]+=" ${folder_of[$dep]}"
+    else
+      fault "${declared_in[$folder]}: $folder links to $dep, which is no folder's library"
+    fi
+  done
+done
 
 # The folders each folder may include from, besides itself: the closure of
 # its links.
@@ -51,22 +75,22 @@ closure() {
 }
 for folder in "${!links[@]}"; do
   below[$folder]=$(closure "$folder")
-  [[ " ${below[$folder]} " != *" $folder "* ]] || fault "$graph: $folder links back to itself through ${below[$folder]}"
-  for dep in ${links[$folder]}; do
-    [ -n "${links[$dep]+x}" ] || fault "$graph: $folder links to $dep, which is no folder's library"
-  done
+  [[ " ${below[$folder]} " != *" $folder "* ]] ||
+    fault "${declared_in[$folder]}: $folder links back to itself through ${below[$folder]}"
 done
 
-for dir in "$src"/*/; do
-  folder=$(basename "$dir")
-  [ -n "${below[$folder]+x}" ] || fault "$src/$folder: a source folder with no place in the layers (add its zyrak_library line to $graph)"
-done
+# Every folder that holds sources has its place.
+while IFS= read -r -d '' dir; do
+  folder=${dir#"$src"/}
+  [ -n "${below[$folder]+x}" ] ||
+    fault "$src/$folder: a source folder with no place in the layers (add its zyrak_library line to $graph or to a CMakeLists.txt of its parent folder)"
+done < <(find "$src" -mindepth 1 -type d -print0 | sort -z)
 
 declare -A used=()
 while IFS= read -r -d '' file; do
   relative=${file#"$src"/}
   [[ $relative == */* ]] || continue  # top of the tree
-  folder=${relative%%/*}
+  folder=${relative%/*}
   [ -n "${below[$folder]+x}" ] || continue  # reported above
   allowed=" $folder ${below[$folder]} "
   while IFS= read -r hit; do
@@ -78,7 +102,7 @@ while IFS= read -r -d '' file; do
       continue
     fi
     [[ $target == */* ]] || continue  # a file of the same folder, or a system header
-    top=${target%%/*}
+    top=${target%/*}
     [ -n "${below[$top]+x}" ] || continue  # not one of ours
     used["$folder $top"]=1
     [[ $allowed == *" $top "* ]] ||
@@ -92,7 +116,7 @@ for folder in "${!links[@]}"; do
   [ $unused_links = 1 ] || break
   for dep in ${links[$folder]}; do
     [ -n "${used["$folder $dep"]+x}" ] ||
-      fault "$graph: $folder links to $dep, but no file in $src/$folder includes from $dep (drop the link)"
+      fault "${declared_in[$folder]}: $folder links to $dep, but no file in $src/$folder includes from $dep (drop the link)"
   done
 done
 

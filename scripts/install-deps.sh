@@ -6,11 +6,12 @@
 set -euo pipefail
 
 # Building and running: the compiler, CMake, pkg-config and the libraries
-# the program links (zlib, libtinfo, SDL2 for the window), and the console
-# font the window reads.
+# the program links (zlib, libtinfo, SDL2 for the window), Boost's binary
+# floats (header-only: the transcendental functions are worked out in them),
+# and the console font the window reads.
 program=(
   cmake make g++ pkg-config
-  zlib1g-dev libncurses-dev
+  zlib1g-dev libncurses-dev libboost-dev
   libsdl2-dev console-setup-linux
 )
 
@@ -21,15 +22,16 @@ web=(
 )
 
 # The tests: GoogleTest, Google Benchmark, Boost (the tests' reference
-# arithmetic), clang with its sanitizer runtime and clang-format; tmux, and
-# xterm under Xvfb with the fonts that have the box-drawing and block
+# arithmetic), MPFR (the check of the transcendental functions), clang with
+# its sanitizer runtime and clang-format, ccache for the extra builds of make
+# test; tmux, and xterm under Xvfb with the fonts that have the box-drawing and block
 # characters, and openbox for the window's full screen; python3 for the
 # pseudo-terminal tests; the terminfo entries of more terminals; the tools
 # that build and check the Debian package and its manual pages; the web page
 # and chromium to run it headless.
 tests=(
-  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev
-  clang libclang-rt-14-dev clang-format
+  libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libmpfr-dev
+  clang libclang-rt-14-dev clang-format ccache
   tmux xvfb xterm xdotool imagemagick fonts-dejavu-core xfonts-base ncurses-term python3 openbox
   dpkg-dev fakeroot file lintian desktop-file-utils groff man-db
   "${web[@]}" chromium

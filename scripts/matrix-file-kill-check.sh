@@ -11,7 +11,8 @@ ZYRAK=$(readlink -f "${1:-build/zyrak}")
 kills=${2:-200}
 workers=${3:-4}
 work=$(mktemp -d)
-trap 'for s in "$work"/socket.*; do [ -e "$s" ] && tmux -L "$(cat "$s")" kill-server 2>/dev/null; done; rm -rf "$work"' EXIT
+# The status stays the one the script ends with: a server already gone is no failure.
+trap 'for s in "$work"/socket.*; do [ -e "$s" ] && { tmux -L "$(cat "$s")" kill-server 2>/dev/null || true; }; done; rm -rf "$work"' EXIT
 
 # The keys of one run: English, linear algebra, matrix entry, then 19 x 8
 # matrices, each overwriting its slot with 25 values of its own.

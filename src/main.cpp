@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -38,8 +39,8 @@ int main(int argc, char** argv) {
 #ifdef ZYRAK_HAVE_WINDOW
   if (options.window || StartedFromDesktop()) {
     try {
-      zyrak::WindowBackend window;
-      window.Run([&] { zyrak::RunOnBackend(window, matrices); });
+      const std::unique_ptr<zyrak::WindowBackend> window = zyrak::OpenWindow();
+      window->Run([&] { zyrak::RunOnBackend(*window, matrices); });
       return 0;
     } catch (const zyrak::WindowUnavailable& error) {
       std::fprintf(stderr, "zyrak: cannot start%s: %s\n", options.window ? "" : " a window", error.what());

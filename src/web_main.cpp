@@ -11,9 +11,9 @@
 
 #include "app/run.h"
 #include "platform/cp865.h"
+#include "platform/pixels/console_font.h"
+#include "platform/pixels/psf_font.h"
 #include "platform/web/web_backend.h"
-#include "platform/window/console_font.h"
-#include "platform/window/psf_font.h"
 
 namespace {
 

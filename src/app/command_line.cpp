@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "app/main_menu.h"
 #include "input/help_file.h"
+#include "shell/menu_list.h"
 
 namespace zyrak {
 namespace {
@@ -129,7 +131,10 @@ void WriteUsage(std::ostream& out) {
     const std::string names = Names(option);
     out << "  " << names << std::string(width - names.size() + 2, ' ') << option.help << "\n";
   }
-  out << "  --" << std::string(width, ' ') << "ends the options\n" << kMatricesHelp;
+  out << "  --" << std::string(width, ' ') << "ends the options\n"
+      << "\n"
+      << "The main menu (F1 on a screen tells more of it):\n"
+      << MenuListText(ListMenu(MainMenu(), Language::English), 2, 80) << kMatricesHelp;
 }
 
 // 0 once the text is out; 1 when it could not be written (a full disk, a

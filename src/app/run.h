@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/locale_language.h"
 #include "linalg/store_file.h"
 #include "platform/backend.h"
 #include "shell/program.h"
@@ -23,9 +24,11 @@ size_t AvailableMemory();
 void RunOnProgram(Program& program, size_t availableMemory);
 
 // Opens the file of --matrices for the run: locked, read and checked, into
-// `matrices`. Nothing when it is; else the exit status, after one line on
-// `err` that names the file (with the line and column of what is wrong).
-std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, std::ostream& err);
+// `matrices`. Nothing when it is; else the exit status, after a line on `err`
+// in `language` that names the file, or a line for each mistake in it (with
+// its line and column).
+std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, std::ostream& err,
+                                 Language language = LanguageOfEnvironment());
 
 // Builds a Program on the back-end, with the store in `matrices` when it has
 // a file, and runs it with the memory the system reports (main runs it so).

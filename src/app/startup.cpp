@@ -1,10 +1,13 @@
 // Start-up, the title screen and the choice of language.
 #include <unistd.h>
 
+#include <cstring>
+#include <new>
 #include <variant>
 
 #include "app/main_menu.h"
 #include "app/run.h"
+#include "platform/utf8.h"
 #include "shell/heading.h"
 #include "shell/menu.h"
 
@@ -77,22 +80,74 @@ void RunOnProgram(Program& program, size_t availableMemory) {
   EndOfRun(console);
 }
 
-std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, std::ostream& err) {
+namespace {
+
+struct StoreFileRefusalTexts {
+  std::string_view inUse, tooLarge, notAFile, cannotFollowLink, cannotCreate, cannotRead, cannotLock,
+      noMemory;
+};
+
+static_assert(kMatrixFileLimit == 1 << 20, "the texts name the limit");
+constexpr StoreFileRefusalTexts kStoreFileRefusalTexts[2] = {
+    {.inUse = "in use by another program (it is locked)",
+     .tooLarge = "too large for a matrix file (more than 1 MB)",
+     .notAFile = "not a regular file",
+     .cannotFollowLink = "cannot follow the link",
+     .cannotCreate = "cannot create",
+     .cannotRead = "cannot read",
+     .cannotLock = "cannot lock",
+     .noMemory = "not enough memory to read it"},
+    {.inUse = "i brug af et andet program (den er låst)",
+     .tooLarge = "for stor til en matrixfil (over 1 MB)",
+     .notAFile = "ikke en almindelig fil",
+     .cannotFollowLink = "kan ikke følge linket",
+     .cannotCreate = "kan ikke oprettes",
+     .cannotRead = "kan ikke læses",
+     .cannotLock = "kan ikke låses",
+     .noMemory = "ikke nok hukommelse til at læse den"},
+};
+
+std::string WhyNotOpened(const OpenFailure& failure, const StoreFileRefusalTexts& t) {
+  using Kind = OpenFailure::Kind;
+  std::string why(failure.kind == Kind::InUse              ? t.inUse
+                  : failure.kind == Kind::TooLarge         ? t.tooLarge
+                  : failure.kind == Kind::NotAFile         ? t.notAFile
+                  : failure.kind == Kind::CannotFollowLink ? t.cannotFollowLink
+                  : failure.kind == Kind::CannotCreate     ? t.cannotCreate
+                  : failure.kind == Kind::CannotLock       ? t.cannotLock
+                  : failure.kind == Kind::NoMemory         ? t.noMemory
+                                                           : t.cannotRead);
+  if (failure.error != 0 && failure.kind != Kind::NoMemory)
+    why.append(": ").append(std::strerror(failure.error));
+  return why;
+}
+
+}  // namespace
+
+std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, std::ostream& err,
+                                 Language language) {
   constexpr int kRefused = 2;
-  std::variant<OpenedFile, OpenFailure> opened = OpenKeptFile(path);
-  if (const auto* failure = std::get_if<OpenFailure>(&opened)) {
-    err << "zyrak: " << path << ": " << failure->reason
-        << (failure->kind == OpenFailure::Kind::InUse ? " (it is locked)" : "") << "\n";
+  const StoreFileRefusalTexts& t = kStoreFileRefusalTexts[language == Language::English ? 0 : 1];
+  const std::string shown = VisibleText(path);
+  try {
+    std::variant<OpenedFile, OpenFailure> opened = OpenKeptFile(path, kMatrixFileLimit);
+    if (const auto* failure = std::get_if<OpenFailure>(&opened)) {
+      err << "zyrak: " << shown << ": " << WhyNotOpened(*failure, t) << "\n";
+      return kRefused;
+    }
+    OpenedFile& file = std::get<OpenedFile>(opened);
+    std::variant<MatrixDocument, std::vector<MatrixFileError>> read = ReadMatrixFile(file.contents, language);
+    if (const auto* mistakes = std::get_if<std::vector<MatrixFileError>>(&read)) {
+      for (const MatrixFileError& error : *mistakes)
+        err << "zyrak: " << shown << ":" << error.line << ":" << error.column << ": " << error.what << "\n";
+      return kRefused;
+    }
+    matrices.file = std::move(file.file);
+    matrices.document = std::move(std::get<MatrixDocument>(read));
+  } catch (const std::bad_alloc&) {
+    err << "zyrak: " << shown << ": " << t.noMemory << "\n";
     return kRefused;
   }
-  OpenedFile& file = std::get<OpenedFile>(opened);
-  std::variant<MatrixDocument, MatrixFileError> read = ReadMatrixFile(file.contents);
-  if (const auto* error = std::get_if<MatrixFileError>(&read)) {
-    err << "zyrak: " << path << ":" << error->line << ":" << error->column << ": " << error->what << "\n";
-    return kRefused;
-  }
-  matrices.file = std::move(file.file);
-  matrices.document = std::move(std::get<MatrixDocument>(read));
   return std::nullopt;
 }
 

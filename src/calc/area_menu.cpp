@@ -1,6 +1,7 @@
 #include "calc/area_menu.h"
 
 #include "calc/area_volume_screen.h"
+#include "input/help_topics.h"
 #include "shell/menu_screen.h"
 
 namespace zyrak {
@@ -12,13 +13,25 @@ void RunFigure(Program& program) {
 }
 
 constexpr MenuEntry kEntries[] = {
-    {.english = "Parallelogram", .danish = "Parallelogram", .run = RunFigure<AreaFigure::kParallelogram>},
-    {.english = "Circle", .danish = "Cirkel", .run = RunFigure<AreaFigure::kCircle>},
-    {.english = "Cylinder", .danish = "Cylinder", .run = RunFigure<AreaFigure::kCylinder>},
-    {.english = "Trapezium", .danish = "Trapez", .run = RunFigure<AreaFigure::kTrapezium>},
-    {.english = "Sphere", .danish = "Kugle", .run = RunFigure<AreaFigure::kSphere>},
-    {.english = "Cone", .danish = "Kegle", .run = RunFigure<AreaFigure::kCone>},
-    {.english = "Ellipse", .danish = "Ellipse", .run = RunFigure<AreaFigure::kEllipse>},
+    {.english = "Parallelogram",
+     .danish = "Parallelogram",
+     .run = RunFigure<AreaFigure::kParallelogram>,
+     .help = topic::kParallelogram},
+    {.english = "Circle", .danish = "Cirkel", .run = RunFigure<AreaFigure::kCircle>, .help = topic::kCircle},
+    {.english = "Cylinder",
+     .danish = "Cylinder",
+     .run = RunFigure<AreaFigure::kCylinder>,
+     .help = topic::kCylinder},
+    {.english = "Trapezium",
+     .danish = "Trapez",
+     .run = RunFigure<AreaFigure::kTrapezium>,
+     .help = topic::kTrapezium},
+    {.english = "Sphere", .danish = "Kugle", .run = RunFigure<AreaFigure::kSphere>, .help = topic::kSphere},
+    {.english = "Cone", .danish = "Kegle", .run = RunFigure<AreaFigure::kCone>, .help = topic::kCone},
+    {.english = "Ellipse",
+     .danish = "Ellipse",
+     .run = RunFigure<AreaFigure::kEllipse>,
+     .help = topic::kEllipse},
     {.english = "Return to main menu", .danish = "Tilbage til hovedmenu", .leaves = true},
 };
 

@@ -9,9 +9,8 @@
 
 namespace zyrak {
 
-// The extended values nearest the exact ones (the literals carry more digits
-// than an extended value holds, so the compiler rounds them once, correctly).
-inline const Extended kPi = Extended{3.14159265358979323846264338328L};
+// The extended values nearest the exact multiples of pi (kPi, beside
+// Extended), rounded once from their literals.
 inline const Extended kTwoPi = Extended{6.28318530717958647692528676656L};
 inline const Extended kFourPi = Extended{12.5663706143591729538505735331L};
 inline const Extended kFourThirdsPi = Extended{4.18879020478639098461685784437L};

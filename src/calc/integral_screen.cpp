@@ -17,7 +17,7 @@
 namespace zyrak {
 namespace {
 
-constexpr FixedNotation kTermNotation{1, 3}, kDefiniteNotation{1, 4};
+constexpr FixedNotation kTermNotation{1, 3};
 
 struct IntegralTexts {
   std::string_view title, note, degreePrompt;

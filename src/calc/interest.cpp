@@ -15,38 +15,30 @@ InterestResult Stored(Extended value) {
   return {Outcome::kValue, stored};
 }
 
-// ln(1 + i), or nothing when 1 + i is not positive.
-bool GrowthLog(Extended i, Extended& log) {
-  const Extended factor = Extended{1.0L} + i;
-  if (!(factor > 0)) return false;
-  log = zyrak::log(factor);
-  return true;
-}
+// A rate of -100 % or less: 1 + i has no logarithm.
+bool RateTooLow(Extended i) { return !(Extended{1.0L} + i > 0); }
 
 }  // namespace
 
 InterestResult ExtrapolateCapital(double capital, double percent, double periods) {
   const Extended i = percent / Extended{100.0L};
-  Extended log = 0;
-  if (!GrowthLog(i, log)) return {Outcome::kRateTooLow, 0};
-  return Stored(capital * exp(periods * log));
+  if (RateTooLow(i)) return {Outcome::kRateTooLow, 0};
+  return Stored(capital * exp(periods * log(Extended{1.0L} + i)));
 }
 
 InterestResult AnnuitySavings(double payment, double percent, double periods) {
   const Extended i = percent / Extended{100.0L};
-  Extended log = 0;
-  if (!GrowthLog(i, log)) return {Outcome::kRateTooLow, 0};
-  if (log == 0) return Stored(static_cast<Extended>(payment) * periods);
-  return Stored((exp(periods * log) - Extended{1.0L}) / i * payment);
+  if (RateTooLow(i)) return {Outcome::kRateTooLow, 0};
+  if (i == 0) return Stored(static_cast<Extended>(payment) * periods);
+  return Stored(expm1(periods * log1p(i)) / i * payment);
 }
 
 InterestResult AnnuityLoan(double principal, double percent, double periods) {
   const Extended i = percent / Extended{100.0L};
-  Extended log = 0;
-  if (!GrowthLog(i, log)) return {Outcome::kRateTooLow, 0};
+  if (RateTooLow(i)) return {Outcome::kRateTooLow, 0};
   if (periods == 0) return {Outcome::kNoPeriods, 0};
-  if (log == 0) return Stored(principal / static_cast<Extended>(periods));
-  return Stored(i / (Extended{1.0L} - exp(-periods * log)) * principal);
+  if (i == 0) return Stored(principal / static_cast<Extended>(periods));
+  return Stored(i / -expm1(-periods * log1p(i)) * principal);
 }
 
 }  // namespace zyrak

@@ -17,9 +17,11 @@ struct InterestResult {
 };
 
 // Powers are formed as exp(n · ln(1 + i)) in extended precision with i = p / 100,
-// the result stored as a double. Where 1 + i is 1 in extended precision (a
-// rate of 0, or one too small to tell apart from 0) the savings and the loan
-// take their exact limits y · n and H / n instead of dividing 0 by 0.
+// the result stored as a double. The savings and the loan need (1 + i)^n − 1
+// and 1 − (1 + i)^-n, which cancel as i goes to 0: they are worked out as
+// expm1(n · log1p(i)) and −expm1(−n · log1p(i)), so that a tiny rate gives
+// y · n and H / n to the last digit. For a rate of exactly 0 the two take
+// those limits instead of dividing 0 by 0.
 InterestResult ExtrapolateCapital(double capital, double percent, double periods);
 InterestResult AnnuitySavings(double payment, double percent, double periods);
 InterestResult AnnuityLoan(double principal, double percent, double periods);

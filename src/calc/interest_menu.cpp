@@ -1,15 +1,22 @@
 #include "calc/interest_menu.h"
 
 #include "calc/interest_screen.h"
+#include "input/help_topics.h"
 #include "shell/menu_screen.h"
 
 namespace zyrak {
 namespace {
 
 constexpr MenuEntry kEntries[] = {
-    {.english = "Extrapolation of capital", .danish = "Kapitalfremskrivning", .run = RunCapitalExtrapolation},
-    {.english = "Annuity savings", .danish = "Annuitetsopsparing", .run = RunAnnuitySavings},
-    {.english = "Annuity loan", .danish = "Annuitetslån", .run = RunAnnuityLoan},
+    {.english = "Extrapolation of capital",
+     .danish = "Kapitalfremskrivning",
+     .run = RunCapitalExtrapolation,
+     .help = topic::kCapitalGrowth},
+    {.english = "Annuity savings",
+     .danish = "Annuitetsopsparing",
+     .run = RunAnnuitySavings,
+     .help = topic::kAnnuitySavings},
+    {.english = "Annuity loan", .danish = "Annuitetslån", .run = RunAnnuityLoan, .help = topic::kAnnuityLoan},
     {.english = "Return to main menu", .danish = "Tilbage til hovedmenu", .leaves = true},
 };
 

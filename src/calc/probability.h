@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "shell/extended.h"
 
@@ -15,11 +16,19 @@ namespace zyrak {
 // fall short.
 inline const Extended kLowestTotal = Extended{99.9999L};
 
+struct ProbabilityOutcome {
+  double value, percent;
+};
+
 struct ProbabilitySums {
   double total = 0;          // Σ percent
   double mean = 0;           // Σ (percent / 100) · value
   double meanOfSquares = 0;  // Σ value · value · (percent / 100)
   int32_t outcomes = 0;      // how many were added
+  // The outcomes as entered: the variance is worked out from them, since
+  // meanOfSquares − mean · mean cancels away the digits that matter when the
+  // mean is large beside the spread.
+  std::vector<ProbabilityOutcome> entered;
 
   // Adds one outcome: each term in extended precision, each sum stored as a double.
   void Add(double value, double percent);
@@ -31,17 +40,17 @@ struct ProbabilitySums {
 // stay extended.
 struct Moments {
   double mean;
-  Extended variance;  // meanOfSquares − mean · mean
-  // √variance. A variance below 0 by no more than the rounding of the stored
-  // sums can explain (4 · (n + 2) units in the last place of the larger of
-  // meanOfSquares and mean · mean, for n outcomes) shows as 0 with a
-  // dispersion of 0; one further below (possible with negative percentages)
-  // has no dispersion.
+  // Σ (percent / 100) · (value − μ)², each term and the sum in extended
+  // precision, with μ = Σ (percent / 100) · value also in extended precision.
+  // With no negative percentage it is never below 0; with one it can be.
+  Extended variance;
+  // √variance; none for a negative variance.
   std::optional<Extended> dispersion;
 };
 
 // Infinite members stand for numbers beyond the double range: when a stored
-// sum overflowed, neither the variance nor the dispersion has a value.
+// sum overflowed (a value's square beyond the double range), neither the
+// variance nor the dispersion has a value.
 Moments MomentsOf(const ProbabilitySums& sums);
 
 }  // namespace zyrak

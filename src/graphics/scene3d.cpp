@@ -8,7 +8,6 @@
 namespace zyrak {
 namespace {
 
-const Extended kPi = Extended{3.141592653589793238462643383279502884L};
 constexpr double kAxisLength = 100;
 constexpr double kFittedReach = 50;
 const Extended kEyeZ = 150;

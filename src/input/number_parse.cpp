@@ -8,8 +8,6 @@
 namespace zyrak {
 namespace {
 
-// Exponents of a real must stay below this in magnitude.
-constexpr int kExponentLimit = 4999;
 constexpr int kMaxHexDigits = 8;
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -65,15 +63,29 @@ int64_t DigitsValue(std::string_view digits, int base, int64_t cap) {
 }
 
 // The exponent after "E": an optional sign, then decimal digits or "$" and
-// hexadecimal digits; nothing when it is missing or too large.
+// hexadecimal digits, held at kRealExponentLimit; nothing when it is missing.
 std::optional<int> ReadExponent(Scanner& in) {
   const bool negative = in.TakeSign();
   const bool hex = in.Take('$');
   const std::string_view digits = in.TakeWhile(hex ? IsHexDigit : IsDigit);
   if (digits.empty()) return std::nullopt;
-  const int64_t magnitude = DigitsValue(digits, hex ? 16 : 10, kExponentLimit);
-  if (magnitude >= kExponentLimit) return std::nullopt;
+  const int64_t magnitude = DigitsValue(digits, hex ? 16 : 10, kRealExponentLimit);
   return static_cast<int>(negative ? -magnitude : magnitude);
+}
+
+// "inf", "infinity" and "nan" in any case, signed or not: what other programs
+// write for the values that no field takes.
+bool NamesANonFinite(std::string_view text) {
+  if (!text.empty() && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+  std::string lower(text);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower == "inf" || lower == "infinity" || lower == "nan";
+}
+
+std::optional<double> Refused(RealRefusal reason, RealRefusal* why) {
+  if (why) *why = reason;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -91,21 +103,29 @@ std::string CommaToPoint(std::string_view text) {
 // go to strtod as plain "digits e exponent" text, so the value is the
 // correctly rounded double; beyond the double range the text is refused,
 // below it the value becomes zero with its sign.
-std::optional<double> ParseReal(std::string_view text) {
+std::optional<double> ParseReal(std::string_view text, RealRefusal* why) {
   Scanner in(text);
   in.SkipSpaces();
   const bool negative = in.TakeSign();
   const std::string_view whole = in.TakeWhile(IsDigit);
   const bool point = in.Take('.');
   const std::string_view fraction = point ? in.TakeWhile(IsDigit) : std::string_view();
-  if (whole.empty() && !point) return std::nullopt;
+  const auto malformed = [&] {
+    const size_t spaces = text.find_first_not_of(' ');
+    return Refused(NamesANonFinite(text.substr(std::min(spaces, text.size()))) ? RealRefusal::kNotFinite
+                                                                               : RealRefusal::kNotANumber,
+                   why);
+  };
+  if (whole.empty() && !point) return malformed();
   int exponent = 0;
   if (in.Take('E') || in.Take('e')) {
     const std::optional<int> e = ReadExponent(in);
-    if (!e) return std::nullopt;
+    if (!e) return malformed();
     exponent = *e;
   }
-  if (!in.AtEnd()) return std::nullopt;
+  if (!in.AtEnd()) return malformed();
+  if (exponent <= -kRealExponentLimit || exponent >= kRealExponentLimit)
+    return Refused(RealRefusal::kExponentTooLarge, why);
 
   std::string digits;
   digits.reserve(whole.size() + fraction.size());
@@ -118,7 +138,7 @@ std::optional<double> ParseReal(std::string_view text) {
   canonical.push_back('e');
   canonical.append(std::to_string(exponent - static_cast<int>(fraction.size())));
   const double value = std::strtod(canonical.c_str(), nullptr);
-  if (std::isinf(value)) return std::nullopt;
+  if (std::isinf(value)) return Refused(RealRefusal::kTooLarge, why);
   return value;
 }
 

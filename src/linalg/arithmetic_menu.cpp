@@ -1,5 +1,6 @@
 #include "linalg/arithmetic_menu.h"
 
+#include "input/help_topics.h"
 #include "linalg/arithmetic_screens.h"
 #include "shell/menu_screen.h"
 
@@ -7,16 +8,22 @@ namespace zyrak {
 namespace {
 
 constexpr MenuEntry kEntries[] = {
-    {.english = "Add two matrixes", .danish = "Adder to matricer", .run = RunAddMatrices},
+    {.english = "Add two matrixes",
+     .danish = "Adder to matricer",
+     .run = RunAddMatrices,
+     .help = topic::kMatrixSum},
     {.english = "Subtract one matrix from another",
      .danish = "Træk en matrix fra en anden",
-     .run = RunSubtractMatrices},
+     .run = RunSubtractMatrices,
+     .help = topic::kMatrixDifference},
     {.english = "Multiply a matrix by a number",
      .danish = "Multiplicer en matrix med et tal",
-     .run = RunScaleMatrix},
+     .run = RunScaleMatrix,
+     .help = topic::kMatrixTimesNumber},
     {.english = "Multiply a matrix by a matrix",
      .danish = "Multiplicer to matricer",
-     .run = RunMultiplyMatrices},
+     .run = RunMultiplyMatrices,
+     .help = topic::kMatrixProduct},
     {.english = "Return to submenu", .danish = "Tilbage til undermenu", .leaves = true},
 };
 

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "input/help_topics.h"
 #include "linalg/arithmetic_menu.h"
 #include "linalg/determinant_screen.h"
 #include "linalg/echelon_screen.h"
@@ -32,10 +33,14 @@ bool RequireStoredMatrix(Program& program) {
 }
 
 constexpr MenuEntry kEntries[] = {
-    {.english = "Enter matrixes", .danish = "Indtast matricer", .run = RunMatrixEntry},
+    {.english = "Enter matrixes",
+     .danish = "Indtast matricer",
+     .run = RunMatrixEntry,
+     .help = topic::kMatrixEntry},
     {.english = "See matrixes",
      .danish = "Se matricer",
      .run = RunMatrixBrowser,
+     .help = topic::kMatrixDisplay,
      .guard = RequireStoredMatrix},
     {.english = "Addition, subtraction and multiplication",
      .danish = "Addition, subtraktion og multiplikation",
@@ -44,22 +49,27 @@ constexpr MenuEntry kEntries[] = {
     {.english = "Determinant",
      .danish = "Determinant",
      .run = RunDeterminantScreen,
+     .help = topic::kDeterminant,
      .guard = RequireStoredMatrix},
     {.english = "Convert to echelon",
      .danish = "Omform til echelonform",
      .run = RunEchelonScreen,
+     .help = topic::kEchelon,
      .guard = RequireStoredMatrix},
     {.english = "Find inverse matrix",
      .danish = "Find invers matrix",
      .run = RunInverseScreen,
+     .help = topic::kInverse,
      .guard = RequireStoredMatrix},
     {.english = "Base for the matrix's core",
      .danish = "Basis for nulrum (kernen)",
      .run = RunNullSpaceBasis,
+     .help = topic::kNullSpace,
      .guard = RequireStoredMatrix},
     {.english = "Ortonormalisation (Gram-Schmidt)",
      .danish = "Ortonomalisering (Gram-Schmidt)",
      .run = RunGramSchmidt,
+     .help = topic::kGramSchmidt,
      .guard = RequireStoredMatrix},
     {.english = "Return to main menu", .danish = "Tilbage til hovedmenu", .leaves = true},
 };

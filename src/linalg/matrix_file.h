@@ -13,6 +13,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,18 +21,27 @@
 #include <vector>
 
 #include "linalg/matrix_store.h"
+#include "shell/program.h"
 
 namespace zyrak {
 
+// A matrix file is at most this long: 19 matrices of 20 x 20, every number
+// written to its last digit ("-1.2345678901234567e-308"), fit in a fifth.
+inline constexpr size_t kMatrixFileLimit = size_t{1} << 20;
+
+// A reader names at most this many mistakes of one file.
+inline constexpr size_t kMatrixFileMistakes = 20;
+
 // Where and why a file was refused; line and column count from 1, columns in
-// characters.
+// characters. What is quoted from the file shows its control characters
+// and the bytes that are not UTF-8 visibly (^[, \x9b).
 struct MatrixFileError {
   int line = 0;
   int column = 0;
   std::string what;
 };
 
-// A file as read.
+// A file as read or written.
 struct MatrixDocument {
   // Consecutive lines of the file: either comments and blank lines (slot 0),
   // or the lines from a matrix's letter to its last row (slot 1..19), with
@@ -40,23 +50,27 @@ struct MatrixDocument {
     int slot = 0;
     std::string text;      // exactly as read, line ends included
     std::string comments;  // a matrix's own comment lines, kept when it is rewritten
+    bool operator==(const Piece&) const = default;
   };
   std::vector<Piece> pieces;
   std::array<std::optional<Matrix>, kLetteredSlots> matrices;  // slot k at k - 1
   std::string newline = "\n";                                  // "\r\n" when the file used it
+
+  // The file's text: its pieces one after the other.
+  std::string Text() const;
 };
 
-std::variant<MatrixDocument, MatrixFileError> ReadMatrixFile(std::string_view text);
+// The document of a text, or its mistakes in the order of the text (at most
+// kMatrixFileMistakes), said in `language`.
+std::variant<MatrixDocument, std::vector<MatrixFileError>> ReadMatrixFile(
+    std::string_view text, Language language = Language::English);
 
-// The file for `store`, laid out as `read` was. A store with no file before
-// gets a heading that explains the layout.
-std::string WriteMatrixFile(const MatrixDocument& read, const MatrixStore& store);
+// The document for `store`, laid out as `read` was: the one that reading its
+// Text() gives. A store with no file before gets a heading that explains the
+// layout.
+MatrixDocument WriteMatrixFile(const MatrixDocument& read, const MatrixStore& store);
 
 // Puts the matrices of the document into the store's lettered slots.
 void FillStore(const MatrixDocument& document, MatrixStore& store);
-
-// The shortest text that reads back to the same double ("-0", "5e-324",
-// "1e+308").
-std::string ShortestText(double value);
 
 }  // namespace zyrak

@@ -31,6 +31,7 @@ struct TextScreen {
 
   Cell& at(int column, int row) { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
   const Cell& at(int column, int row) const { return cells[(row - 1) * kScreenColumns + (column - 1)]; }
+  friend bool operator==(const TextScreen&, const TextScreen&) = default;
 };
 
 // An arrowhead of a picture: two strokes back from its tip, one to each side

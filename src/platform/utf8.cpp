@@ -48,4 +48,33 @@ std::string_view Utf8Prefix(std::string_view utf8, size_t count) {
   return utf8;
 }
 
+std::string VisibleText(std::string_view text, size_t count) {
+  constexpr char kHex[] = "0123456789abcdef";
+  const auto hex = [&](std::string& out, uint8_t byte) {
+    out += "\\x";
+    out += kHex[byte >> 4];
+    out += kHex[byte & 15];
+  };
+  std::string out;
+  size_t i = 0;
+  for (size_t shown = 0; i < text.size() && shown < count; ++shown) {
+    const Utf8Char c = DecodeUtf8Char(text.substr(i));
+    if (c.status != Utf8Status::kOk) {
+      for (size_t k = 0; k < c.length; ++k) hex(out, static_cast<uint8_t>(text[i + k]));
+    } else if (c.ch == 0) {
+      out += "\\0";
+    } else if (c.ch < 0x20 || c.ch == 0x7f) {
+      out += '^';
+      out += static_cast<char>(c.ch ^ 0x40);
+    } else if (c.ch >= 0x80 && c.ch <= 0x9f) {
+      hex(out, static_cast<uint8_t>(c.ch));
+    } else {
+      out.append(text.substr(i, c.length));
+    }
+    i += c.length;
+  }
+  if (i < text.size()) out += "...";
+  return out;
+}
+
 }  // namespace zyrak

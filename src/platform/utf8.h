@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace zyrak {
@@ -28,5 +30,11 @@ size_t Utf8Length(std::string_view utf8);
 
 // The first `count` characters of UTF-8 text (all of it when shorter).
 std::string_view Utf8Prefix(std::string_view utf8, size_t count);
+
+// Text from elsewhere made safe to show on a terminal, as `cat -v` and
+// `less` do: control characters as ^X (^[ for Esc, ^? for Del), NUL as \0,
+// the C1 controls and the bytes that are not UTF-8 as \xNN. Cut after
+// `count` characters of the text, with "..." then.
+std::string VisibleText(std::string_view text, size_t count = SIZE_MAX);
 
 }  // namespace zyrak

@@ -34,7 +34,10 @@ using MenuGuard = bool (*)(Program&);
 
 struct MenuEntry {
   std::string_view english, danish;
-  MenuAction run = nullptr;        // none: the entry is still to come and leads straight back
+  MenuAction run = nullptr;  // none: the entry is still to come and leads straight back
+  // The help topic (topic::k...) of the screen `run` opens, which that screen
+  // shows on F1; the help test, --help and the manual's list read it here.
+  int help = 0;
   SubmenuTable submenu = nullptr;  // instead of run: the submenu the entry opens
   MenuGuard guard = nullptr;
   bool leaves = false;  // "Return to ..." and "End program"

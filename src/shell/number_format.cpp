@@ -1,9 +1,11 @@
 #include "shell/number_format.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <type_traits>
 
 #if !ZYRAK_EXTENDED_IS_LONG_DOUBLE
@@ -203,5 +205,31 @@ std::string FormatFixed(double value, int width, int decimals) { return Fixed(va
 std::string FormatFixed(Extended value, int width, int decimals) { return Fixed(value, width, decimals); }
 std::string FormatScientific(double value) { return Scientific(value); }
 std::string FormatScientific(Extended value) { return Scientific(value); }
+
+#ifdef __cpp_lib_to_chars
+std::string ShortestText(double value) {
+  char buffer[32];
+  const std::to_chars_result result = std::to_chars(buffer, buffer + sizeof buffer, value);
+  return std::string(buffer, result.ptr);
+}
+#else
+// A C++ library without the floating-point to_chars (WebAssembly's): the
+// same text from printf, the fewest digits that read back as the value, in
+// the shorter of the fixed and the scientific form (fixed on a tie).
+std::string ShortestText(double value) {
+  if (!std::isfinite(value)) return std::isnan(value) ? "nan" : value < 0 ? "-inf" : "inf";
+  char scientific[40];
+  int digits = 1;
+  for (; digits < 17; ++digits) {
+    std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+    if (std::strtod(scientific, nullptr) == value) break;
+  }
+  std::snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+  const int exponent = std::atoi(std::strchr(scientific, 'e') + 1);
+  char fixed[400];
+  std::snprintf(fixed, sizeof fixed, "%.*f", std::max(0, digits - 1 - exponent), value);
+  return std::strlen(fixed) <= std::strlen(scientific) ? fixed : scientific;
+}
+#endif
 
 }  // namespace zyrak

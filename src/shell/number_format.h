@@ -27,6 +27,10 @@ std::string FormatFixed(Extended value, int width, int decimals);
 std::string FormatScientific(double value);
 std::string FormatScientific(Extended value);
 
+// The shortest text that reads back to the same double ("-0", "5e-324",
+// "1e+308"): what files keep numbers in.
+std::string ShortestText(double value);
+
 // Whole numbers print as the double they convert to (without this, an int
 // would fit both overloads equally well).
 template <std::integral Integer>

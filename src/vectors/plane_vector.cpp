@@ -7,8 +7,6 @@
 namespace zyrak {
 namespace {
 
-const Extended kPi = Extended{3.141592653589793238462643383279502884L};
-
 bool IsZero(Vec2 v) { return v.x == 0 && v.y == 0; }
 
 }  // namespace

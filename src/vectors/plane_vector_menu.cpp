@@ -1,5 +1,6 @@
 #include "vectors/plane_vector_menu.h"
 
+#include "input/help_topics.h"
 #include "shell/menu_screen.h"
 #include "vectors/plane_vector_screens.h"
 
@@ -7,13 +8,18 @@ namespace zyrak {
 namespace {
 
 constexpr MenuEntry kEntries[] = {
-    {.english = "2D - Angle between vectors", .danish = "2D - Vinkel mellem vektorer", .run = RunPlaneAngle},
+    {.english = "2D - Angle between vectors",
+     .danish = "2D - Vinkel mellem vektorer",
+     .run = RunPlaneAngle,
+     .help = topic::kPlaneAngle},
     {.english = "2D - Projection of vector onto vector",
      .danish = "2D - Projektion af vektor på vektor",
-     .run = RunPlaneProjection},
+     .run = RunPlaneProjection,
+     .help = topic::kPlaneProjection},
     {.english = "2D - Area of parallelogram",
      .danish = "2D - Areal af parallelogram (Determinant)",
-     .run = RunParallelogramArea},
+     .run = RunParallelogramArea,
+     .help = topic::kPlaneParallelogramArea},
     {.english = "Return to main menu", .danish = "Tilbage til hovedmenu", .leaves = true},
 };
 

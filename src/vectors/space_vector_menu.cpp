@@ -1,5 +1,6 @@
 #include "vectors/space_vector_menu.h"
 
+#include "input/help_topics.h"
 #include "shell/menu_screen.h"
 #include "vectors/space_vector_screens.h"
 
@@ -7,20 +8,30 @@ namespace zyrak {
 namespace {
 
 constexpr MenuEntry kEntries[] = {
-    {.english = "3D - Length of vector", .danish = "3D - Længde af vektor", .run = RunVectorLength},
+    {.english = "3D - Length of vector",
+     .danish = "3D - Længde af vektor",
+     .run = RunVectorLength,
+     .help = topic::kSpaceLength},
     {.english = "3D - Projection of vector onto vector",
      .danish = "3D - Projektion af vektor på vektor",
-     .run = RunSpaceProjection},
+     .run = RunSpaceProjection,
+     .help = topic::kSpaceProjectionOnVector},
     {.english = "3D - Projection of vector onto plane",
      .danish = "3D - Projektion af vektor på plan",
-     .run = RunProjectionOntoPlane},
-    {.english = "3D - Vector product", .danish = "3D - Vektorprodukt", .run = RunCrossProduct},
+     .run = RunProjectionOntoPlane,
+     .help = topic::kSpaceProjectionOnPlane},
+    {.english = "3D - Vector product",
+     .danish = "3D - Vektorprodukt",
+     .run = RunCrossProduct,
+     .help = topic::kSpaceVectorProduct},
     {.english = "3D - Distance from point to plane",
      .danish = "3D - Afstand fra punkt til plan",
-     .run = RunPointPlaneDistance},
+     .run = RunPointPlaneDistance,
+     .help = topic::kSpacePointToPlane},
     {.english = "3D - Distance between skew lines",
      .danish = "3D - Afstand mellem vindskæve linjer",
-     .run = RunSkewLinesDistance},
+     .run = RunSkewLinesDistance,
+     .help = topic::kSpaceSkewLines},
     {.english = "Return to main menu", .danish = "Tilbage til hovedmenu", .leaves = true},
 };
 

@@ -1,6 +1,8 @@
 // F1 at the waits of every calculator opens that wait's own help topic: the
-// window's top row carries the topic's title as written here, in each
-// language, and Esc puts the screen back with the cursor where it was.
+// window's top row carries the topic's title, in each language, and Esc puts
+// the screen back with the cursor where it was. Every screen the menus lead
+// to is pressed at its first wait, against the topic its menu entry names;
+// the waits further in are listed by hand, with their titles as written here.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,12 +16,11 @@
 #include "calc/polynomial_roots_screen.h"
 #include "calc/probability_screen.h"
 #include "help_checks.h"
-#include "linalg/echelon_screen.h"
-#include "linalg/gram_schmidt_screen.h"
-#include "linalg/inverse_screen.h"
+#include "input/help_file.h"
 #include "linalg/linalg_screens.h"
-#include "linalg/null_space_screen.h"
 #include "linalg/reduction_screens.h"
+#include "platform/cp865.h"
+#include "started_program.h"
 #include "vectors/plane_vector_screens.h"
 #include "vectors/space_vector_screens.h"
 
@@ -44,9 +45,6 @@ std::function<void(Program&)> Figure(AreaFigure figure) {
 std::vector<HelpCase> Cases() {
   const std::string cubic = "3<enter>1<enter>0<enter>-1<enter>0<enter>";  // x^3 - x
   const auto linalg = test::MenuWith({{1, FromRows({{1, 2}, {3, 4}})}});
-  const auto with = [](void (*screen)(Program&)) {
-    return test::ScreenWith(screen, {{1, FromRows({{1, 2}, {3, 4}})}});
-  };
   const std::string entry = MenuItem(1), add = MenuItem(3) + MenuItem(1);
   return {
       {"capital", RunCapitalExtrapolation, "1<enter>12", "Extrapolation of capital", "Kapitalfremskrivning"},
@@ -68,7 +66,6 @@ std::vector<HelpCase> Cases() {
       {"probability: outcomes", RunProbability, "12", "Computation of probability", "Sandsynlighedsregning"},
       {"probability: percentage", RunProbability, "2<enter>5<enter>12", "Computation of probability",
        "Sandsynlighedsregning"},
-      {"roots: degree", RunPolynomialRoots, "", "Roots in a polynomial", "Rødder i et polynomium"},
       {"roots: coefficient", RunPolynomialRoots, "3<enter>", "Roots in a polynomial",
        "Rødder i et polynomium"},
       {"roots: start", RunPolynomialRoots, cubic, "Roots in a polynomial", "Rødder i et polynomium"},
@@ -83,20 +80,14 @@ std::vector<HelpCase> Cases() {
       {"integral: end", RunIntegralDerivative, "2<enter>1<enter>1<enter>1<enter>0<enter>",
        "Integral and differential quotient", "Integral og differentialkvotient"},
       {"plane angle", RunPlaneAngle, "1<enter>2", "Angle between vectors", "Vinkel mellem vektorer"},
-      {"plane projection", RunPlaneProjection, "", "Projection in the plane", "Projektion i planen"},
       {"parallelogram area", RunParallelogramArea, "1<enter>2<enter>3<enter>", "Area of parallelogram",
        "Areal af parallelogram"},
-      {"vector length", RunVectorLength, "", "Length of a 3D vector", "Længde af vektor i rummet"},
       {"space projection", RunSpaceProjection, "1<enter>", "Projection onto a vector in 3D",
        "Projektion af vektor på vektor"},
-      {"vector product", RunCrossProduct, "", "Vector product", "Vektorprodukt"},
       {"point to plane", RunPointPlaneDistance, "1<enter>2<enter>3<enter>4<enter>",
        "Distance from point to plane", "Afstand fra punkt til plan"},
-      {"projection onto plane", RunProjectionOntoPlane, "", "Projection onto a plane",
-       "Projektion af vektor på plan"},
       {"skew lines", RunSkewLinesDistance, "1<enter>2<enter>3<enter>4<enter>5<enter>6<enter>7",
        "Distance between skew lines", "Afstand mellem vindskæve linjer"},
-      {"entry: slot letter", linalg, entry, "Enter matrixes", "Indtast matricer"},
       {"entry: rows", linalg, entry + "b", "Enter matrixes", "Indtast matricer"},
       {"entry: element", linalg, entry + "b1<enter>1<enter>", "Enter matrixes", "Indtast matricer"},
       {"entry: after the matrix", linalg, entry + "b1<enter>1<enter>5<enter>",
@@ -104,7 +95,6 @@ std::vector<HelpCase> Cases() {
       {"entry: slot in use", linalg, entry + "a", "The matrix is already used",
        "Matricen er allerede i brug"},
       {"entry: seeing the stored matrix", linalg, entry + "as", "Showing matrixes", "Visning af matricer"},
-      {"browser", linalg, MenuItem(2), "Showing matrixes", "Visning af matricer"},
       {"add: first operand", linalg, add, "Add two matrixes", "Adder to matricer"},
       {"add: second operand", linalg, add + "a", "Add two matrixes", "Adder to matricer"},
       {"add: result display", linalg, add + "aa", "Showing matrixes", "Visning af matricer"},
@@ -122,15 +112,36 @@ std::vector<HelpCase> Cases() {
        "Multiplicer en matrix med et tal"},
       {"multiply", linalg, MenuItem(3) + MenuItem(4) + "a", "Multiply matrix by matrix",
        "Multiplicer to matricer"},
-      {"determinant", linalg, MenuItem(4), "Determinant", "Determinant"},
       {"determinant: after the result", linalg, MenuItem(4) + "a", "Stay or return to the submenu",
        "Bliv her eller gå til undermenuen"},
-      {"echelon", with(RunEchelonScreen), "", "Convert to echelon", "Omform til echelonform"},
-      {"inverse", with(RunInverseScreen), "", "Inverse matrix", "Invers matrix"},
-      {"null space", with(RunNullSpaceBasis), "", "The matrix's core", "Nulrum for matrix"},
-      {"Gram-Schmidt", with(RunGramSchmidt), "", "Orthonormalisation (Gram-Schmidt)",
-       "Ortonormalisering (Gram-Schmidt)"},
   };
+}
+
+// The title of `topic` in the help file that ships, in UTF-8; empty when the
+// file has no such topic.
+std::string ShippedTitle(int topic, Language language) {
+  HelpState help;
+  BuildHelpIndex(help, test::ShippedHelpFile());
+  return Cp865ToUtf8(FindHelpTopic(help, topic, language == Language::English ? "UK" : "DK").title);
+}
+
+TEST(HelpTitles, EveryScreenOfTheMenusOpensItsEntrysTopic) {
+  const std::vector<test::MenuScreen> screens = test::MenuScreens();
+  ASSERT_GT(screens.size(), 30u);
+  for (Language language : {Language::English, Language::Danish}) {
+    for (const test::MenuScreen& screen : screens) {
+      std::string name = language == Language::English ? "(English)" : "(Danish)";
+      for (const std::string& text : screen.path) name += " > " + text;
+      SCOPED_TRACE(name);
+      ASSERT_NE(screen.help, 0) << "the menu entry names no help topic";
+      const std::string title = ShippedTitle(screen.help, language);
+      ASSERT_FALSE(title.empty()) << "no topic " << screen.help << " in the help file";
+      // A stored matrix lets the linear algebra screens start.
+      ScreenTest t(test::WithShippedHelp(test::ScreenWith(screen.run, {{1, FromRows({{1, 2}, {3, 4}})}})),
+                   language);
+      EXPECT_TRUE(test::F1ShowsHelp(t, title));
+    }
+  }
 }
 
 TEST(HelpTitles, F1AtEachWaitOpensItsOwnTopic) {

@@ -11,6 +11,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <random>
 #include <string>
 #include <vector>
@@ -113,6 +114,13 @@ class Inputs {
 
 constexpr int kCases = 300;
 
+// The cases of a reference test; ZYRAK_REFERENCE_CASES asks for more (or
+// fewer) when run by hand.
+int CaseCount(int usual = kCases) {
+  const char* asked = std::getenv("ZYRAK_REFERENCE_CASES");
+  return asked != nullptr ? std::atoi(asked) : usual;
+}
+
 // π from its first 40 digits, exact as a rational.
 Rational ExactPi() {
   return Rational(Integer("31415926535897932384626433832795028841971"),
@@ -170,37 +178,57 @@ TEST(ExtendedReference, PointsAndLines) {
   }
 }
 
+// The variance as Σ p · (x − μ)² in extended precision, step by step, and
+// against the true variance of the outcomes: within 2^-56 of it (and the
+// mean's rounding), where mean of squares minus squared mean lost every
+// digit to cancellation when the values lay close together.
 TEST(ExtendedReference, MeanVarianceAndDispersion) {
   Inputs inputs;
   // Percentages in 64ths that add up to exactly 100 %.
   std::uniform_int_distribution<int> outcomes(2, 5);
-  for (int k = 0; k < kCases; ++k) {
+  const int cases = CaseCount();
+  for (int k = 0; k < cases; ++k) {
     const int n = outcomes(inputs.random());
     std::vector<double> values(n), percents(n);
     int left = 6400;
+    // Every third case: values close together around a large mean.
+    const bool close = k % 3 == 0;
+    const double centre = inputs.Next();
     for (int i = 0; i < n; ++i) {
       const int share = i == n - 1 ? left : std::uniform_int_distribution<int>(0, left)(inputs.random());
       left -= share;
       percents[i] = share / 64.0;
-      values[i] = inputs.Next();
+      values[i] = close ? centre + std::uniform_int_distribution<int>(-9, 9)(inputs.random()) * 1e-4 * centre
+                        : inputs.Next();
     }
     ProbabilitySums sums;
-    Rational mean = 0, meanOfSquares = 0;
+    Rational mean = 0, meanOfSquares = 0, extendedMean = 0, trueMean = 0;
     testing::Message trace;
     for (int i = 0; i < n; ++i) {
       sums.Add(values[i], percents[i]);
       const Rational v = Exact(values[i]), share = X(Exact(percents[i]) / 100);
       mean = D(X(X(share * v) + mean));
       meanOfSquares = D(X(X(X(v * v) * share) + meanOfSquares));
+      extendedMean = X(extendedMean + X(share * v));
+      trueMean += Exact(percents[i]) / 100 * v;
       trace << std::hexfloat << values[i] << "@" << percents[i] << " ";
     }
     SCOPED_TRACE(trace);
     ASSERT_FALSE(sums.UnderHundred() || sums.OverHundred());
+    Rational variance = 0, trueVariance = 0;
+    for (int i = 0; i < n; ++i) {
+      const Rational v = Exact(values[i]), share = X(Exact(percents[i]) / 100);
+      const Rational deviation = X(v - extendedMean);
+      variance = X(variance + X(share * X(deviation * deviation)));
+      trueVariance += Exact(percents[i]) / 100 * (v - trueMean) * (v - trueMean);
+    }
     const Moments moments = MomentsOf(sums);
-    const Rational variance = X(meanOfSquares - X(mean * mean));
     EXPECT_EQ(Shown(Extended{moments.mean}), Shown(mean));
-    if (variance < 0) continue;  // all values close together: rounding decides
     EXPECT_EQ(Shown(moments.variance), Shown(variance));
+    // Off by rounding, and by the square of the mean's rounding (which is all
+    // there is when the values are equal).
+    const Rational meanError = extendedMean - trueMean;
+    EXPECT_LE(abs(variance - trueVariance), trueVariance * PowerOfTwo(-56) + 2 * meanError * meanError);
     ASSERT_TRUE(moments.dispersion);
     EXPECT_EQ(Shown(*moments.dispersion), Shown(XSqrt(variance)));
   }

@@ -96,7 +96,7 @@ TEST(ProbabilityScreen, RowsColumnsAndColours) {
 
     EXPECT_EQ(t.row(11), kBlankRow);
     EXPECT_EQ(t.row(12), kBlankRow);
-    const std::string rows[3] = {x.mean + "37187.3561912", x.variance + "3208390934.5723417",
+    const std::string rows[3] = {x.mean + "37187.3561912", x.variance + "3208390934.5723412",
                                  x.dispersion + "56642.6600238"};
     for (int k = 0; k < 3; ++k) {
       EXPECT_EQ(t.text(1, 13 + k, Cells(rows[k])), rows[k]);

@@ -45,12 +45,13 @@ TEST(Probability, ResultsAndTotals) {
       {{{1, 60}, {2, 50}, {3, 1}}, "over after 2"},
       {{{1, 33.3333}, {2, 33.3333}, {3, 33.3333}}, "under"},  // 99.9999 is just below the bound
       {{{1, 33.33334}, {2, 33.33334}, {3, 33.33334}}, "over after 3"},
-      {{{1, 99.99995}, {2, 0}}, " 0.9999995| 0.0000005| 0.0007071"},
+      // Σ p · (x − μ)² with the probabilities as entered, here 2.49999875E-13.
+      {{{1, 99.99995}, {2, 0}}, " 0.9999995| 0.0000000| 0.0000005"},
       {{{1, 50}, {2, 49}}, "under"},
       {{{1, 150}, {2, -50}}, "over after 1"},
       // A negative percentage lowers the total: 110 % after -10 % is accepted.
       {{{0, -10}, {10, 110}}, "11.0000000|-11.0000000|none"},
-      // All values equal: the variance comes out a hair below 0 and shows as 0.
+      // All values equal: the variance is 0 or a hair above it.
       {{{0.7, 50}, {0.7, 50}}, " 0.7000000| 0.0000000| 0.0000000"},
       {{{123.456, 25}, {123.456, 75}}, "123.4560000| 0.0000000| 0.0000000"},
       {{{1e12 / 3, 10}, {1e12 / 3, 40}, {1e12 / 3, 50}}, "333333333333.3333130| 0.0000000| 0.0000000"},
@@ -58,9 +59,17 @@ TEST(Probability, ResultsAndTotals) {
       {{{1000001, -50}, {1000000, 150}}, "999999.5000000|-0.7500000|none"},
       // The sum of squares underflows to 0: rounding, not a negative variance.
       {{{1e-200, 50}, {1e-200, 50}}, " 0.0000000| 0.0000000| 0.0000000"},
-      // Variance and dispersion printed from their extended values.
+      // Variance and dispersion printed from their extended values (exactly
+      // 150901630806022338188258981397.128 and 388460591059147.6436084).
       {{{-307, 22}, {-937752703490000, 78}},
-       "-731447108722267.5000000|150901630806022367000000000000.0000000|388460591059147.6810000"},
+       "-731447108722267.5000000|150901630806022338000000000000.0000000|388460591059147.6440000"},
+      // A large mean beside a small spread: nothing cancels.
+      {{{10000.1, 50}, {10000.2, 50}}, "10000.1500000| 0.0025000| 0.0500000"},
+      {{{123456.7, 50}, {123456.8, 50}}, "123456.7500000| 0.0025000| 0.0500000"},
+      {{{1000000.1, 50}, {1000000.2, 50}}, "1000000.1500000| 0.0025000| 0.0500000"},
+      {{{1, 50}, {1, 50}}, " 1.0000000| 0.0000000| 0.0000000"},
+      // Equal values with a negative percentage: still 0, not a negative variance.
+      {{{0.1, -33.3}, {0.1, 66.6}, {0.1, 66.7}}, " 0.1000000| 0.0000000| 0.0000000"},
       // value · value beyond the double range: the sum of squares overflows.
       {{{1e200, 50}, {1e200, 50}}, " 9.99999999999999970E+0199|big|big"},
       {{{1e300, 50}, {-1e300, 50}}, " 0.0000000|big|big"},
@@ -70,24 +79,6 @@ TEST(Probability, ResultsAndTotals) {
     for (const Outcome& o : outcomes)
       input += std::to_string(o.value) + "@" + std::to_string(o.percent) + " ";
     EXPECT_EQ(Outcomes(outcomes), expected) << input;
-  }
-}
-
-TEST(Probability, RoundingAllowanceForANegativeVariance) {
-  // Mean 1 and two outcomes: the allowance is 4 · (2 + 2) units in the last
-  // place of 1, 2^-48.
-  struct Case {
-    double meanOfSquares;
-    std::string shown;
-  };
-  const double allowance = std::ldexp(1.0, -48);
-  const Case cases[] = {
-      {1 - allowance, " 1.0000000| 0.0000000| 0.0000000"},
-      {std::nextafter(1 - allowance, 0.0), " 1.0000000|-0.0000000|none"},
-  };
-  for (const Case& c : cases) {
-    const ProbabilitySums sums{.total = 100, .mean = 1, .meanOfSquares = c.meanOfSquares, .outcomes = 2};
-    EXPECT_EQ(Shown(sums), c.shown) << FormatScientific(c.meanOfSquares);
   }
 }
 

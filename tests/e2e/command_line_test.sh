@@ -78,12 +78,19 @@ run --window
 expect_rc 1 "--window without a display"
 expect_in "$err" "zyrak: cannot start"
 expect_empty "$out" "--window without a display wrote to standard output"
+# Only the program's own line, also where no XDG_RUNTIME_DIR is set (SDL's
+# Wayland attempt warns about it).
+rc=0
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$ZYRAK" --window <"$WORK/stdin" >"$out" 2>"$err" || rc=$?
+expect_rc 1 "--window without a display or XDG_RUNTIME_DIR"
+[ "$(cat "$err")" = "zyrak: cannot start: cannot open a window: no display" ] ||
+  { echo "FAIL: --window without a display said:"; cat "$err"; exit 1; }
 
 # On a real terminal: --help leaves it as it was, and a start with standard
 # output sent to a file fails the same way.
 start_tmux
 tm send-keys "clear; ./zyrak --help" Enter
-wait_for "ends the options"
+wait_for "exit status 2."  # the last line of --help, which is longer than the pane
 [ "$(last_status)" = "rc=0" ] || fail "--help on a terminal"
 expect_terminal_restored
 tm send-keys "clear; ./zyrak > $WORK/pane.out 2> $WORK/pane.err" Enter

@@ -1,8 +1,8 @@
 #!/bin/bash
 # Results whose last digits depend on being printed from their extended
-# values, negative zeros, a negative variance against rounding, a snapped
-# zero in the echelon form and the length of a tiny column, in both languages
-# of the real program.
+# values, negative zeros, a negative variance, a variance and savings and
+# loans without cancellation, a snapped zero in the echelon form and the
+# length of a tiny column, in both languages of the real program.
 E2E_NAME=exact_results
 source "$(dirname "$0")/tmux_lib.sh"
 
@@ -22,6 +22,8 @@ run_language() {
     local variance="Variation:  " dispersion="Dispersion: " negative="none, the variation is negative"
     local slot_prompt="Which memory field do you wish to use (0 cancels):" rows="Rows (m):" columns="Columns (n):"
     local echelon="A converted to echelon" orthonormal="Ortonormalised matrix B" save="Save matrix (Y/N)?" no=n
+    local interest="Computation of interest" savings="Annuity savings" loan="Annuity loan"
+    local final="Final capital: :" payment="Repayment and interest per. period:"
   else
     tm send-keys Enter
     wait_for "Afslut program"
@@ -34,6 +36,8 @@ run_language() {
     local variance="Variation:  " dispersion="Spredning:  " negative="ingen, variansen er negativ"
     local slot_prompt="Hvilket lagerfelt ønsker du at benytte (0 afbryder):" rows="Rækker (m):" columns="Søjler (n):"
     local echelon="A omformet til echelonform" orthonormal="Ortonormaliseret matrix B" save="Gem matrix (J/N)?" no=n
+    local interest="Rentesregning" savings="Annuitetsopsparing" loan="Annuitetslån"
+    local final="Slutkapital:" payment="Ydelse pr. termin:"
   fi
 
   choose_entry "$area"
@@ -75,9 +79,17 @@ run_language() {
 
   choose_entry "$probability"
   type_numbers 2 -307 22 -937752703490000 78
-  expect_row 14 "$variance 150901630806022367000000000000.0000000"
-  expect_row 15 "$dispersion 388460591059147.6810000"
+  expect_row 14 "$variance 150901630806022338000000000000.0000000"
+  expect_row 15 "$dispersion 388460591059147.6440000"
   tm send-keys $stay
+  local pair first second
+  for pair in "10000.1 10000.2" "123456.7 123456.8" "1000000.1 1000000.2"; do
+    read -r first second <<<"$pair"
+    type_numbers 2 "$first" 50 "$second" 50
+    expect_row 14 "$variance  0.0025000"
+    expect_row 15 "$dispersion  0.0500000"
+    tm send-keys $stay
+  done
   type_numbers 2 1000001 -50 1000000 150
   expect_row 14 "$variance -0.7500000"
   expect_row 15 "$dispersion $negative"
@@ -86,6 +98,25 @@ run_language() {
   expect_row 14 "$variance  0.0000000"
   expect_row 15 "$dispersion  0.0000000"
   tm send-keys $leave_main
+  wait_for "$main"
+
+  # Tiny rates give what a rate of 0 gives.
+  choose_entry "$interest"
+  wait_for "$sub"
+  choose_entry "$savings"
+  type_numbers 100 1e-12 12
+  expect_row 11 "$final 1200.0000000"
+  tm send-keys $stay
+  type_numbers 100 1e-15 12
+  expect_row 11 "$final 1200.0000000"
+  tm send-keys $leave_sub
+  wait_for "$sub"
+  choose_entry "$loan"
+  type_numbers 10000 1e-15 10
+  expect_row 11 "$payment 1000.0000000"
+  tm send-keys $leave_sub
+  wait_for "$sub"
+  choose_entry "$back"
   wait_for "$main"
 
   # [2, 4; 1, 3] into A and [1e-300; 0] into B, values typed column by column.

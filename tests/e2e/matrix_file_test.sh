@@ -110,7 +110,7 @@ if [ "$(id -u)" = 0 ]; then
   command -v setpriv >/dev/null || { echo "PASS (without the read-only folder: no setpriv)"; exit 0; }
   as="setpriv --reuid=65534 --regid=65534 --clear-groups"
   chmod 755 "$WORK"
-  chmod 644 "$ro/m.txt"
+  chmod 666 "$ro/m.txt"  # a file nobody may write is read-only itself: the folder is what is tried here
 fi
 chmod 555 "$ro"
 for language in English Danish; do

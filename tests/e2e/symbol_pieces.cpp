@@ -131,7 +131,11 @@ int main(int argc, char** argv) {
   std::map<std::string, int> counts;
   for (const std::string& d : dots)
     if (!d.empty()) ++counts[d];
-  for (const auto& [colour, count] : counts) {
+  for (const auto& entry : counts) {
+    // A name of its own, not a structured binding, for the lambdas below to
+    // capture (C++20 lets them capture a binding; clang 14 does not yet).
+    const std::string& colour = entry.first;
+    const int count = entry.second;
     // The cells that hold the colour, and the dots a piece of it may run through.
     std::vector<bool> own(columns * screen.size());
     for (int y = 0; y < height; ++y)

@@ -13,7 +13,7 @@
 
 #include "app/run.h"
 #include "input/help_file.h"
-#include "platform/window/console_font.h"
+#include "platform/pixels/console_font.h"
 #include "screen_checks.h"
 #include "screen_test.h"
 

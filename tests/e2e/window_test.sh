@@ -5,8 +5,7 @@
 # VGA palette (the language menu on the title screen, the main menu, a help
 # window, the plane plot and the text screen after it, the wire frame); the
 # wire frame turns while Right is held and stops at its release; the program
-# sleeps while idle; resizing keeps the frame's shape, whole and
-# letterboxed; the cursor blinks; closing the window ends the run as a hang-up does.
+# sleeps while idle; resizing keeps the frame's shape and fills the window; the cursor blinks; closing the window ends the run as a hang-up does.
 set -u
 source "$(dirname "$0")/xterm_lib.sh"
 ZYRAK=$(readlink -f "$1")
@@ -124,12 +123,20 @@ sleep 2
 woken=$(($(switches) - before))
 [ "$woken" -le 3 ] || fail "the idle program woke $woken times in 2 s"
 
-# A smaller window: the frame at scale 1, centred, black around it.
+# A smaller window: the frame as wide as the window, centred, black above
+# and below it; drawn at scale 2 and averaged down, so the reference at
+# scale 2 averaged down by ImageMagick's -scale shows the same to within a
+# rounding.
 xdotool windowsize "$window" 1000 800
-convert -size 1000x800 xc:black "$WORK/1/after-viewer.ppm" -geometry +180+160 -composite "$WORK/resized.png"
+convert -size 1000x800 xc:black \( "$WORK/after-viewer.ppm" -scale '1000x750!' \) -geometry +0+25 -composite \
+  "$WORK/resized.png"
+same() { compare -metric AE -fuzz 1% "$1" "$2" null: >/dev/null 2>&1; }
 expect_shot "$WORK/resized.png"
+same() { compare -metric AE "$1" "$2" null: >/dev/null 2>&1; }
 
-# A number field: its underline cursor blinks, and nothing else changes.
+# A number field: its underline cursor blinks, and nothing else changes
+# (the cursor's 8 x 2.4 pixels, at 1.5625 times and averaged, touch 14 x 5
+# of the window's at the most).
 xdotool key h
 blinked=""
 deadline=$((SECONDS + 5))
@@ -137,14 +144,13 @@ import -window "$window" "$WORK/field-a.png"
 while [ -z "$blinked" ] && [ $SECONDS -lt $deadline ]; do
   import -window "$window" "$WORK/field-b.png"
   changed=$(compare -metric AE "$WORK/field-a.png" "$WORK/field-b.png" null: 2>&1)
-  [ "$changed" != 0 ] && [ -n "$changed" ] && [ "$changed" -le 48 ] && blinked=$changed
+  [ "$changed" != 0 ] && [ -n "$changed" ] && [ "$changed" -le 70 ] && blinked=$changed
   cp "$WORK/field-b.png" "$WORK/field-a.png"
 done
 [ -n "$blinked" ] || fail "the cursor of a number field does not blink"
 
 # Full screen (Alt+Enter) needs a window manager: on the 1400 x 1050 screen
-# the frame is at scale 2 again, in black bars; Alt+Enter again gives the
-# window back.
+# the frame fills the screen; Alt+Enter again gives the window back.
 if command -v openbox >/dev/null 2>&1; then
   openbox --sm-disable >"$WORK/openbox.log" 2>&1 &
   OPENBOX_PID=$!
@@ -158,15 +164,14 @@ if command -v openbox >/dev/null 2>&1; then
   deadline=$((SECONDS + 10))
   while [ "$(geometry)" != 1400x1050 ] && [ $SECONDS -lt $deadline ]; do sleep 0.2; done
   [ "$(geometry)" = 1400x1050 ] || fail "Alt+Enter did not make the window full screen"
-  # Black left of the frame, and the frame's blue from its first pixel on.
+  # The frame's blue from the screen's first pixel to its last.
   framed() {
     import -window "$window" "$WORK/full.png" 2>/dev/null &&
-      [ "$(convert "$WORK/full.png" -crop 60x1050+0+0 -format '%[fx:maxima]' info:)" = 0 ] &&
-      [ "$(convert "$WORK/full.png" -format '%[hex:p{60,45}]' info:)" = 0000AA ]
+      [ "$(convert "$WORK/full.png" -format '%[hex:p{0,0}] %[hex:p{1399,1049}]' info:)" = "0000AA 0000AA" ]
   }
   deadline=$((SECONDS + 10))
   until framed || [ $SECONDS -ge $deadline ]; do sleep 0.2; done
-  framed || fail "full screen: the frame is not at scale 2 between black bars"
+  framed || fail "full screen: the frame does not fill the screen"
   xdotool key alt+Return
   deadline=$((SECONDS + 10))
   while [ "$(geometry)" = 1400x1050 ] && [ $SECONDS -lt $deadline ]; do sleep 0.2; done

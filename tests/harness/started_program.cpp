@@ -46,7 +46,7 @@ void CollectScreens(const Menu& menu, std::vector<std::string>& path, std::vecto
     if (entry.submenu) {
       CollectScreens(entry.submenu(), path, out);
     } else if (entry.run) {
-      out.push_back({path, entry.run, entry.guard});
+      out.push_back({path, entry.run, entry.guard, entry.help});
     }
     path.pop_back();
   }

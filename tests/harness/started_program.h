@@ -29,11 +29,12 @@ class StartedProgram : public ScreenTest {
 std::vector<std::string> MainMenuEntries(Language language);
 
 // A screen the menus offer: the English entry texts that lead to it from the
-// main menu, and what runs it.
+// main menu, what runs it, and the help topic its entry names.
 struct MenuScreen {
   std::vector<std::string> path;
   MenuAction run = nullptr;
   MenuGuard guard = nullptr;
+  int help = 0;
 };
 // Every screen reachable from the main menu, through its submenus, in menu
 // order.

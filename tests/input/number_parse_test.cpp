@@ -112,6 +112,33 @@ TEST(NumberParse, Real) {
   }
 }
 
+TEST(NumberParse, RealSaysWhyItRefuses) {
+  const struct {
+    std::string_view text;
+    RealRefusal why;
+  } cases[] = {
+      {"x1", RealRefusal::kNotANumber},
+      {"1.2.3", RealRefusal::kNotANumber},
+      {"1e", RealRefusal::kNotANumber},
+      {"1e5000x", RealRefusal::kNotANumber},
+      {"-Infinity", RealRefusal::kNotFinite},
+      {" +inf", RealRefusal::kNotFinite},
+      {"NaN", RealRefusal::kNotFinite},
+      {"infinit", RealRefusal::kNotANumber},
+      {"1e5000", RealRefusal::kExponentTooLarge},
+      {"1E-$1387", RealRefusal::kExponentTooLarge},
+      {"1e-4999", RealRefusal::kExponentTooLarge},
+      {"1e400", RealRefusal::kTooLarge},
+      {"-2E$200", RealRefusal::kTooLarge},
+  };
+  for (const auto& c : cases) {
+    RealRefusal why = RealRefusal::kNotANumber;
+    EXPECT_EQ(ParseReal(c.text, &why), nullopt) << c.text;
+    EXPECT_EQ(why, c.why) << c.text;
+  }
+  EXPECT_EQ(ParseReal("1e-4998", nullptr), 0.0);  // below the double range: zero
+}
+
 TEST(NumberParse, CommaToPointMakesTheRealField) {
   EXPECT_EQ(CommaToPoint("12,5"), "12.5");
   EXPECT_EQ(CommaToPoint("1,2,3"), "1.2.3");

@@ -7,13 +7,16 @@ failures=0
 
 # expect pass|fail PATH CONTENT [NAMED]: PATH (under src/) holding CONTENT, in
 # a tree of the real folders and the real link graph (or GRAPH, when set, as
-# src/CMakeLists.txt); a refusal must name NAMED (PATH by default).
+# src/CMakeLists.txt; the platform's folders keep theirs); a refusal must
+# name NAMED (PATH by default).
 real_graph="$(dirname "$0")/../../src/CMakeLists.txt"
+real_platform_graph="$(dirname "$0")/../../src/platform/CMakeLists.txt"
 GRAPH=""
 expect() {
   local want=$1 path=$2 content=$3 named=${4:-$2} tree output status
   tree=$(mktemp -d)
   for f in platform shell input graphics vectors linalg calc app; do mkdir -p "$tree/src/$f"; done
+  cp "$real_platform_graph" "$tree/src/platform/"
   if [ -n "$GRAPH" ]; then printf "%s\n" "$GRAPH" >"$tree/src/CMakeLists.txt"; else cp "$real_graph" "$tree/src/"; fi
   mkdir -p "$(dirname "$tree/src/$path")"
   printf '%s\n' "$content" >"$tree/src/$path"
@@ -45,6 +48,19 @@ expect fail linalg/bad.cpp '#include "calc/quadratic.h"'
 expect fail graphics/bad.cpp '  #include "vectors/plane.h"'
 expect fail shell/bad.cpp '#include "../linalg/matrix_store.h"'
 expect fail extra/x.cpp '#include "shell/console.h"' extra
+# The platform's folders are layers of their own: the terminal, the window
+# and the page stand on the pixels and the top files, and none on another;
+# the top files and the layers above reach none of them.
+expect pass platform/terminal/x.cpp '#include "platform/pixels/held_keys.h"'
+expect pass platform/web/x.cpp '#include "platform/cp865.h"'
+expect pass platform/pixels/x.cpp '#include "platform/backend.h"'
+expect fail platform/pixels/bad.cpp '#include "platform/terminal/terminal_backend.h"'
+expect fail platform/pixels/bad.h '#include "platform/window/window_backend.h"'
+expect fail platform/window/bad.cpp '#include "platform/terminal/key_decoder.h"'
+expect fail platform/web/bad.cpp '#include "platform/window/window_backend.h"'
+expect fail platform/bad.cpp '#include "platform/pixels/frame_renderer.h"'
+expect fail shell/bad.cpp '#include "platform/headless/headless_backend.h"'
+expect fail platform/extra/x.cpp '#include "platform/utf8.h"' platform/extra
 # The graph decides: graphics does not reach input, linalg does not reach
 # graphics; a graph where graphics links to input lets it include from there,
 # and a link back up is a cycle.

@@ -7,6 +7,8 @@
 #include <deque>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <utility>
 
 #include "linalg_screens.h"
 
@@ -23,21 +25,24 @@ struct FakeFile : KeptFile {
     std::mutex lock;
     std::vector<std::string> written;
     std::deque<WriteFailure> failures;
+    std::string movedTo;       // what each write says
+    bool outOfMemory = false;  // the next write runs out of memory
     std::vector<std::string> all() {
       std::lock_guard hold(lock);
       return written;
     }
   };
   explicit FakeFile(std::shared_ptr<Log> log) : log_(std::move(log)) {}
-  std::optional<WriteFailure> Replace(std::string_view contents) override {
+  std::variant<Written, WriteFailure> Replace(std::string_view contents) override {
     std::lock_guard hold(log_->lock);
+    if (std::exchange(log_->outOfMemory, false)) throw std::bad_alloc();
     if (!log_->failures.empty()) {
       const WriteFailure failure = log_->failures.front();
       log_->failures.pop_front();
       return failure;
     }
     log_->written.emplace_back(contents);
-    return std::nullopt;
+    return Written{.movedTo = log_->movedTo};
   }
   std::shared_ptr<Log> log_;
 };
@@ -93,6 +98,12 @@ TEST(StoreFile, AFailedWriteSaysWhyAndTheNextChangeTriesAgain) {
       {Language::Danish, WriteFailure::Kind::ReadOnly,
        "Matrixfilen kunne ikke skrives: mappen er skrivebeskyttet.", "b"},
       {Language::Danish, WriteFailure::Kind::Other, "Matrixfilen kunne ikke skrives.", "b"},
+      {Language::English, WriteFailure::Kind::ReadOnlyFile,
+       "The matrix file could not be written: the file is read-only.", "h"},
+      {Language::Danish, WriteFailure::Kind::ReadOnlyFile,
+       "Matrixfilen kunne ikke skrives: filen er skrivebeskyttet.", "b"},
+      {Language::English, WriteFailure::Kind::NoMemory,
+       "The matrix file could not be written: not enough memory.", "h"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.message);
@@ -118,6 +129,37 @@ TEST(StoreFile, AFailedWriteSaysWhyAndTheNextChangeTriesAgain) {
     EXPECT_EQ(t.delays().size(), 1u);
     ASSERT_EQ(log->all().size(), 1u);
     EXPECT_NE(log->all()[0].find("\nC 1 1\n3\n\nD 1 1\n4\n"), std::string::npos) << log->all()[0];
+  }
+}
+
+TEST(StoreFile, RunningOutOfMemoryInAWriteIsAMessage) {
+  auto log = std::make_shared<FakeFile::Log>();
+  log->outOfMemory = true;
+  ScreenTest t(MenuOnFile("", log));
+  t.keys(MenuItem(1) + "c1<enter>1<enter>3<enter>");
+  ASSERT_EQ(t.delays().size(), 1u);
+  EXPECT_NE(test::RowOf(t.screenDuringDelay(0), 20)
+                .find("The matrix file could not be written: not enough memory."),
+            std::string::npos);
+  t.keys("hd1<enter>1<enter>4<enter>");
+  ASSERT_EQ(log->all().size(), 1u) << "the next change writes everything";
+  EXPECT_NE(log->all()[0].find("\nC 1 1\n3\n\nD 1 1\n4\n"), std::string::npos);
+}
+
+TEST(StoreFile, AWriteToANewFileBesideSaysWhere) {
+  for (const Language language : {Language::English, Language::Danish}) {
+    auto log = std::make_shared<FakeFile::Log>();
+    log->movedTo = "/home/pupil/exercise.txt.1";
+    ScreenTest t(MenuOnFile("", log), language);
+    t.keys(MenuItem(1) + "c1<enter>1<enter>3<enter>");
+    ASSERT_EQ(t.delays().size(), 1u);
+    const std::string_view message =
+        language == Language::English
+            ? "Another program changed the matrix file: saved to exercise.txt.1 instead."
+            : "Et andet program har ændret matrixfilen: gemt i exercise.txt.1 i stedet.";
+    const int column = 40 - test::Cells(message) / 2;
+    EXPECT_EQ(test::RowOf(t.screenDuringDelay(0), 20).substr(column - 1, message.size()), message);
+    ASSERT_EQ(log->all().size(), 1u);
   }
 }
 

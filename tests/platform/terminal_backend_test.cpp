@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "platform/headless/headless_backend.h"
-#include "platform/terminal/held_keys.h"
+#include "platform/pixels/held_keys.h"
 #include "platform/terminal/terminal_probe.h"
 
 namespace zyrak {

@@ -1,10 +1,12 @@
 // The web page in headless chromium, as a pupil uses it: served from a
-// local server, it shows pixel for pixel what the window's reference draws
-// from the headless program's screens (the title screen with the language
+// local server, at scale 2 it shows pixel for pixel what the window's
+// reference draws from the headless program's screens (the title screen with the language
 // menu, the English main menu, a help window, the plane plot, the text
 // screen after it, the wire frame); held ArrowRight turns the wire frame
 // and its keyup stops it; a quadratic equation and an area print their
-// exact results, read from the program's console model. A browser without
+// exact results, read from the program's console model; on a phone and on
+// laptops (device emulation) every inked cell of three screens keeps its ink
+// and the frame fills the page's limiting dimension. A browser without
 // WebAssembly gets a note in both languages.
 //   node browser_test.mjs WEB-FOLDER ZYRAK-WINDOW-REFERENCE
 import { execFileSync } from "node:child_process";
@@ -41,13 +43,24 @@ const kHashSource = `(rgb, step) => {
 }`;
 const hashPixels = eval(kHashSource);
 
-function ppmHash(path) {
-  const bytes = readFileSync(path);
-  // "P6\nW H\n255\n" then RGB
-  let at = 0;
-  for (let fields = 0; fields < 4; at++) if (bytes[at] === 0x0a || bytes[at] === 0x20) fields++;
-  return hashPixels(bytes.subarray(at), 3);
+// A PPM file's size and pixels (rgb(x, y) is [r, g, b]).
+function readPpm(bytes) {
+  const header = [];
+  let at = 0, field = "";
+  while (header.length < 4) {
+    const c = String.fromCharCode(bytes[at++]);
+    if (/\s/.test(c)) {
+      if (field) header.push(field);
+      field = "";
+    } else {
+      field += c;
+    }
+  }
+  const width = Number(header[1]), height = Number(header[2]), data = bytes.subarray(at);
+  return { width, height, data, rgb: (x, y) => [data[(y * width + x) * 3], data[(y * width + x) * 3 + 1], data[(y * width + x) * 3 + 2]] };
 }
+
+const ppmHash = (path) => hashPixels(readPpm(readFileSync(path)).data, 3);
 
 // The steps the window's test takes, as key scripts.
 const kScale = 2;
@@ -81,8 +94,11 @@ try {
   await browser.send("Runtime.enable");
   await browser.send("Page.enable");
 
+  // Right after a reload the export can be there before the module is ready
+  // to run it: that reads as no text yet.
   const screenText = () => browser.evaluate(
-    "typeof Module == 'object' && Module._zyrak_screen_text ? Module.UTF8ToString(Module._zyrak_screen_text()) : ''");
+    "typeof Module == 'object' && Module._zyrak_screen_text ? Module.UTF8ToString(Module._zyrak_screen_text()) : ''")
+    .catch(() => "");
   const canvasHash = () => browser.evaluate(`(() => {
     const canvas = document.getElementById("screen");
     if (canvas.hidden || canvas.width != ${640 * kScale}) return -1;
@@ -126,6 +142,9 @@ try {
     return false;
   };
 
+  // The frame at scale 2 exactly: the page as large as that.
+  const kWhole = { width: 640 * kScale, height: 480 * kScale, deviceScaleFactor: 1, mobile: false };
+  await browser.send("Emulation.setDeviceMetricsOverride", kWhole);
   await browser.send("Page.navigate", { url: server.url });
   for (const [keys, name] of steps) {
     await typeKeys(browser, keys);
@@ -151,6 +170,121 @@ try {
   if (after < during || after > Math.floor(heldMs / 50) + 1)
     fail(`held for ${heldMs} ms, ArrowRight turned ${during} steps, then ${after}`);
   if (later !== after) fail(`the wire frame went on turning after the keyup (${after}, then ${later})`);
+
+  // Legible at every size: for a matrix row of negative numbers, a help
+  // page and the polynomial graph, every cell of the 80 x 25 grid that has
+  // ink in the window's reference (a minus sign, a digit, a box line, a
+  // stroke of the graph) keeps at least a fifth of that ink's contrast on
+  // the page as the browser shows it (a screenshot), at each device size,
+  // and the frame fills at least 90 % of the limiting dimension. (Each size differs from the one before in CSS
+  // pixels: the emulation sends no event for a new device pixel ratio alone.)
+  const kSizes = [
+    { width: 390, height: 844, deviceScaleFactor: 1, mobile: true },
+    { width: 1280, height: 800, deviceScaleFactor: 1, mobile: false },
+    { width: 390, height: 844, deviceScaleFactor: 3, mobile: true },
+    { width: 1366, height: 768, deviceScaleFactor: 1, mobile: false },
+    { width: 1920, height: 1080, deviceScaleFactor: 1, mobile: false },
+  ];
+  const kScreens = [
+    ["matrix row", "<down><enter><down><down><enter><enter>a1<enter>8<enter>-1<enter>-2<enter>-3<enter>-4<enter>" +
+      "-5<enter>-6<enter>-7<enter>-8<enter>s<down><enter>a"],
+    ["help page", "<down><enter><f1>"],
+    ["polynomial graph", "<down><enter>" + "<down>".repeat(10) +
+      "<enter>3<enter>1<enter>0<enter>-4<enter>0<enter>-2<enter>2.5<enter>y"],
+  ];
+  // The ink of each cell of the 80 x 25 grid over a frame of width x
+  // height pixels (rgb: the pixel at x, y as [r, g, b]): how far (of 765) its
+  // pixels reach from the cell's commonest colour, counting the pixels that
+  // lie wholly inside the cell and `margin` pixels (across, down) from its
+  // edges.
+  const inkOf = (rgb, width, height, margin = [0, 0]) => {
+    const out = [];
+    for (let row = 0; row < 25; row++) {
+      for (let column = 0; column < 80; column++) {
+        const x0 = Math.ceil(column * width / 80) + margin[0], x1 = Math.floor((column + 1) * width / 80) - margin[0];
+        const y0 = Math.ceil(row * height / 25) + margin[1], y1 = Math.floor((row + 1) * height / 25) - margin[1];
+        const counts = new Map();
+        let common = 0, most = 0;
+        for (let y = y0; y < y1; y++) for (let x = x0; x < x1; x++) {
+          const [r, g, b] = rgb(x, y), key = (r << 16) | (g << 8) | b;
+          const n = (counts.get(key) || 0) + 1;
+          counts.set(key, n);
+          if (n > most) { most = n; common = key; }
+        }
+        let ink = 0;
+        for (let y = y0; y < y1; y++) for (let x = x0; x < x1; x++) {
+          const [r, g, b] = rgb(x, y);
+          ink = Math.max(ink, Math.abs(r - (common >> 16)) + Math.abs(g - ((common >> 8) & 255)) + Math.abs(b - (common & 255)));
+        }
+        out.push(ink);
+      }
+    }
+    return out;
+  };
+  // What the page shows on the screen, as the browser composed it.
+  const screenshot = async () => {
+    const { data } = await browser.send("Page.captureScreenshot", { format: "png" });
+    return readPpm(execFileSync("convert", ["png:-", "-depth", "8", "ppm:-"], { input: Buffer.from(data, "base64"), maxBuffer: 64 << 20 }));
+  };
+  for (const [name, keys] of kScreens) {
+    const base = join(work, name.replace(/ /g, "-"));
+    execFileSync(reference, ["1", keys, base + "-1.ppm"], { stdio: "inherit" });
+    execFileSync(reference, [String(kScale), keys, base + "-2.ppm"], { stdio: "inherit" });
+    const ref = readPpm(readFileSync(base + "-1.ppm"));
+    await browser.send("Emulation.setDeviceMetricsOverride", kWhole);
+    await browser.send("Page.reload");
+    await expectRow(10, "                              CHOICE OF LANGUAGE:");
+    await typeKeys(browser, keys);
+    if (!(await expectPixels(name, ppmHash(base + "-2.ppm")))) continue;
+    for (const size of kSizes) {
+      await browser.send("Emulation.setDeviceMetricsOverride", size);
+      const label = `${name} at ${size.width} x ${size.height}, ratio ${size.deviceScaleFactor}`;
+      const deadline = Date.now() + 10000;
+      let seen = null;
+      while (Date.now() < deadline) {
+        seen = await browser.evaluate(`(() => {
+          const canvas = document.getElementById("screen"), ratio = window.devicePixelRatio;
+          const width = Math.floor(innerWidth * ratio), height = Math.floor(innerHeight * ratio);
+          const fill = Math.max(canvas.width / width, canvas.height / height);
+          if (ratio != ${size.deviceScaleFactor} || canvas.width > width || canvas.height > height || fill < 0.99)
+            return null;
+          const box = canvas.getBoundingClientRect();
+          return { fill, width: canvas.width, height: canvas.height,
+                   left: Math.round(box.left * ratio), top: Math.round(box.top * ratio) };
+        })()`);
+        if (seen) break;
+        await sleep(100);
+      }
+      if (!seen) {
+        fail(`${label}: the frame does not fill the page`);
+        continue;
+      }
+      await sleep(300);  // the new frame composed
+      const shot = await screenshot();
+      const got = inkOf((x, y) => shot.rgb(seen.left + x, seen.top + y), seen.width, seen.height);
+      // The reference's ink away from the cell's edges by as much as one
+      // pixel of the page covers, which the page may share with the
+      // neighbouring cell.
+      const want = inkOf(ref.rgb, 640, 480, [Math.ceil(640 / seen.width), Math.ceil(480 / seen.height)]);
+      const lost = [];
+      let inked = 0;
+      for (let i = 0; i < want.length; i++) {
+        if (want[i] < 96) continue;
+        inked++;
+        if (got[i] < want[i] / 5) lost.push(`${(i % 80) + 1},${Math.floor(i / 80) + 1}`);
+      }
+      console.log(`${label}: frame ${seen.width} x ${seen.height}, fills ${(seen.fill * 100).toFixed(1)} % of the ` +
+        `limiting dimension, ${inked - lost.length} of ${inked} inked cells keep their ink`);
+      if (seen.fill < 0.9) fail(`${label}: the frame fills ${seen.fill} of the page`);
+      if (lost.length > 0) {
+        const kept = join(tmpdir(), `zyrak-web-${process.pid}-${label.replace(/\W+/g, "-")}.png`);
+        const { data } = await browser.send("Page.captureScreenshot", { format: "png" });
+        writeFileSync(kept, Buffer.from(data, "base64"));
+        fail(`${label}: cells ${lost.join(" ")} lost their ink (the page is in ${kept})`);
+      }
+    }
+  }
+  await browser.send("Emulation.setDeviceMetricsOverride", kWhole);
 
   // The maths, from a fresh start: the quadratic equation, and an area whose
   // last digits depend on the extended arithmetic and its exact printing.

@@ -73,10 +73,7 @@ void HeadlessBackend::Show(const TextScreen& screen) {
   std::lock_guard lock(mutex_);
   ThrowIfStopped();
   shown_ = screen;
-  const bool same = !history_.empty() && history_.back().cells == screen.cells &&
-                    history_.back().cursorColumn == screen.cursorColumn &&
-                    history_.back().cursorRow == screen.cursorRow &&
-                    history_.back().cursorVisible == screen.cursorVisible;
+  const bool same = !history_.empty() && history_.back() == screen;
   if (!same && history_.size() < recordLimit_) history_.push_back(screen);
 }
 

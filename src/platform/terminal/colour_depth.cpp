@@ -6,23 +6,6 @@
 namespace zyrak {
 namespace {
 
-constexpr std::array<Rgb, 16> kVga = {{{0x00, 0x00, 0x00},
-                                       {0x00, 0x00, 0xaa},
-                                       {0x00, 0xaa, 0x00},
-                                       {0x00, 0xaa, 0xaa},
-                                       {0xaa, 0x00, 0x00},
-                                       {0xaa, 0x00, 0xaa},
-                                       {0xaa, 0x55, 0x00},
-                                       {0xaa, 0xaa, 0xaa},
-                                       {0x55, 0x55, 0x55},
-                                       {0x55, 0x55, 0xff},
-                                       {0x55, 0xff, 0x55},
-                                       {0x55, 0xff, 0xff},
-                                       {0xff, 0x55, 0x55},
-                                       {0xff, 0x55, 0xff},
-                                       {0xff, 0xff, 0x55},
-                                       {0xff, 0xff, 0xff}}};
-
 // The ANSI colour number of each console colour (the console counts blue as
 // 1, ANSI counts red as 1).
 constexpr std::array<int, 8> kAnsiOrder = {0, 4, 2, 6, 1, 5, 3, 7};
@@ -71,8 +54,6 @@ void AppendColour(std::string& out, ColourDepth depth, int colour, bool backgrou
 }
 
 }  // namespace
-
-Rgb VgaColour(int colour) { return kVga[colour & 15]; }
 
 int Nearest256(int colour) {
   const Rgb want = VgaColour(colour);

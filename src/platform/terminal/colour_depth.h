@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "platform/pixels/vga_palette.h"
+
 namespace zyrak {
 
 enum class ColourDepth {
@@ -11,13 +13,6 @@ enum class ColourDepth {
   kIndexed256,  // SGR 38;5;n: nearest entries of the 6 x 6 x 6 cube and grey ramp
   kTrueColour,  // SGR 38;2;r;g;b: the exact VGA palette
 };
-
-struct Rgb {
-  int r, g, b;
-};
-
-// The VGA palette of the 16 console colours.
-Rgb VgaColour(int colour);
 
 // The xterm 256-colour entry (16..255) nearest to a console colour. Entries
 // 0-15 are left out: each terminal has its own idea of them.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/backend.h"
-#include "platform/terminal/held_keys.h"
+#include "platform/pixels/held_keys.h"
 #include "platform/terminal/key_decoder.h"
 #include "platform/terminal/terminal_session.h"
 

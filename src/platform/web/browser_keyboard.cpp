@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/cp865.h"
+#include "platform/pixels/pc_scan_codes.h"
 #include "platform/utf8.h"
 
 namespace zyrak {
@@ -54,43 +55,35 @@ std::optional<Key> TypedKey(const BrowserKeyEvent& event) {
 }
 
 uint8_t PcScanCode(std::string_view code) {
-  // The letters by rows, from Q (16), A (30) and Z (44).
-  static constexpr std::string_view kLetterRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-  static constexpr uint8_t kRowStarts[] = {16, 30, 44};
-  if (code.size() == 4 && code.starts_with("Key"))
-    for (int row = 0; row < 3; ++row)
-      if (const size_t at = kLetterRows[row].find(code[3]); at != std::string_view::npos)
-        return static_cast<uint8_t>(kRowStarts[row] + at);
-  if (code.size() == 6 && code.starts_with("Digit") && code[5] >= '1' && code[5] <= '9')
-    return static_cast<uint8_t>(2 + (code[5] - '1'));
+  if (code.size() == 4 && code.starts_with("Key")) return PcLetterScanCode(code[3]);
+  if (code.size() == 6 && code.starts_with("Digit")) return PcDigitScanCode(code[5]);
   if (const auto f = NamedKey(code); f && f->code == 0 && f->scan >= scan::kF1 && f->scan <= scan::kF10)
     return f->scan;
   static constexpr std::pair<std::string_view, uint8_t> kCodes[] = {
-      {"Escape", 1},
-      {"Digit0", 11},
-      {"Minus", 12},
-      {"Equal", 13},
-      {"Backspace", 14},
-      {"Tab", 15},
-      {"BracketLeft", 26},
-      {"BracketRight", 27},
-      {"Enter", 28},
-      {"NumpadEnter", 28},
-      {"ControlLeft", 29},
-      {"ControlRight", 29},
-      {"Semicolon", 39},
-      {"Quote", 40},
-      {"Backquote", 41},
-      {"ShiftLeft", 42},
-      {"Backslash", 43},
-      {"Comma", 51},
-      {"Period", 52},
-      {"Slash", 53},
-      {"ShiftRight", 54},
-      {"AltLeft", 56},
-      {"AltRight", 56},
-      {"Space", 57},
-      {"CapsLock", 58},
+      {"Escape", pcscan::kEsc},
+      {"Minus", pcscan::kMinus},
+      {"Equal", pcscan::kEquals},
+      {"Backspace", pcscan::kBackspace},
+      {"Tab", pcscan::kTab},
+      {"BracketLeft", pcscan::kLeftBracket},
+      {"BracketRight", pcscan::kRightBracket},
+      {"Enter", pcscan::kEnter},
+      {"NumpadEnter", pcscan::kEnter},
+      {"ControlLeft", pcscan::kCtrl},
+      {"ControlRight", pcscan::kCtrl},
+      {"Semicolon", pcscan::kSemicolon},
+      {"Quote", pcscan::kQuote},
+      {"Backquote", pcscan::kBackquote},
+      {"ShiftLeft", pcscan::kLeftShift},
+      {"Backslash", pcscan::kBackslash},
+      {"Comma", pcscan::kComma},
+      {"Period", pcscan::kPeriod},
+      {"Slash", pcscan::kSlash},
+      {"ShiftRight", pcscan::kRightShift},
+      {"AltLeft", pcscan::kAlt},
+      {"AltRight", pcscan::kAlt},
+      {"Space", pcscan::kSpace},
+      {"CapsLock", pcscan::kCapsLock},
       {"Home", scan::kHome},
       {"Numpad7", scan::kHome},
       {"ArrowUp", scan::kUp},
@@ -117,48 +110,19 @@ uint8_t PcScanCode(std::string_view code) {
   return 0;
 }
 
+uint32_t BrowserKeyboard::PlaceOf(const std::string& code) {
+  return places_.try_emplace(code, static_cast<uint32_t>(places_.size())).first->second;
+}
+
 void BrowserKeyboard::Handle(const BrowserKeyEvent& event, uint64_t nowMs) {
+  const uint32_t place = PlaceOf(event.code);
+  const uint8_t pc = PcScanCode(event.code);
   if (!event.down) {
-    down_.erase(event.code);
-    stale_.erase(event.code);
-    if (keyStatesOn_)
-      if (const uint8_t pc = PcScanCode(event.code)) held_.Released(pc);
+    KeyUp(place, pc);
     return;
   }
-  down_.insert(event.code);
-  if (stale_.contains(event.code)) return;
-  if (keyStatesOn_) {
-    if (event.repeat) return;
-    if (const uint8_t pc = PcScanCode(event.code)) held_.Pressed(pc, nowMs);
-    return;
-  }
-  if (const auto key = TypedKey(event)) keys_.push_back(*key);
-}
-
-void BrowserKeyboard::ReleaseAll() {
-  down_.clear();
-  stale_.clear();
-  held_.Clear();
-}
-
-Key BrowserKeyboard::TakeKey() {
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
-}
-
-void BrowserKeyboard::StartKeyStates() {
-  keys_.clear();  // typed ahead: they belong to the screen before
-  held_.Clear();
-  keyStatesOn_ = true;
-}
-
-void BrowserKeyboard::StopKeyStates() {
-  if (!keyStatesOn_) return;
-  keyStatesOn_ = false;
-  keys_.clear();
-  held_.Clear();
-  stale_ = down_;
+  if (KeyDown(place, pc, event.repeat, nowMs)) return;
+  if (const auto key = TypedKey(event)) Type(*key);
 }
 
 }  // namespace zyrak

@@ -7,14 +7,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
+#include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 
 #include "platform/backend.h"
-#include "platform/terminal/held_keys.h"
+#include "platform/pixels/key_state_model.h"
 
 namespace zyrak {
 
@@ -38,29 +37,15 @@ std::optional<Key> TypedKey(const BrowserKeyEvent& event);
 // the key states count keys; 0 for a key without one.
 uint8_t PcScanCode(std::string_view code);
 
-class BrowserKeyboard {
+// The key-state model fed with the browser's key events; keys are told
+// apart by their place (KeyboardEvent.code).
+class BrowserKeyboard : public KeyStateModel {
  public:
   void Handle(const BrowserKeyEvent& event, uint64_t nowMs);
-  // The page lost the keyboard: no release will come for what is held.
-  void ReleaseAll();
-
-  bool KeyWaiting() const { return !keys_.empty(); }
-  Key TakeKey();
-
-  // As KeyStates: presses and releases instead of typed keys, every key
-  // released at the start; typed keys again at the stop, and keys still held
-  // then type nothing until they have been released.
-  void StartKeyStates();
-  void StopKeyStates();
-  bool AnyDown(uint64_t nowMs) const { return held_.AnyDown(nowMs); }
-  const KeyStateTable& ReadKeyStates(uint64_t nowMs) { return held_.Read(nowMs); }
 
  private:
-  std::deque<Key> keys_;
-  bool keyStatesOn_ = false;
-  HeldKeys held_;
-  std::set<std::string> down_;   // by code, as the events said
-  std::set<std::string> stale_;  // held when the key states stopped
+  uint32_t PlaceOf(const std::string& code);
+  std::map<std::string, uint32_t> places_;
 };
 
 }  // namespace zyrak

@@ -1,8 +1,7 @@
 // The back-end of the web page: the window's pixels (the text screen as the
 // VGA shows it, blinking and cursor included, and pictures pixel for pixel,
-// in one 4 : 3 frame at the largest whole scale that fits the page) on the
-// page's canvas, the keys from the browser's key events (real presses and
-// releases for the key states), and the browser's clock.
+// in one 4 : 3 frame as large as the page lets it be) on the page's canvas, the keys from the browser's key
+// events (real presses and releases for the key states), and the browser's clock.
 //
 // The program runs on the page's one thread, built with ASYNCIFY: whenever
 // it waits (for a key, a delay, the key states) the back-end hands control
@@ -17,9 +16,9 @@
 #include <vector>
 
 #include "platform/backend.h"
+#include "platform/pixels/console_font.h"
+#include "platform/pixels/pixel_display.h"
 #include "platform/web/browser_keyboard.h"
-#include "platform/window/console_font.h"
-#include "platform/window/frame_renderer.h"
 
 namespace zyrak {
 
@@ -39,9 +38,10 @@ class WebBackend : public Backend {
   const KeyStateTable& PollKeyStates(int waitMs) override;
   void StopKeyStates() override;
 
-  // The text screen the program last showed, and the frame's scale.
-  const TextScreen& screen() const { return latest_; }
-  int scale() const { return scale_; }
+  // The text screen the program last showed, and the whole scale the frame
+  // is drawn at.
+  const TextScreen& screen() const;
+  int scale() const { return display_.frameSize().wholeScaleAbove(); }
 
  private:
   // Takes the events the page has queued.
@@ -49,26 +49,17 @@ class WebBackend : public Backend {
   // Lets the browser run until `enough` holds, or until `deadline` (on
   // Milliseconds()) has passed; draws the blinking meanwhile.
   void WaitUntil(std::optional<uint64_t> deadline, const std::function<bool()>& enough);
-  // Fits the frame to the page and draws it anew.
+  // Fits the frame to the page.
   void Layout();
-  // Draws the frame when what it shows has changed (or always).
-  void Redraw(bool force = false);
+  // Puts the frame on the canvas when the display drew it anew.
+  void Redraw();
 
-  ConsoleFont font_;
   double startMs_ = 0;
   uint64_t nextYieldMs_ = 0;
   BrowserKeyboard keyboard_;
   KeyStateTable polled_{};
-
-  TextScreen latest_;
-  bool haveScreen_ = false;
-  std::optional<Picture> picture_;
-  bool changed_ = true;  // since the frame was drawn
-  BlinkPhase drawnPhase_;
-  int scale_ = 1;
-  Picture textPixels_;
-  std::vector<uint32_t> frame_;  // 0xFFRRGGBB
-  std::vector<uint8_t> rgba_;    // the same, as the canvas takes it
+  PixelDisplay display_;
+  std::vector<uint8_t> rgba_;  // the frame as the canvas takes it
 };
 
 }  // namespace zyrak

@@ -39,6 +39,13 @@ EM_JS(void, StartPage, (), {
   window.addEventListener("keyup", function (e) { push(keyEvent(2, e)); });
   window.addEventListener("blur", function () { push({type: 3}); });
   window.addEventListener("resize", function () { push({type: 4}); });
+  // A new device pixel ratio (zoom, another screen) resizes no window.
+  (function watchRatio() {
+    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", function () {
+      push({type: 4});
+      watchRatio();
+    }, {once: true});
+  })();
 });
 
 // The next queued event: 0 none, 1 keydown, 2 keyup (both with key, code
@@ -81,8 +88,7 @@ EM_JS(void, PageSize, (int* size), {
   HEAP32[(size >> 2) + 1] = Math.floor(window.innerHeight * ratio);
 });
 
-// The frame onto the canvas, one canvas pixel a device pixel (shrunk, its
-// shape kept, on a page smaller than the frame at scale 1).
+// The frame onto the canvas, one canvas pixel a device pixel.
 EM_JS(void, PutFrame, (const uint8_t* rgba, int width, int height), {
   const canvas = document.getElementById("screen");
   if (canvas.width != width || canvas.height != height) {
@@ -92,28 +98,27 @@ EM_JS(void, PutFrame, (const uint8_t* rgba, int width, int height), {
   const pixels = new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4);
   canvas.getContext("2d").putImageData(new ImageData(pixels, width, height), 0, 0);
   const ratio = window.devicePixelRatio || 1;
-  const fit = Math.min(1, window.innerWidth * ratio / width, window.innerHeight * ratio / height);
-  canvas.style.width = (width * fit / ratio) + "px";
-  canvas.style.height = (height * fit / ratio) + "px";
+  canvas.style.width = (width / ratio) + "px";
+  canvas.style.height = (height / ratio) + "px";
 });
 // clang-format on
 
 // A computation that asks for keys lets the page's events in this often.
 constexpr uint64_t kYieldEveryMs = 50;
 
-bool SameScreen(const TextScreen& a, const TextScreen& b) {
-  return a.cells == b.cells && a.cursorColumn == b.cursorColumn && a.cursorRow == b.cursorRow &&
-         a.cursorVisible == b.cursorVisible;
-}
-
 }  // namespace
 
-WebBackend::WebBackend(const ConsoleFont& font) : font_(font), startMs_(emscripten_get_now()) {
+WebBackend::WebBackend(const ConsoleFont& font) : startMs_(emscripten_get_now()), display_(font) {
   StartPage();
   Layout();
 }
 
 uint64_t WebBackend::Milliseconds() { return static_cast<uint64_t>(emscripten_get_now() - startMs_); }
+
+const TextScreen& WebBackend::screen() const {
+  static const TextScreen kNone;
+  return display_.screen() ? *display_.screen() : kNone;
+}
 
 void WebBackend::TakeEvents() {
   char key[64], code[64];
@@ -143,13 +148,7 @@ void WebBackend::WaitUntil(std::optional<uint64_t> deadline, const std::function
     if (enough()) return;
     const uint64_t now = Milliseconds();
     if (deadline && now >= *deadline) return;
-    std::optional<uint64_t> wake = deadline;
-    if (!picture_ && haveScreen_)
-      if (const Blinking blinking = BlinkingOf(latest_); blinking.any()) {
-        const uint64_t blink = NextBlinkChange(now, blinking);
-        wake = wake ? std::min(*wake, blink) : blink;
-      }
-    WaitForPage(wake ? static_cast<int>(std::min<uint64_t>(*wake - now, 1u << 30)) : -1);
+    WaitForPage(display_.SleepMs(now, deadline));
     nextYieldMs_ = Milliseconds() + kYieldEveryMs;
   }
 }
@@ -157,60 +156,28 @@ void WebBackend::WaitUntil(std::optional<uint64_t> deadline, const std::function
 void WebBackend::Layout() {
   int size[2] = {kDisplayWidth, kDisplayHeight};
   PageSize(size);
-  const int scale = FrameScale(size[0], size[1]);
-  if (scale == scale_ && !frame_.empty()) return;
-  scale_ = scale;
-  frame_.assign(static_cast<size_t>(kDisplayWidth) * scale * kDisplayHeight * scale, 0xFF000000u);
-  changed_ = true;
-  Redraw(true);
+  if (display_.Fit(size[0], size[1])) Redraw();
 }
 
-void WebBackend::Redraw(bool force) {
-  BlinkPhase phase;
-  if (!picture_) {
-    if (!haveScreen_ && !force) return;
-    const Blinking blinking = BlinkingOf(latest_);
-    const BlinkPhase now = BlinkPhaseAt(Milliseconds());
-    phase = {.cursorOn = !blinking.cursor || now.cursorOn, .textOn = !blinking.text || now.textOn};
-  }
-  if (!changed_ && !force && phase == drawnPhase_) return;
-  const int pitch = kDisplayWidth * scale_;
-  if (picture_) {
-    ScaleToFrame(*picture_, scale_, frame_.data(), pitch);
-  } else if (haveScreen_) {
-    DrawTextScreen(latest_, font_, phase, textPixels_);
-    ScaleToFrame(textPixels_, scale_, frame_.data(), pitch);
-  }
-  rgba_.resize(frame_.size() * 4);
-  for (size_t i = 0; i < frame_.size(); ++i) {
-    const uint32_t argb = frame_[i];
+void WebBackend::Redraw() {
+  if (!display_.Redraw(Milliseconds())) return;
+  const std::vector<uint32_t>& frame = display_.frame();
+  rgba_.resize(frame.size() * 4);
+  for (size_t i = 0; i < frame.size(); ++i) {
+    const uint32_t argb = frame[i];
     rgba_[i * 4] = static_cast<uint8_t>(argb >> 16);
     rgba_[i * 4 + 1] = static_cast<uint8_t>(argb >> 8);
     rgba_[i * 4 + 2] = static_cast<uint8_t>(argb);
     rgba_[i * 4 + 3] = 0xFF;
   }
-  PutFrame(rgba_.data(), pitch, kDisplayHeight * scale_);
-  changed_ = false;
-  drawnPhase_ = phase;
+  PutFrame(rgba_.data(), display_.frameSize().width, display_.frameSize().height);
 }
 
-void WebBackend::Show(const TextScreen& screen) {
-  if (haveScreen_ && SameScreen(screen, latest_)) return;
-  latest_ = screen;
-  haveScreen_ = true;
-  if (!picture_) changed_ = true;
-}
+void WebBackend::Show(const TextScreen& screen) { display_.Show(screen); }
 
-void WebBackend::ShowPicture(const Picture& picture) {
-  picture_ = picture;
-  changed_ = true;
-}
+void WebBackend::ShowPicture(const Picture& picture) { display_.ShowPicture(picture); }
 
-void WebBackend::LeavePicture() {
-  if (!picture_) return;
-  picture_.reset();
-  changed_ = true;
-}
+void WebBackend::LeavePicture() { display_.LeavePicture(); }
 
 Key WebBackend::WaitKey() {
   WaitUntil(std::nullopt, [&] { return keyboard_.KeyWaiting(); });

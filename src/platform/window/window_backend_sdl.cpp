@@ -1,3 +1,5 @@
+#include "platform/window/window_backend_sdl.h"
+
 #include <SDL.h>
 #include <signal.h>
 #include <unistd.h>
@@ -10,8 +12,8 @@
 #include <utility>
 
 #include "platform/cp865.h"
+#include "platform/pixels/pc_scan_codes.h"
 #include "platform/utf8.h"
-#include "platform/window/window_backend.h"
 
 namespace zyrak {
 
@@ -85,113 +87,71 @@ std::optional<Key> KeypadKeyOf(SDL_Keycode sym) {
 // The PC keyboard's scan code of a key (where it has one), as the key
 // states count keys.
 uint8_t PcScanCode(SDL_Scancode code) {
+  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z)
+    return PcLetterScanCode(static_cast<char>('A' + (code - SDL_SCANCODE_A)));
   if (code >= SDL_SCANCODE_1 && code <= SDL_SCANCODE_9)
-    return static_cast<uint8_t>(2 + (code - SDL_SCANCODE_1));
+    return PcDigitScanCode(static_cast<char>('1' + (code - SDL_SCANCODE_1)));
   if (code >= SDL_SCANCODE_F1 && code <= SDL_SCANCODE_F10)
-    return static_cast<uint8_t>(scan::kF1 + (code - SDL_SCANCODE_F1));
-  static constexpr std::string_view kLetterRows[] = {"QWERTYUIOP", "ASDFGHJKL", "ZXCVBNM"};
-  static constexpr uint8_t kRowStarts[] = {16, 30, 44};
-  if (code >= SDL_SCANCODE_A && code <= SDL_SCANCODE_Z) {
-    const char letter = static_cast<char>('A' + (code - SDL_SCANCODE_A));
-    for (int row = 0; row < 3; ++row)
-      if (const size_t at = kLetterRows[row].find(letter); at != std::string_view::npos)
-        return static_cast<uint8_t>(kRowStarts[row] + at);
-  }
-  switch (code) {
-    case SDL_SCANCODE_ESCAPE:
-      return 1;
-    case SDL_SCANCODE_0:
-      return 11;
-    case SDL_SCANCODE_MINUS:
-      return 12;
-    case SDL_SCANCODE_EQUALS:
-      return 13;
-    case SDL_SCANCODE_BACKSPACE:
-      return 14;
-    case SDL_SCANCODE_TAB:
-      return 15;
-    case SDL_SCANCODE_LEFTBRACKET:
-      return 26;
-    case SDL_SCANCODE_RIGHTBRACKET:
-      return 27;
-    case SDL_SCANCODE_RETURN:
-    case SDL_SCANCODE_KP_ENTER:
-      return 28;
-    case SDL_SCANCODE_LCTRL:
-    case SDL_SCANCODE_RCTRL:
-      return 29;
-    case SDL_SCANCODE_SEMICOLON:
-      return 39;
-    case SDL_SCANCODE_APOSTROPHE:
-      return 40;
-    case SDL_SCANCODE_GRAVE:
-      return 41;
-    case SDL_SCANCODE_LSHIFT:
-      return 42;
-    case SDL_SCANCODE_BACKSLASH:
-      return 43;
-    case SDL_SCANCODE_COMMA:
-      return 51;
-    case SDL_SCANCODE_PERIOD:
-      return 52;
-    case SDL_SCANCODE_SLASH:
-      return 53;
-    case SDL_SCANCODE_RSHIFT:
-      return 54;
-    case SDL_SCANCODE_LALT:
-    case SDL_SCANCODE_RALT:
-      return 56;
-    case SDL_SCANCODE_SPACE:
-      return 57;
-    case SDL_SCANCODE_CAPSLOCK:
-      return 58;
-    case SDL_SCANCODE_HOME:
-    case SDL_SCANCODE_KP_7:
-      return scan::kHome;
-    case SDL_SCANCODE_UP:
-    case SDL_SCANCODE_KP_8:
-      return scan::kUp;
-    case SDL_SCANCODE_PAGEUP:
-    case SDL_SCANCODE_KP_9:
-      return scan::kPgUp;
-    case SDL_SCANCODE_LEFT:
-    case SDL_SCANCODE_KP_4:
-      return scan::kLeft;
-    case SDL_SCANCODE_RIGHT:
-    case SDL_SCANCODE_KP_6:
-      return scan::kRight;
-    case SDL_SCANCODE_END:
-    case SDL_SCANCODE_KP_1:
-      return scan::kEnd;
-    case SDL_SCANCODE_DOWN:
-    case SDL_SCANCODE_KP_2:
-      return scan::kDown;
-    case SDL_SCANCODE_PAGEDOWN:
-    case SDL_SCANCODE_KP_3:
-      return scan::kPgDn;
-    case SDL_SCANCODE_INSERT:
-    case SDL_SCANCODE_KP_0:
-      return scan::kIns;
-    case SDL_SCANCODE_DELETE:
-    case SDL_SCANCODE_KP_PERIOD:
-      return scan::kDel;
-    default:
-      return 0;
-  }
-}
-
-bool SameScreen(const TextScreen& a, const TextScreen& b) {
-  return a.cells == b.cells && a.cursorColumn == b.cursorColumn && a.cursorRow == b.cursorRow &&
-         a.cursorVisible == b.cursorVisible;
+    return PcFunctionScanCode(1 + (code - SDL_SCANCODE_F1));
+  static constexpr std::pair<SDL_Scancode, uint8_t> kCodes[] = {
+      {SDL_SCANCODE_ESCAPE, pcscan::kEsc},
+      {SDL_SCANCODE_0, pcscan::kZero},
+      {SDL_SCANCODE_MINUS, pcscan::kMinus},
+      {SDL_SCANCODE_EQUALS, pcscan::kEquals},
+      {SDL_SCANCODE_BACKSPACE, pcscan::kBackspace},
+      {SDL_SCANCODE_TAB, pcscan::kTab},
+      {SDL_SCANCODE_LEFTBRACKET, pcscan::kLeftBracket},
+      {SDL_SCANCODE_RIGHTBRACKET, pcscan::kRightBracket},
+      {SDL_SCANCODE_RETURN, pcscan::kEnter},
+      {SDL_SCANCODE_KP_ENTER, pcscan::kEnter},
+      {SDL_SCANCODE_LCTRL, pcscan::kCtrl},
+      {SDL_SCANCODE_RCTRL, pcscan::kCtrl},
+      {SDL_SCANCODE_SEMICOLON, pcscan::kSemicolon},
+      {SDL_SCANCODE_APOSTROPHE, pcscan::kQuote},
+      {SDL_SCANCODE_GRAVE, pcscan::kBackquote},
+      {SDL_SCANCODE_LSHIFT, pcscan::kLeftShift},
+      {SDL_SCANCODE_BACKSLASH, pcscan::kBackslash},
+      {SDL_SCANCODE_COMMA, pcscan::kComma},
+      {SDL_SCANCODE_PERIOD, pcscan::kPeriod},
+      {SDL_SCANCODE_SLASH, pcscan::kSlash},
+      {SDL_SCANCODE_RSHIFT, pcscan::kRightShift},
+      {SDL_SCANCODE_LALT, pcscan::kAlt},
+      {SDL_SCANCODE_RALT, pcscan::kAlt},
+      {SDL_SCANCODE_SPACE, pcscan::kSpace},
+      {SDL_SCANCODE_CAPSLOCK, pcscan::kCapsLock},
+      {SDL_SCANCODE_HOME, scan::kHome},
+      {SDL_SCANCODE_KP_7, scan::kHome},
+      {SDL_SCANCODE_UP, scan::kUp},
+      {SDL_SCANCODE_KP_8, scan::kUp},
+      {SDL_SCANCODE_PAGEUP, scan::kPgUp},
+      {SDL_SCANCODE_KP_9, scan::kPgUp},
+      {SDL_SCANCODE_LEFT, scan::kLeft},
+      {SDL_SCANCODE_KP_4, scan::kLeft},
+      {SDL_SCANCODE_RIGHT, scan::kRight},
+      {SDL_SCANCODE_KP_6, scan::kRight},
+      {SDL_SCANCODE_END, scan::kEnd},
+      {SDL_SCANCODE_KP_1, scan::kEnd},
+      {SDL_SCANCODE_DOWN, scan::kDown},
+      {SDL_SCANCODE_KP_2, scan::kDown},
+      {SDL_SCANCODE_PAGEDOWN, scan::kPgDn},
+      {SDL_SCANCODE_KP_3, scan::kPgDn},
+      {SDL_SCANCODE_INSERT, scan::kIns},
+      {SDL_SCANCODE_KP_0, scan::kIns},
+      {SDL_SCANCODE_DELETE, scan::kDel},
+      {SDL_SCANCODE_KP_PERIOD, scan::kDel},
+  };
+  for (const auto& [sdl, pc] : kCodes)
+    if (code == sdl) return pc;
+  return 0;
 }
 
 }  // namespace
 
-struct WindowBackend::Sdl {
+struct SdlWindowBackend::Sdl {
   SDL_Window* window = nullptr;
   SDL_Renderer* renderer = nullptr;
   SDL_Texture* texture = nullptr;
-  int textureScale = 0;
+  FrameSize textureSize;
 
   ~Sdl() {
     if (texture != nullptr) SDL_DestroyTexture(texture);
@@ -202,24 +162,18 @@ struct WindowBackend::Sdl {
   }
 };
 
-namespace {
-
-ConsoleFont FirstConsoleFont() {
+std::unique_ptr<WindowBackend> OpenWindow() {
   std::optional<LoadedConsoleFont> loaded = LoadConsoleFont();
   if (!loaded)
     throw WindowUnavailable(std::string("no 8 x 16 console font at ") + kConsoleFontPaths[0] +
                             " (Debian's console-setup-linux has it)");
-  return loaded->font;
+  return std::make_unique<SdlWindowBackend>(loaded->font, SdlWindowBackend::Options{});
 }
 
-}  // namespace
-
-WindowBackend::WindowBackend() : WindowBackend(FirstConsoleFont(), Options{}) {}
-
-WindowBackend::WindowBackend(const ConsoleFont& font, Options options)
-    : font_(font), startMs_(SteadyMilliseconds()) {
-  // Signals keep their usual meaning; the screen saver may run; pixels are
-  // repeated when scaled, never smoothed.
+SdlWindowBackend::SdlWindowBackend(const ConsoleFont& font, Options options)
+    : display_(font), startMs_(SteadyMilliseconds()) {
+  // Signals keep their usual meaning; the screen saver may run; the frame
+  // is copied to the window as it is, never smoothed.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -228,6 +182,10 @@ WindowBackend::WindowBackend(const ConsoleFont& font, Options options)
   // threads of a software OpenGL, which would wake at every blink.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // With no display named, SDL's search for one ends in the drivers that
+  // show nothing, and its Wayland attempt prints a warning on the way.
+  if (!SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY") && !SDL_getenv("SDL_VIDEODRIVER"))
+    throw WindowUnavailable("cannot open a window: no display");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
     throw WindowUnavailable(std::string("cannot open a window: ") + SDL_GetError());
   sdl_ = std::make_unique<Sdl>();
@@ -258,17 +216,17 @@ WindowBackend::WindowBackend(const ConsoleFont& font, Options options)
   Layout();
 }
 
-WindowBackend::~WindowBackend() = default;
+SdlWindowBackend::~SdlWindowBackend() = default;
 
-void WindowBackend::EndRun() {
+void SdlWindowBackend::EndRun() {
   sdl_.reset();
   raise(SIGHUP);
   _exit(0);  // SIGHUP is ignored: end quietly
 }
 
-uint64_t WindowBackend::Milliseconds() { return SteadyMilliseconds() - startMs_; }
+uint64_t SdlWindowBackend::Milliseconds() { return SteadyMilliseconds() - startMs_; }
 
-void WindowBackend::Run(const std::function<void()>& program) {
+void SdlWindowBackend::Run(const std::function<void()>& program) {
   std::exception_ptr failure;
   std::thread worker([&] {
     try {
@@ -290,122 +248,99 @@ void WindowBackend::Run(const std::function<void()>& program) {
   if (failure) std::rethrow_exception(failure);
 }
 
-void WindowBackend::Wake() {
+void SdlWindowBackend::Wake() {
   if (wakePending_.exchange(true)) return;
   SDL_Event event{};
   event.type = wakeEvent_;
   SDL_PushEvent(&event);
 }
 
-void WindowBackend::Layout() {
+void SdlWindowBackend::Layout() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &width, &height);
-  const int scale = FrameScale(width, height);
-  if (scale != sdl_->textureScale || sdl_->texture == nullptr) {
+  if (display_.Fit(width, height) || sdl_->texture == nullptr) {
+    const FrameSize size = display_.frameSize();
     if (sdl_->texture != nullptr) SDL_DestroyTexture(sdl_->texture);
     sdl_->texture = SDL_CreateTexture(sdl_->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                      kDisplayWidth * scale, kDisplayHeight * scale);
+                                      size.width, size.height);
     if (sdl_->texture == nullptr)
       throw WindowUnavailable(std::string("cannot draw in the window: ") + SDL_GetError());
-    sdl_->textureScale = scale;
-    scale_ = scale;
-    frame_.assign(static_cast<size_t>(kDisplayWidth) * scale * kDisplayHeight * scale, 0xFF000000u);
-    drawn_.valid = false;
+    sdl_->textureSize = size;
   }
   Redraw(true);
 }
 
-void WindowBackend::Redraw(bool force) {
-  Drawn now;
-  now.valid = true;
+void SdlWindowBackend::Redraw(bool present) {
+  std::optional<TextScreen> screen;
   std::optional<Picture> picture;
+  bool leave = false;
   {
     std::lock_guard lock(mutex_);
-    now.picture = picture_.has_value();
-    if (now.picture) {
-      if (pictureChanged_ || !drawn_.valid || !drawn_.picture) picture = *picture_;
-      pictureChanged_ = false;
-    } else if (haveScreen_) {
-      now.screen = latest_;
-    } else {
-      now.valid = false;
+    if (handed_.screens != screensTaken_) {
+      screen = handed_.screen;
+      screensTaken_ = handed_.screens;
+    }
+    if (!handed_.picture) {
+      leave = true;
+    } else if (handed_.pictures != picturesTaken_) {
+      picture = *handed_.picture;
+      picturesTaken_ = handed_.pictures;
     }
   }
-  if (!now.valid) {
-    if (force) Present();
-    return;
+  if (screen) display_.Show(*screen);
+  if (picture) {
+    display_.ShowPicture(std::move(*picture));
+  } else if (leave) {
+    display_.LeavePicture();
   }
-  if (!now.picture) {
-    const Blinking blinking = BlinkingOf(now.screen);
-    const BlinkPhase phase = BlinkPhaseAt(Milliseconds());
-    // Only what blinks on the screen matters; the rest of the phase is kept
-    // so that an unchanged screen is not drawn again.
-    now.phase = {.cursorOn = !blinking.cursor || phase.cursorOn, .textOn = !blinking.text || phase.textOn};
+  if (display_.Redraw(Milliseconds())) {
+    SDL_UpdateTexture(sdl_->texture, nullptr, display_.frame().data(), display_.frameSize().width * 4);
+    present = true;
   }
-  const bool same = drawn_.valid && now.picture == drawn_.picture &&
-                    (now.picture ? !picture.has_value()
-                                 : SameScreen(now.screen, drawn_.screen) && now.phase == drawn_.phase);
-  if (!same) {
-    if (now.picture) {
-      ScaleToFrame(*picture, scale_, frame_.data(), kDisplayWidth * scale_);
-    } else {
-      DrawTextScreen(now.screen, font_, now.phase, textPixels_);
-      ScaleToFrame(textPixels_, scale_, frame_.data(), kDisplayWidth * scale_);
-    }
-    SDL_UpdateTexture(sdl_->texture, nullptr, frame_.data(), kDisplayWidth * scale_ * 4);
-    drawn_ = now;
-  } else if (!force) {
-    return;
-  }
-  Present();
+  if (present) Present();
 }
 
-void WindowBackend::Present() {
+void SdlWindowBackend::Present() {
   int width = 0, height = 0;
   SDL_GetRendererOutputSize(sdl_->renderer, &width, &height);
   SDL_SetRenderDrawColor(sdl_->renderer, 0, 0, 0, 255);
   SDL_RenderClear(sdl_->renderer);
-  int w = kDisplayWidth * scale_, h = kDisplayHeight * scale_;
-  if (w > width || h > height) {
-    // A window smaller than the frame: shrunk, its shape kept.
-    const double fit = std::min(static_cast<double>(width) / w, static_cast<double>(height) / h);
-    w = std::max(1, static_cast<int>(w * fit));
-    h = std::max(1, static_cast<int>(h * fit));
-  }
-  const SDL_Rect where{(width - w) / 2, (height - h) / 2, w, h};
-  if (drawn_.valid) SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &where);
+  // The frame fits the window, centred (Layout fits it to each new size).
+  const SDL_Rect where{(width - sdl_->textureSize.width) / 2, (height - sdl_->textureSize.height) / 2,
+                       sdl_->textureSize.width, sdl_->textureSize.height};
+  SDL_RenderCopy(sdl_->renderer, sdl_->texture, nullptr, &where);
   SDL_RenderPresent(sdl_->renderer);
 }
 
-void WindowBackend::Show(const TextScreen& screen) {
+void SdlWindowBackend::Show(const TextScreen& screen) {
   {
     std::lock_guard lock(mutex_);
-    if (haveScreen_ && SameScreen(screen, latest_)) return;
-    latest_ = screen;
-    haveScreen_ = true;
+    if (handed_.screen == screen) return;
+    handed_.screen = screen;
+    ++handed_.screens;
   }
   Wake();
 }
 
-void WindowBackend::ShowPicture(const Picture& picture) {
+void SdlWindowBackend::ShowPicture(const Picture& picture) {
   {
     std::lock_guard lock(mutex_);
-    picture_ = picture;
-    pictureChanged_ = true;
+    handed_.picture = picture;
+    ++handed_.pictures;
   }
   Wake();
 }
 
-void WindowBackend::LeavePicture() {
+void SdlWindowBackend::LeavePicture() {
   {
     std::lock_guard lock(mutex_);
-    if (!picture_) return;
-    picture_.reset();
+    if (!handed_.picture) return;
+    handed_.picture.reset();
   }
   Wake();
 }
 
-void WindowBackend::Handle(const void* raw) {
+void SdlWindowBackend::Handle(const void* raw) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
   if (event.type == wakeEvent_) {
     wakePending_ = false;
@@ -423,56 +358,13 @@ void WindowBackend::Handle(const void* raw) {
         EndRun();
       }
       return;
-    case SDL_KEYDOWN: {
-      const SDL_Keysym& key = event.key.keysym;
-      dropText_ = false;
-      if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
-        if (!event.key.repeat) {
-          const bool full = (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-          SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
-        }
-        dropText_ = true;
-        return;
-      }
-      const size_t code = static_cast<size_t>(key.scancode);
-      std::lock_guard lock(mutex_);
-      if (code < down_.size()) down_[code] = true;
-      if (code < stale_.size() && stale_[code]) {
-        dropText_ = true;
-        return;
-      }
-      if (keyStatesOn_) {
-        dropText_ = true;
-        if (!event.key.repeat) {
-          if (const uint8_t pc = PcScanCode(key.scancode)) held_.Pressed(pc, Milliseconds());
-          changed_.notify_all();
-        }
-        return;
-      }
-      if (key.mod & (KMOD_CTRL | KMOD_GUI)) return;
-      std::optional<Key> typed = KeyOf(key.sym);
-      if (!typed && (key.mod & KMOD_NUM) == 0) typed = KeypadKeyOf(key.sym);
-      if (typed) {
-        dropText_ = true;
-        keys_.push_back(*typed);
-        changed_.notify_all();
-      }
-      return;  // else its character comes as text
-    }
-    case SDL_KEYUP: {
-      dropText_ = false;
-      const size_t code = static_cast<size_t>(event.key.keysym.scancode);
-      std::lock_guard lock(mutex_);
-      if (code < stale_.size()) stale_[code] = down_[code] = false;
-      if (keyStatesOn_) {
-        if (const uint8_t pc = PcScanCode(event.key.keysym.scancode)) held_.Released(pc);
-        changed_.notify_all();
-      }
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      HandleKey(raw);
       return;
-    }
     case SDL_TEXTINPUT: {
       std::lock_guard lock(mutex_);
-      if (dropText_ || keyStatesOn_) {
+      if (dropText_) {
         dropText_ = false;
         return;
       }
@@ -482,7 +374,7 @@ void WindowBackend::Handle(const void* raw) {
         text.remove_prefix(std::max<size_t>(ch.length, 1));
         if (ch.status != Utf8Status::kOk) continue;
         const int code = UnicodeToCp865(ch.ch);
-        if (code >= 32 && code != 127) keys_.push_back({static_cast<uint8_t>(code), 0});
+        if (code >= 32 && code != 127) keyboard_.Type({static_cast<uint8_t>(code), 0});
       }
       changed_.notify_all();
       return;
@@ -492,81 +384,100 @@ void WindowBackend::Handle(const void* raw) {
   }
 }
 
-std::optional<uint64_t> WindowBackend::NextBlink() {
+void SdlWindowBackend::HandleKey(const void* raw) {
+  const SDL_KeyboardEvent& event = static_cast<const SDL_Event*>(raw)->key;
+  const SDL_Keysym& key = event.keysym;
+  dropText_ = false;
+  const uint32_t place = static_cast<uint32_t>(key.scancode);
+  const uint8_t pc = PcScanCode(key.scancode);
+  if (event.type == SDL_KEYUP) {
+    std::lock_guard lock(mutex_);
+    keyboard_.KeyUp(place, pc);
+    changed_.notify_all();
+    return;
+  }
+  if ((key.sym == SDLK_RETURN || key.sym == SDLK_KP_ENTER) && (key.mod & KMOD_ALT)) {
+    if (!event.repeat) {
+      const bool full = (SDL_GetWindowFlags(sdl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+      SDL_SetWindowFullscreen(sdl_->window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
+    dropText_ = true;
+    return;
+  }
   std::lock_guard lock(mutex_);
-  if (picture_ || !haveScreen_) return std::nullopt;
-  const Blinking blinking = BlinkingOf(latest_);
-  if (!blinking.any()) return std::nullopt;
-  return NextBlinkChange(Milliseconds(), blinking);
+  if (keyboard_.KeyDown(place, pc, event.repeat != 0, Milliseconds())) {
+    dropText_ = true;
+    changed_.notify_all();
+    return;
+  }
+  if (key.mod & (KMOD_CTRL | KMOD_GUI)) return;
+  std::optional<Key> typed = KeyOf(key.sym);
+  if (!typed && (key.mod & KMOD_NUM) == 0) typed = KeypadKeyOf(key.sym);
+  if (typed) {
+    dropText_ = true;
+    keyboard_.Type(*typed);
+    changed_.notify_all();
+  }
+  // else its character comes as text
 }
 
-void WindowBackend::HandlePendingEvents() {
+void SdlWindowBackend::HandlePendingEvents() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) Handle(&event);
   Redraw();
 }
 
-void WindowBackend::HandleEventsFor(int milliseconds) {
+void SdlWindowBackend::HandleEventsFor(int milliseconds) {
   HandleEventsUntil(Milliseconds() + static_cast<uint64_t>(std::max(milliseconds, 0)), [] { return false; });
 }
 
-void WindowBackend::HandleEventsUntil(std::optional<uint64_t> deadline, const std::function<bool()>& enough) {
+void SdlWindowBackend::HandleEventsUntil(std::optional<uint64_t> deadline,
+                                         const std::function<bool()>& enough) {
   for (;;) {
     HandlePendingEvents();
     if (enough()) return;
     const uint64_t now = Milliseconds();
     if (deadline && now >= *deadline) return;
-    std::optional<uint64_t> wake = deadline;
-    if (const auto blink = NextBlink()) wake = wake ? std::min(*wake, *blink) : *blink;
     SDL_Event event;
-    const int timeout = wake ? static_cast<int>(std::min<uint64_t>(*wake - now, 1u << 30)) : -1;
-    const int got = SDL_WaitEventTimeout(&event, timeout);
+    const int got = SDL_WaitEventTimeout(&event, display_.SleepMs(now, deadline));
     ++wakeUps_;
     if (got) Handle(&event);
   }
 }
 
-Key WindowBackend::WaitKey() {
+Key SdlWindowBackend::WaitKey() {
   std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !keys_.empty(); });
-  const Key key = keys_.front();
-  keys_.pop_front();
-  return key;
+  changed_.wait(lock, [&] { return keyboard_.KeyWaiting(); });
+  return keyboard_.TakeKey();
 }
 
-bool WindowBackend::KeyWaiting() {
+bool SdlWindowBackend::KeyWaiting() {
   std::lock_guard lock(mutex_);
-  return !keys_.empty();
+  return keyboard_.KeyWaiting();
 }
 
-void WindowBackend::Delay(int milliseconds) {
+void SdlWindowBackend::Delay(int milliseconds) {
   std::this_thread::sleep_for(std::chrono::milliseconds(std::max(milliseconds, 0)));
 }
 
-void WindowBackend::StartKeyStates() {
+void SdlWindowBackend::StartKeyStates() {
   std::lock_guard lock(mutex_);
-  keys_.clear();  // typed ahead: they belong to the screen before
-  held_.Clear();
-  keyStatesOn_ = true;
+  keyboard_.StartKeyStates();
 }
 
-const KeyStateTable& WindowBackend::PollKeyStates(int waitMs) {
+const KeyStateTable& SdlWindowBackend::PollKeyStates(int waitMs) {
   std::unique_lock lock(mutex_);
-  if (!held_.AnyDown(Milliseconds())) {
+  if (!keyboard_.AnyDown(Milliseconds())) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(std::max(waitMs, 0));
-    changed_.wait_until(lock, until, [&] { return held_.AnyDown(Milliseconds()); });
+    changed_.wait_until(lock, until, [&] { return keyboard_.AnyDown(Milliseconds()); });
   }
-  polled_ = held_.Read(Milliseconds());
+  polled_ = keyboard_.ReadKeyStates(Milliseconds());
   return polled_;
 }
 
-void WindowBackend::StopKeyStates() {
+void SdlWindowBackend::StopKeyStates() {
   std::lock_guard lock(mutex_);
-  if (!keyStatesOn_) return;
-  keyStatesOn_ = false;
-  keys_.clear();
-  held_.Clear();
-  stale_ = down_;
+  keyboard_.StopKeyStates();
 }
 
 }  // namespace zyrak

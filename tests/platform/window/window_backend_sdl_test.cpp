@@ -1,5 +1,7 @@
 // The window on SDL's dummy driver (which loads no graphics library): keys
 // as SDL reports them, the frame it draws, closing.
+#include "platform/window/window_backend_sdl.h"
+
 #include <SDL.h>
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -8,8 +10,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-#include "platform/window/window_backend.h"
 
 namespace zyrak {
 namespace {
@@ -22,9 +22,10 @@ ConsoleFont SolidFont() {
 
 class Window : public testing::Test {
  protected:
-  static std::unique_ptr<WindowBackend> Open() {
+  static std::unique_ptr<SdlWindowBackend> Open() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    return std::make_unique<WindowBackend>(SolidFont(), WindowBackend::Options{.scale = 1, .hidden = true});
+    return std::make_unique<SdlWindowBackend>(SolidFont(),
+                                              SdlWindowBackend::Options{.scale = 1, .hidden = true});
   }
   void SetUp() override { window_ = Open(); }
 
@@ -64,7 +65,7 @@ class Window : public testing::Test {
     return keys;
   }
 
-  std::unique_ptr<WindowBackend> window_;
+  std::unique_ptr<SdlWindowBackend> window_;
 };
 
 TEST_F(Window, KeysTypeWhatTheTerminalsDo) {
@@ -241,7 +242,7 @@ TEST(WindowDeathTest, ClosingTheWindowEndsTheRunAsAHangUp) {
   EXPECT_EXIT(
       {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
-        WindowBackend window(SolidFont(), {.scale = 1, .hidden = true});
+        SdlWindowBackend window(SolidFont(), {.scale = 1, .hidden = true});
         SDL_Event quit{};
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);

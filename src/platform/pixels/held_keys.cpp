@@ -1,4 +1,4 @@
-#include "platform/terminal/held_keys.h"
+#include "platform/pixels/held_keys.h"
 
 namespace zyrak {
 

@@ -1,4 +1,4 @@
-#include "platform/window/frame_renderer.h"
+#include "platform/pixels/frame_renderer.h"
 
 #include <gtest/gtest.h>
 
@@ -131,6 +131,75 @@ TEST(FrameRenderer, LargestWholeScaleThatFits) {
   for (const Case c : {Case{640, 480, 1}, Case{1279, 960, 1}, Case{1280, 959, 1}, Case{1280, 960, 2},
                        Case{1920, 1080, 2}, Case{2560, 1440, 3}, Case{3840, 2160, 4}, Case{300, 200, 1}})
     EXPECT_EQ(FrameScale(c.width, c.height), c.scale) << c.width << " x " << c.height;
+}
+
+TEST(FrameRenderer, TheLargestFrameThatFitsWholeOrNot) {
+  struct Case {
+    int width, height;
+    FrameSize frame;
+  };
+  const Case cases[] = {
+      {640, 480, {640, 480}},
+      {1280, 960, {1280, 960}},
+      {1400, 1200, {1400, 1050}},
+      {1280, 800, {1068, 800}},
+      {1366, 768, {1024, 768}},
+      {1920, 1080, {1440, 1080}},
+      {390, 844, {390, 294}},
+      {1170, 2532, {1170, 878}},
+      {1000, 800, {1000, 750}},
+      {3840, 2160, {2880, 2160}},
+      {1, 1, {1, 1}},
+      {0, 0, {640, 480}},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FrameSizeFor(c.width, c.height), c.frame) << c.width << " x " << c.height;
+}
+
+TEST(FrameRenderer, AWholeFrameIsDrawnAsAtItsScale) {
+  Picture picture(320, 200);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 320; ++x) picture.at(x, y) = static_cast<uint8_t>((x * 7 + y * 3) & 15);
+  std::vector<uint32_t> scaled(1280u * 960u), fitted(1280u * 960u);
+  ScaleToFrame(picture, 2, scaled.data(), 1280);
+  FitToFrame(picture, {1280, 960}, fitted.data(), 1280);
+  EXPECT_EQ(fitted, scaled);
+}
+
+// Every one-pixel line of a source, across and down, keeps ink of its own
+// in a frame of any size: white lines five pixels apart on black, each
+// found as a run of frame pixels at least a fifth as bright as white along
+// a scan through the frame, as many runs as lines.
+TEST(FrameRenderer, EveryOnePixelLineKeepsItsInkAtAnySize) {
+  const FrameSize sizes[] = {{390, 294}, {1170, 878}, {1068, 800}, {1024, 768}, {1440, 1080}, {1000, 750}};
+  const std::pair<int, int> sources[] = {{640, 400}, {320, 200}, {640, 480}};
+  for (const FrameSize size : sizes) {
+    for (const auto& [width, height] : sources) {
+      for (const bool across : {true, false}) {
+        for (int phase = 0; phase < 5; ++phase) {
+          Picture picture(width, height);
+          int lines = 0;
+          for (int i = phase; i < (across ? height : width); i += 5, ++lines)
+            for (int j = 0; j < (across ? width : height); ++j)
+              (across ? picture.at(j, i) : picture.at(i, j)) = 15;
+          std::vector<uint32_t> frame(static_cast<size_t>(size.width) * size.height);
+          FitToFrame(picture, size, frame.data(), size.width);
+          int runs = 0;
+          bool inRun = false;
+          const int length = across ? size.height : size.width;
+          for (int k = 0; k < length; ++k) {
+            const uint32_t pixel = across ? frame[static_cast<size_t>(k) * size.width + size.width / 2]
+                                          : frame[size.height / 2 * size.width + k];
+            const bool ink = (pixel & 0xFF) >= 0xFF / 5;
+            if (ink && !inRun) ++runs;
+            inRun = ink;
+          }
+          EXPECT_EQ(runs, lines) << size.width << " x " << size.height << " from " << width << " x " << height
+                                 << (across ? " across" : " down") << ", phase " << phase;
+        }
+      }
+    }
+  }
 }
 
 TEST(FrameRenderer, BlinkingAtTheVgaRate) {

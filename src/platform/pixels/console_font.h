@@ -8,7 +8,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/window/psf_font.h"
+#include "platform/pixels/psf_font.h"
 
 namespace zyrak {
 
@@ -41,7 +41,7 @@ struct LoadedConsoleFont {
 };
 
 // The first of kConsoleFontPaths that reads as an 8 x 16 font; nothing
-// when none does.
+// when none does (not in the web page, which has no font files).
 std::optional<LoadedConsoleFont> LoadConsoleFont();
 
 }  // namespace zyrak

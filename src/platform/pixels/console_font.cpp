@@ -1,4 +1,4 @@
-#include "platform/window/console_font.h"
+#include "platform/pixels/console_font.h"
 
 #include "platform/cp865.h"
 
@@ -55,16 +55,5 @@ std::optional<ConsoleFont> ConsoleFontFrom(const PsfFont& font) {
   }
   return out;
 }
-
-#ifndef __EMSCRIPTEN__  // the web page has no font files
-std::optional<LoadedConsoleFont> LoadConsoleFont() {
-  for (const char* path : kConsoleFontPaths) {
-    const std::optional<PsfFont> psf = ReadPsfFont(path);
-    if (!psf) continue;
-    if (auto font = ConsoleFontFrom(*psf)) return LoadedConsoleFont{*font, path};
-  }
-  return std::nullopt;
-}
-#endif
 
 }  // namespace zyrak

@@ -1,8 +1,4 @@
-#include "platform/window/psf_font.h"
-
-#ifndef __EMSCRIPTEN__
-#include <zlib.h>
-#endif
+#include "platform/pixels/psf_font.h"
 
 #include <algorithm>
 #include <cstring>
@@ -115,25 +111,5 @@ std::optional<PsfFont> ParsePsfFont(std::string_view bytes) {
   if (bytes.size() >= 4 && std::memcmp(bytes.data(), "\x72\xb5\x4a\x86", 4) == 0) return ParsePsf2(bytes);
   return std::nullopt;
 }
-
-// The web page has no font files (nor zlib): it parses the font's bytes.
-#ifndef __EMSCRIPTEN__
-std::optional<PsfFont> ReadPsfFont(const std::string& path) {
-  // zlib's reader passes a file that is not compressed through as it is.
-  gzFile file = gzopen(path.c_str(), "rb");
-  if (file == nullptr) return std::nullopt;
-  std::string bytes;
-  char buffer[16384];
-  int n = 0;
-  // Console fonts are a few tens of kilobytes; a file far larger is no font.
-  constexpr size_t kLimit = 8 << 20;
-  while ((n = gzread(file, buffer, sizeof buffer)) > 0 && bytes.size() < kLimit)
-    bytes.append(buffer, static_cast<size_t>(n));
-  const bool failed = n < 0;
-  gzclose(file);
-  if (failed || bytes.size() >= kLimit) return std::nullopt;
-  return ParsePsfFont(bytes);
-}
-#endif
 
 }  // namespace zyrak

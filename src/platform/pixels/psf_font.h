@@ -31,7 +31,7 @@ struct PsfFont {
 std::optional<PsfFont> ParsePsfFont(std::string_view bytes);
 
 // Reads a font file, gzip-compressed or not; nothing when it cannot be read
-// or is no such font.
+// or is no such font (not in the web page, which has no zlib).
 std::optional<PsfFont> ReadPsfFont(const std::string& path);
 
 }  // namespace zyrak

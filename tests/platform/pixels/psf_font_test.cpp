@@ -1,4 +1,4 @@
-#include "platform/window/psf_font.h"
+#include "platform/pixels/psf_font.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "platform/window/console_font.h"
+#include "platform/pixels/console_font.h"
 
 #include <gtest/gtest.h>
 
