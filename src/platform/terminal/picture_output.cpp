@@ -203,7 +203,7 @@ void PictureOutput::AppendSymbols(const Picture& picture, const CellArea& area,
   SymbolArt art = DrawSymbolArt(picture, area.columns, area.rows);
   const bool withText = text && !text->utf8.empty() && picture.width > 0 && picture.height > 0;
   if (!inPlace) {
-    AppendSymbolArt(art, area.left, area.top, depth_, out);
+    AppendSymbolArt(art, area.left, area.top, depth_, out, fontMap_ ? &*fontMap_ : nullptr);
     out += "\x1b[0m";
     if (withText) AppendText(picture, area, *text, out);
   } else {
@@ -217,7 +217,8 @@ void PictureOutput::AppendSymbols(const Picture& picture, const CellArea& area,
         }
     }
     const size_t before = out.size();
-    AppendSymbolArtChanges(shown_->art, art, area.left, area.top, depth_, out);
+    AppendSymbolArtChanges(shown_->art, art, area.left, area.top, depth_, out,
+                           fontMap_ ? &*fontMap_ : nullptr);
     if (out.size() != before) out += "\x1b[0m";
   }
   shown_->art = std::move(art);

@@ -92,6 +92,8 @@ class PictureOutput {
               const std::optional<PictureText>& text, std::string& out);
   // Appends what removes the picture; the text screen is drawn anew after it.
   void AppendLeave(std::string& out);
+  // On the Linux console: symbol art only with the characters of its font.
+  void SetFontMap(const std::optional<ConsoleFontMap>& map) { fontMap_ = map; }
   // Something else wrote to the terminal: the next picture is drawn whole.
   void Invalidate() { shown_.reset(); }
 
@@ -107,6 +109,7 @@ class PictureOutput {
   PictureMode mode_;
   ColourDepth depth_;
   bool sixelDisplayModeAfter_ = false;
+  std::optional<ConsoleFontMap> fontMap_;
   // The picture on the terminal as last sent.
   struct Shown {
     TerminalGeometry terminal;

@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 
+#include "platform/cp865.h"
+
 namespace zyrak {
 namespace {
 
@@ -247,17 +249,22 @@ SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows) {
   return art;
 }
 
+namespace {
+
+// The characters of the quadrant patterns.
+constexpr std::array<char32_t, 16> kQuadrantCharacters = {
+    U' ',      U'\u2598', U'\u259d', U'\u2580', U'\u2596', U'\u258c', U'\u259e', U'\u259b',
+    U'\u2597', U'\u259a', U'\u2590', U'\u259c', U'\u2584', U'\u2599', U'\u259f', U'\u2588'};
+
+}  // namespace
+
 void AppendSymbolGlyph(const SymbolCell& cell, std::string& out) {
-  // The glyph of each quadrant pattern.
-  static constexpr std::array<std::string_view, 16> kQuadrantGlyphs = {
-      " ",      "\u2598", "\u259d", "\u2580", "\u2596", "\u258c", "\u259e", "\u259b",
-      "\u2597", "\u259a", "\u2590", "\u259c", "\u2584", "\u2599", "\u259f", "\u2588"};
   switch (cell.kind) {
     case SymbolKind::kBlank:
       out += ' ';
       return;
     case SymbolKind::kQuadrants:
-      out += kQuadrantGlyphs[cell.pattern & 15];
+      AppendUtf8(out, kQuadrantCharacters[cell.pattern & 15]);
       return;
     case SymbolKind::kBraille:  // U+2800 + pattern
       out += '\xe2';
@@ -267,12 +274,30 @@ void AppendSymbolGlyph(const SymbolCell& cell, std::string& out) {
   }
 }
 
+SymbolCell DrawableSymbolCell(const SymbolCell& cell, const ConsoleFontMap& font) {
+  if (cell.kind == SymbolKind::kBlank) return cell;
+  if (cell.kind == SymbolKind::kBraille && font.Has(0x2800 + cell.pattern)) return cell;
+  const uint8_t quarters = cell.kind == SymbolKind::kBraille ? QuadrantsOf(cell.pattern) : cell.pattern & 15;
+  if (font.Has(kQuadrantCharacters[quarters]))
+    return {SymbolKind::kQuadrants, quarters, cell.foreground, cell.background};
+  // The halves (top, bottom, left, right) and the full block: the one that
+  // differs from the quarters in the fewest, the first on a tie.
+  int best = -1;
+  for (const unsigned block : {0b0011u, 0b1100u, 0b0101u, 0b1010u, 0b1111u})
+    if (font.Has(kQuadrantCharacters[block]) &&
+        (best < 0 || std::popcount(block ^ quarters) < std::popcount(static_cast<unsigned>(best) ^ quarters)))
+      best = static_cast<int>(block);
+  if (best < 0) return cell;
+  return {SymbolKind::kQuadrants, static_cast<uint8_t>(best), cell.foreground, cell.background};
+}
+
 namespace {
 
 // Writes cells of symbol art, setting colours only where they change.
 class SymbolWriter {
  public:
-  SymbolWriter(ColourDepth depth, std::string& out) : depth_(depth), out_(out) {}
+  SymbolWriter(ColourDepth depth, const ConsoleFontMap* font, std::string& out)
+      : depth_(depth), font_(font), out_(out) {}
 
   void Put(SymbolCell cell) {
     if (!CanBeBackground(cell.background)) {
@@ -286,6 +311,7 @@ class SymbolWriter {
             static_cast<uint8_t>(cell.kind == SymbolKind::kBraille ? ~cell.pattern : cell.pattern ^ 15);
       }
     }
+    if (font_) cell = DrawableSymbolCell(cell, *font_);
     SetColours(cell.kind == SymbolKind::kBlank ? -1 : cell.foreground, cell.background);
     AppendSymbolGlyph(cell, out_);
   }
@@ -305,6 +331,7 @@ class SymbolWriter {
   }
 
   ColourDepth depth_;
+  const ConsoleFontMap* font_;
   std::string& out_;
   int foreground_ = -1, background_ = -1;  // as last set; -1 the terminal's own
   std::string sgr_;
@@ -316,8 +343,9 @@ void AppendCursorTo(int column, int row, std::string& out) {  // 0-based
 
 }  // namespace
 
-void AppendSymbolArt(const SymbolArt& art, int left, int top, ColourDepth depth, std::string& out) {
-  SymbolWriter writer(depth, out);
+void AppendSymbolArt(const SymbolArt& art, int left, int top, ColourDepth depth, std::string& out,
+                     const ConsoleFontMap* font) {
+  SymbolWriter writer(depth, font, out);
   for (int row = 0; row < art.rows; ++row) {
     AppendCursorTo(left, top + row, out);
     for (int column = 0; column < art.columns; ++column) writer.Put(art.at(column, row));
@@ -325,12 +353,12 @@ void AppendSymbolArt(const SymbolArt& art, int left, int top, ColourDepth depth,
 }
 
 void AppendSymbolArtChanges(const SymbolArt& before, const SymbolArt& art, int left, int top,
-                            ColourDepth depth, std::string& out) {
+                            ColourDepth depth, std::string& out, const ConsoleFontMap* font) {
   if (before.columns != art.columns || before.rows != art.rows) {
-    AppendSymbolArt(art, left, top, depth, out);
+    AppendSymbolArt(art, left, top, depth, out, font);
     return;
   }
-  SymbolWriter writer(depth, out);
+  SymbolWriter writer(depth, font, out);
   for (int row = 0; row < art.rows; ++row) {
     int next = -1;  // the column the cursor is at on this row, -1 not on it
     for (int column = 0; column < art.columns; ++column) {

@@ -13,6 +13,7 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session, const TerminalCapabil
       pictures_(std::make_unique<PictureOutput>(capabilities.pictures, capabilities.colourDepth)) {
   if (capabilities.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*capabilities.sixelDisplayMode);
   painter_.SetFontMap(capabilities.consoleFont);
+  pictures_->SetFontMap(capabilities.consoleFont);
 }
 
 void TerminalDisplay::Keep(const TextScreen& screen) {
@@ -95,6 +96,7 @@ bool TerminalDisplay::Follow(const TerminalCapabilities& capabilities) {
     }
     pictures_ = std::make_unique<PictureOutput>(capabilities.pictures, capabilities.colourDepth);
   }
+  pictures_->SetFontMap(capabilities.consoleFont);
   if (capabilities.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*capabilities.sixelDisplayMode);
   // The text screen is drawn anew only for other colours; a picture for
   // another kind of picture as well.
