@@ -1,7 +1,8 @@
 # The program as a web page (the web preset: Debian's emscripten): the same
 # libraries built for WebAssembly, the web back-end, and one folder of static
 # files, ${ZYRAK_WEB_DIR}: index.html, zyrak.js, zyrak.wasm, the help file and
-# the console font, which the page fetches before the program starts.
+# the console font, which the page fetches before the program starts, and
+# the font's copyright notice beside it.
 
 # Extended is Boost's 64-bit-significand float here; Debian's Boost is
 # header-only for it, so the headers alone are put where the compiler looks
@@ -15,7 +16,8 @@ target_include_directories(zyrak_shell SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/boost-h
 # The help file as the native build makes it, and the console font the
 # window reads (decompressed: the page has no zlib).
 set(ZYRAK_HELP_FILE ${CMAKE_SOURCE_DIR}/build/ZYRAK.HLP CACHE FILEPATH "The help file the page fetches (the native build's)")
-set(ZYRAK_WEB_FONT /usr/share/consolefonts/Uni2-VGA16.psf.gz CACHE FILEPATH "The console font the page draws with")
+set(ZYRAK_WEB_FONT /usr/share/consolefonts/cp865-8x16.psf.gz CACHE FILEPATH "The console font the page draws with")
+set(ZYRAK_WEB_FONT_COPYRIGHT /usr/share/doc/console-data/copyright CACHE FILEPATH "The console font's copyright notice")
 set(ZYRAK_WEB_DIR ${CMAKE_BINARY_DIR}/zyrak-web)
 
 add_executable(zyrak_web ${CMAKE_SOURCE_DIR}/src/web_main.cpp)
@@ -28,14 +30,16 @@ target_link_options(zyrak_web PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_zyrak_screen_text,_zyrak_frame_scale
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency)
 
-add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf
-  COMMAND gzip -dc ${ZYRAK_WEB_FONT} > ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf
-  DEPENDS ${ZYRAK_WEB_FONT} VERBATIM)
+add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/cp865-8x16.psf ${ZYRAK_WEB_DIR}/cp865-8x16.psf.copyright
+  COMMAND gzip -dc ${ZYRAK_WEB_FONT} > ${ZYRAK_WEB_DIR}/cp865-8x16.psf
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZYRAK_WEB_FONT_COPYRIGHT} ${ZYRAK_WEB_DIR}/cp865-8x16.psf.copyright
+  DEPENDS ${ZYRAK_WEB_FONT} ${ZYRAK_WEB_FONT_COPYRIGHT} VERBATIM)
 add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/index.html ${ZYRAK_WEB_DIR}/ZYRAK.HLP
   COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${ZYRAK_WEB_DIR}/index.html
   COMMAND ${CMAKE_COMMAND} -E copy ${ZYRAK_HELP_FILE} ${ZYRAK_WEB_DIR}/ZYRAK.HLP
   DEPENDS ${CMAKE_SOURCE_DIR}/web/index.html ${ZYRAK_HELP_FILE} VERBATIM)
-add_custom_target(zyrak_web_files ALL DEPENDS ${ZYRAK_WEB_DIR}/index.html ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf)
+add_custom_target(zyrak_web_files ALL DEPENDS ${ZYRAK_WEB_DIR}/index.html ${ZYRAK_WEB_DIR}/cp865-8x16.psf
+  ${ZYRAK_WEB_DIR}/cp865-8x16.psf.copyright)
 add_dependencies(zyrak_web zyrak_web_files)
 
 # The computations timed as the page runs them, in chromium and node (not

@@ -30,7 +30,7 @@ depends=$(dpkg-deb -f "$deb" Depends)
 wanted=(libc6 libstdc++6 libtinfo6 zlib1g)
 # With the window: SDL2 and the console font it reads.
 [ -f "$work/unpacked/usr/share/applications/zyrak-window.desktop" ] &&
-  wanted+=(libsdl2-2.0-0 console-setup-linux)
+  wanted+=(libsdl2-2.0-0 console-data)
 for library in "${wanted[@]}"; do
   tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||
     fail "Depends has no $library: $depends"

@@ -10,8 +10,8 @@
 # polynomial-dip-tmux;
 # plane-plot-xterm, symbol art in a plain xterm (16 colours, TERM=xterm); and
 # in the program's own window (zyrak --window, at 1280 x 960)
-# window-main-menu, window-plane-plot, window-wire-frame and
-# window-polynomial-dip. Each picture is
+# window-main-menu, window-help (its double frame), window-plane-plot,
+# window-wire-frame and window-polynomial-dip. Each picture is
 # one run of the program, typed through from the language menu, and a PNG of
 # the xterm window, or of the program's window, alone. Needs xvfb, xterm,
 # xdotool, imagemagick and tmux (scripts/install-deps.sh installs them).
@@ -150,6 +150,7 @@ wanted polynomial-graph-tmux && SHOT="tmux 80x25" screenshot polynomial-graph-tm
 wanted polynomial-dip-tmux && SHOT="tmux 80x25" screenshot polynomial-dip-tmux "${dip[@]}"
 wanted plane-plot-xterm && SHOT="xterm 80x25" screenshot plane-plot-xterm "${plane[@]}"
 wanted window-main-menu && window_screenshot window-main-menu "${english[@]}"
+wanted window-help && window_screenshot window-help "${english[@]}" F1
 wanted window-plane-plot && window_screenshot window-plane-plot "${plane[@]}"
 wanted window-wire-frame && window_screenshot window-wire-frame "${space[@]}"
 wanted window-polynomial-dip && window_screenshot window-polynomial-dip "${dip[@]}"
