@@ -128,7 +128,7 @@ std::vector<Picture> TurningFrames() {
 
 // Bytes a step of the turning wire frame sends as symbol art. Arguments:
 // 1 in place of the last frame, 0 whole; the colour depth (256 colours in
-// tmux, 16 in a plain xterm); columns, rows.
+// tmux, 24-bit in a plain xterm, which keeps a 24-bit colour); columns, rows.
 void BM_ViewerStep(benchmark::State& state) {
   static const std::vector<Picture> frames = TurningFrames();
   const bool inPlace = state.range(0) == 1;
@@ -148,11 +148,11 @@ void BM_ViewerStep(benchmark::State& state) {
   }
   state.counters["bytes/step"] = static_cast<double>(bytes) / static_cast<double>(std::max<size_t>(steps, 1));
   state.SetLabel(std::string(inPlace ? "in place, " : "whole, ") +
-                 (depth == ColourDepth::kAnsi16 ? "16 colours" : "256 colours"));
+                 (depth == ColourDepth::kTrueColour ? "24-bit" : "256 colours"));
 }
 void ViewerCases(benchmark::internal::Benchmark* b) {
   for (const auto& [columns, rows] : {std::pair{80, 25}, {120, 40}, {200, 60}})
-    for (ColourDepth depth : {ColourDepth::kIndexed256, ColourDepth::kAnsi16})
+    for (ColourDepth depth : {ColourDepth::kIndexed256, ColourDepth::kTrueColour})
       for (int inPlace : {0, 1}) b->Args({inPlace, static_cast<int>(depth), columns, rows});
 }
 BENCHMARK(BM_ViewerStep)
