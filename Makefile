@@ -11,8 +11,8 @@ export CCACHE_BASEDIR ?= $(CURDIR)
 BUILD := build
 
 .PHONY: deps deps-tests deps-web program build run test format-check test-release test-asan monkey fuzz \
-  bench package package-check install clean web serve-web test-web web-timings test-web-units \
-  menu-lists test-clang test-soft-extended
+  bench package package-check deb deb-check reproducible install clean web serve-web test-web web-timings \
+  test-web-units menu-lists test-clang test-soft-extended
 
 deps:
 	@scripts/install-deps.sh
@@ -37,7 +37,8 @@ build: deps-tests
 	cmake --preset release
 	cmake --build --preset release -j$(JOBS)
 
-test: format-check test-release test-clang test-soft-extended test-asan monkey fuzz package-check test-web
+test: format-check test-release test-clang test-soft-extended test-asan monkey fuzz package-check reproducible \
+  test-web
 
 # Every tracked C++ file as the root .clang-format has it.
 format-check: deps-tests
@@ -125,9 +126,33 @@ menu-lists: deps
 bench: build
 	@for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
 
-# The Debian package, build/zyrak_<version>-<revision>_<arch>.deb.
+# A quick local Debian package of everything, build/zyrak_<version>-<revision>_<arch>.deb
+# (cpack; the Debian source package in debian/ is what make deb builds).
 package: deps-tests program
 	cd $(BUILD) && cpack -G DEB
+
+# The Debian packages from the source package in debian/, built from the
+# last commit as a packager builds them (dpkg-buildpackage -us -uc -b, no
+# network, no root): zyrak, zyrak-window and their debug symbols in
+# build-deb/. deb-check runs lintian (-EviIL +pedantic: every tag must have
+# an override in debian/) and hardening-check on the program, all but its
+# control-flow check: Debian 12's C start-up files (crt1.o, crti.o) carry
+# no IBT/SHSTK marking, so no program linked there gets one, /usr/bin/ls
+# neither, though ours is built with -fcf-protection.
+DEB := build-deb
+deb: deps-tests
+	scripts/build-deb.sh $(DEB)
+
+deb-check: deb
+	lintian -EviIL +pedantic --fail-on error,warning,info,pedantic,experimental $(DEB)/zyrak_*.changes
+	rm -rf $(DEB)/unpacked && dpkg-deb -x $(DEB)/zyrak_*_$$(dpkg --print-architecture).deb $(DEB)/unpacked
+	hardening-check --nocfprotection $(DEB)/unpacked/usr/bin/zyrak
+
+# Two builds of the packages from the last commit, byte for byte the same
+# (about a minute); left out where the packaging tools are not installed.
+reproducible: deps-tests
+	@if command -v dpkg-buildpackage >/dev/null && command -v dh >/dev/null; then \
+	  scripts/check-reproducible.sh; else echo "reproducible: no dpkg-buildpackage or debhelper, not checked"; fi
 
 # The package through lintian, installed into a folder of its own, run,
 # and removed again (scripts/check-package.sh --system does it on this
@@ -139,4 +164,4 @@ install: program
 	cmake --install $(BUILD)
 
 clean:
-	rm -rf build build-asan build-clang build-debug build-fuzz build-soft build-web
+	rm -rf build build-asan build-clang build-debug build-deb build-fuzz build-soft build-web

@@ -19,18 +19,24 @@ inline Matrix DenseMatrix(int order) {
   return m;
 }
 
-// (x - r1)...(x - r20), the roots about 0.5 apart in [-5, 5] and off the grid:
-// the widest root search.
-inline Polynomial TwentyRoots() {
+// (x - r1)...(x - r_degree), the roots about 0.5 apart from -4.77 on and off
+// the grid; at degree 20 they fill [-5, 5].
+inline Polynomial RootsHalfApart(int degree) {
   Polynomial p;
-  p.degree = 20;
+  p.degree = static_cast<uint8_t>(degree);
   p.coefficients[0] = 1;
-  for (int k = 0; k < 20; ++k) {
+  for (int k = 0; k < degree; ++k) {
     const double root = -4.77 + 0.5 * k + 0.013 * (k % 3);
     for (int j = k + 1; j >= 0; --j)
       p.coefficients[j] = (j > 0 ? p.coefficients[j - 1] : 0) - root * p.coefficients[j];
   }
   return p;
 }
+
+// Twenty roots in [-5, 5]: the most roots a search can list.
+inline Polynomial TwentyRoots() { return RootsHalfApart(20); }
+
+// The widest interval the roots screen accepts.
+inline constexpr double kWidestStart = -50000, kWidestEnd = 50000;
 
 }  // namespace zyrak

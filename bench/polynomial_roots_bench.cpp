@@ -1,5 +1,5 @@
-// The root search on its worst case, a degree-20 polynomial with 20 roots in
-// the interval: the search as the screen runs it, and beside it the same
+// The root search on its worst cases: the widest interval the screen accepts
+// at degrees 5, 10 and 20, and twenty roots in [-5, 5]; beside them the same
 // search with the literal evaluation at every point of every window.
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,20 @@
 namespace zyrak {
 namespace {
 
-// The whole search over [-5, 5], with the fast or the literal evaluation.
+// The search as the screen runs it, over the widest interval.
+void BM_SearchRootsWidest(benchmark::State& state) {
+  const Polynomial p = RootsHalfApart(static_cast<int>(state.range(0)));
+  int roots = 0;
+  for (auto _ : state) {
+    const RootSearch s = SearchRoots(p, kWidestStart, kWidestEnd);
+    roots = s.rootCount;
+    benchmark::DoNotOptimize(s);
+  }
+  state.counters["roots"] = roots;
+}
+BENCHMARK(BM_SearchRootsWidest)->Arg(5)->Arg(10)->Arg(20)->Unit(benchmark::kMillisecond);
+
+// The whole search over [-5, 5] at degree 20, with the fast or the literal evaluation.
 template <RootSearch (*search)(const Polynomial&, double, double)>
 void SearchBenchmark(benchmark::State& state) {
   const Polynomial p = TwentyRoots();

@@ -1,6 +1,7 @@
 // The web page's computations timed where the page runs them, for a
 // WebAssembly build (cmake/web.cmake builds it for node; see the README):
-// the benchmarks' 20 x 20 determinant and widest root search, one turn of
+// the benchmarks' 11 x 11 and 20 x 20 determinants, the root search over the
+// widest interval at degrees 5, 10 and 20 and over [-5, 5], one turn of
 // the wire frame, a definite integral of degree 10 (22 exponentials), and
 // the drawing of a picture's frame. Prints the median of
 // a few runs of each in milliseconds.
@@ -41,8 +42,15 @@ volatile double sink = 0;
 
 int main() {
   using namespace zyrak;
-  const Matrix m = DenseMatrix(20);
-  std::printf("determinant 20 x 20: %.1f ms\n", MedianMs(3, [&] { sink = Determinant(m); }));
+  for (const int order : {11, 20}) {
+    const Matrix m = DenseMatrix(order);
+    std::printf("determinant %d x %d: %.1f ms\n", order, order, MedianMs(5, [&] { sink = Determinant(m); }));
+  }
+  for (const int degree : {5, 10, 20}) {
+    const Polynomial p = RootsHalfApart(degree);
+    std::printf("root search, degree %d in [-50000, 50000]: %.1f ms\n", degree,
+                MedianMs(3, [&] { sink = SearchRoots(p, kWidestStart, kWidestEnd).rootCount; }));
+  }
   const Polynomial p = TwentyRoots();
   std::printf("root search, 20 roots in [-5, 5]: %.2f ms\n",
               MedianMs(9, [&] { sink = SearchRoots(p, -5, 5).rootCount; }));

@@ -1,19 +1,26 @@
 # What `cmake --install` puts in place and how `cpack -G DEB` packs it: the
-# program, its help file, the manual pages (English, and Danish under da/),
-# the desktop entries with the icon, the licence and the changelog.
+# program, the window's module, its help file, the manual pages (English,
+# and Danish under da/), the desktop entries with the icon, the licence and
+# the changelog. The Debian source package (debian/) takes the same install
+# and splits it into zyrak and zyrak-window; cpack makes one quick local
+# package of it all.
 include(GNUInstallDirs)
 
 # Installing (and cpack) needs only what it installs built, not the tests.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 
 install(TARGETS zyrak RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+if(TARGET zyrak_window_module)
+  install(TARGETS zyrak_window_module LIBRARY DESTINATION ${ZYRAK_MODULE_LIBDIR})
+endif()
 install(FILES ${ZYRAK_HELP_FILE} DESTINATION ${CMAKE_INSTALL_DATADIR}/zyrak)
 
-# Every data/*.desktop is a desktop entry of its own; the window's only
-# where the window is built.
+# Every data/*.desktop is a desktop entry of its own; the main one,
+# zyrak.desktop, starts the window, so it is there only where the window is
+# built.
 file(GLOB desktop_entries CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/data/*.desktop)
-if(NOT TARGET zyrak_window)
-  list(FILTER desktop_entries EXCLUDE REGEX "/zyrak-window\\.desktop$")
+if(NOT TARGET zyrak_window_module)
+  list(FILTER desktop_entries EXCLUDE REGEX "/zyrak\\.desktop$")
 endif()
 install(FILES ${desktop_entries} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES data/zyrak.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
@@ -42,37 +49,23 @@ foreach(page en:zyrak.1 da:da/zyrak.1)
 endforeach()
 zyrak_gzip(${man}/zyrak.1 zyrak.1.gz)
 zyrak_gzip(${man}/da/zyrak.1 da/zyrak.1.gz)
-zyrak_gzip(${CMAKE_SOURCE_DIR}/packaging/changelog changelog.Debian.gz)
+zyrak_gzip(${CMAKE_SOURCE_DIR}/debian/changelog changelog.Debian.gz)
 add_custom_target(zyrak_packed_docs ALL DEPENDS ${packed_files})
 install(FILES ${packed}/zyrak.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${packed}/da/zyrak.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/da/man1)
 install(FILES ${packed}/changelog.Debian.gz DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
-# The copyright file in Debian's machine-readable form, with the licence
-# text of LICENSE (each line indented by one space, an empty one as " .").
-file(READ ${CMAKE_SOURCE_DIR}/LICENSE licence)
-string(REGEX REPLACE "\n$" "" licence "${licence}")
-string(REGEX REPLACE "\n\n" "\n.\n" licence "${licence}")
-string(REGEX REPLACE "\n" "\n " licence "${licence}")
-file(WRITE ${packed}/copyright
-  "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"
-  "Upstream-Name: zyrak\n"
-  "\n"
-  "Files: *\n"
-  "Copyright: 2026 The Zyrak developers\n"
-  "License: Expat\n"
-  " ${licence}\n")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/LICENSE)
-install(FILES ${packed}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The copyright file is Debian's, in its machine-readable form.
+install(FILES ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # The package's version and revision are the changelog's latest entry.
-file(STRINGS ${CMAKE_SOURCE_DIR}/packaging/changelog latest LIMIT_COUNT 1)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog)
+file(STRINGS ${CMAKE_SOURCE_DIR}/debian/changelog latest LIMIT_COUNT 1)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/debian/changelog)
 if(NOT latest MATCHES "^zyrak \\(([^-]+)-([^)]+)\\)")
-  message(FATAL_ERROR "packaging/changelog: the first line is not 'zyrak (VERSION-REVISION) ...'")
+  message(FATAL_ERROR "debian/changelog: the first line is not 'zyrak (VERSION-REVISION) ...'")
 endif()
 if(NOT CMAKE_MATCH_1 STREQUAL PROJECT_VERSION)
-  message(FATAL_ERROR "packaging/changelog is at version ${CMAKE_MATCH_1}, the project at ${PROJECT_VERSION}")
+  message(FATAL_ERROR "debian/changelog is at version ${CMAKE_MATCH_1}, the project at ${PROJECT_VERSION}")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RELEASE ${CMAKE_MATCH_2})
 
@@ -98,9 +91,12 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 # Depends comes from the shared libraries the installed program links
 # (dpkg-shlibdeps), so a library linked later is named without an edit here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# What the program reads at run time besides its libraries: the window's
-# console font.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "${ZYRAK_WINDOW_PACKAGE_DEPENDS}")
+# What the window reads at run time besides its libraries: the console
+# font. (The window's module is in this one package, so SDL2 is among its
+# Depends; the Debian source package keeps it apart.)
+if(TARGET zyrak_window_module)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS console-data)
+endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

@@ -5,9 +5,10 @@ set(ZYRAK_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
 # library of its own); every .cpp in the folder belongs to it, so adding a
 # file needs no CMake edit. Files named *_web.cpp belong to the web page
 # alone, *_sdl.cpp to the window (which the page has not), *_zlib.cpp read
-# compressed files (the page has no zlib): ZYRAK_LEFT_OUT.
+# compressed files (the page has no zlib): ZYRAK_LEFT_OUT. The page opens no
+# window module either (platform/window_module.cpp).
 if(EMSCRIPTEN)
-  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|_zlib\\.cpp$")
+  set(ZYRAK_LEFT_OUT "_sdl\\.cpp$|_zlib\\.cpp$|/platform/window_module\\.cpp$")
 else()
   set(ZYRAK_LEFT_OUT "_web\\.cpp$")
 endif()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Checks the Debian package that `make package` (cpack -G DEB) left in the
+# Checks the quick local Debian package that `make package` (cpack -G DEB) left in the
 # build folder: its files and Depends, a stripped program, no lintian error,
 # valid desktop entries and manual pages; then installs it, runs it, opens
 # its manual pages and removes it again. By default it installs into a
@@ -22,15 +22,19 @@ trap 'rm -rf "$work"' EXIT
 # The files, from the package itself.
 dpkg-deb -x "$deb" "$work/unpacked"
 for file in usr/bin/zyrak usr/share/zyrak/ZYRAK.HLP usr/share/man/man1/zyrak.1.gz \
-  usr/share/man/da/man1/zyrak.1.gz usr/share/applications/zyrak.desktop \
+  usr/share/man/da/man1/zyrak.1.gz usr/share/applications/zyrak-terminal.desktop \
   usr/share/doc/zyrak/copyright usr/share/doc/zyrak/changelog.Debian.gz; do
   [ -f "$work/unpacked/$file" ] || fail "no /$file in the package"
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 wanted=(libc6 libstdc++6 libtinfo6 zlib1g)
-# With the window: SDL2 and the console font it reads.
-[ -f "$work/unpacked/usr/share/applications/zyrak-window.desktop" ] &&
-  wanted+=(libsdl2-2.0-0 console-data)
+# With the window: its module and main desktop entry, SDL2 (which the
+# module links) and the console font it reads (recommended).
+if [ -f "$work/unpacked/usr/share/applications/zyrak.desktop" ]; then
+  find "$work/unpacked/usr/lib" -path '*/zyrak/zyrak-window.so' | grep -q . || fail "no window module in the package"
+  wanted+=(libsdl2-2.0-0)
+  dpkg-deb -f "$deb" Recommends | grep -qw console-data || fail "Recommends has no console-data"
+fi
 for library in "${wanted[@]}"; do
   tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||
     fail "Depends has no $library: $depends"

@@ -27,13 +27,14 @@ web=(
 # test; tmux, and xterm under Xvfb with the fonts that have the box-drawing and block
 # characters, and openbox for the window's full screen; python3 for the
 # pseudo-terminal tests; the terminfo entries of more terminals; the tools
-# that build and check the Debian package and its manual pages; the web page
+# that build and check the Debian packages (debhelper; devscripts for
+# hardening-check) and the manual pages; the web page
 # and chromium to run it headless.
 tests=(
   libgtest-dev libgmock-dev libbenchmark-dev libboost-dev libmpfr-dev
   clang libclang-rt-14-dev clang-format ccache
   tmux xvfb xterm xdotool imagemagick fonts-dejavu-core xfonts-base ncurses-term python3 openbox
-  dpkg-dev fakeroot file lintian desktop-file-utils groff man-db
+  dpkg-dev debhelper devscripts fakeroot file lintian desktop-file-utils groff man-db
   "${web[@]}" chromium
 )
 

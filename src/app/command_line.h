@@ -3,7 +3,8 @@
 // argument, its line in --help and how it is taken into CommandLineOptions
 // (or refused, for an argument it cannot take).
 // --help and --version print and end the run; a refused command line ends
-// it with a message.
+// it with a message. What they print is in the language the caller names
+// (the locale's, app/locale_language.h).
 #pragma once
 
 #include <optional>
@@ -11,6 +12,8 @@
 #include <span>
 #include <string>
 #include <string_view>
+
+#include "app/locale_language.h"
 
 namespace zyrak {
 
@@ -32,12 +35,13 @@ struct CommandLineOptions {
 // "--" ends the options. Nothing when the command line is refused, after a
 // message on `err`. The program takes no other arguments.
 std::optional<CommandLineOptions> ParseCommandLine(std::span<const std::string_view> arguments,
-                                                   std::ostream& err);
+                                                   std::ostream& err, Language language = Language::English);
 
 // Parses the arguments and acts on --help and --version. Nothing when the
 // program is to run, with `options` filled in; else the exit status, after
 // the usage or the version on `out`, or a message on `err`.
 std::optional<int> HandleCommandLine(std::span<const std::string_view> arguments, CommandLineOptions& options,
-                                     std::ostream& out, std::ostream& err);
+                                     std::ostream& out, std::ostream& err,
+                                     Language language = Language::English);
 
 }  // namespace zyrak

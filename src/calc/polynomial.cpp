@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "calc/polynomial_sign.h"
 #include "shell/extended.h"
 
 namespace zyrak {
@@ -76,13 +77,71 @@ size_t AdvanceGrid(double& x, double step, double end, size_t count, double ceil
   return done;
 }
 
+// Steps the coarse grid over blocks of points on which every value has the
+// sign of the point the block starts at, so no zero and no sign change lies
+// inside. The point after a block is reached by the same additions, taken in
+// strides (AdvanceGrid), so the grid beyond is the one the scan would build.
+// Near roots the blocks shrink and proofs fail; after a failure at the
+// smallest size the scan goes on point by point for a while, a longer while
+// each time, so a stretch dense with roots costs little more than before.
+class BlockSkipper {
+ public:
+  enum Result { kNone, kSkipped, kRestSkipped };
+
+  BlockSkipper(const Polynomial& polynomial, double step, double end)
+      : sign_(polynomial), step_(step), end_(end) {}
+
+  // x is a grid point with a non-zero value; on kSkipped it is moved to the
+  // last point of the block, on kRestSkipped no point after it can hold a root.
+  Result Skip(double& x) {
+    const double bound = sign_.RootBound();
+    if (x >= bound && sign_.SignOn(x, end_) != 0) return kRestSkipped;
+    if (x <= -bound) {
+      double last = x;
+      AdvanceGrid(last, step_, end_, SIZE_MAX, -bound);
+      if (last > x && sign_.SignOn(x, last) != 0) {
+        x = last;
+        return kSkipped;
+      }
+    }
+    if (waiting_ > 0) {
+      --waiting_;
+      return kNone;
+    }
+    for (;;) {
+      double last = x;
+      const size_t moved = AdvanceGrid(last, step_, end_, block_, end_);
+      if (moved >= kSmallest && sign_.SignOn(x, last) != 0) {
+        x = last;
+        block_ = std::min(2 * block_, kLargest);
+        wait_ = kSmallest;
+        return kSkipped;
+      }
+      if (block_ <= kSmallest || moved < kSmallest) break;
+      block_ /= 2;
+    }
+    waiting_ = wait_;
+    wait_ = std::min(2 * wait_, kLongestWait);
+    return kNone;
+  }
+
+ private:
+  static constexpr size_t kSmallest = 32, kLargest = size_t{1} << 24, kLongestWait = 1024;
+  const PolynomialSign sign_;
+  const double step_, end_;
+  size_t block_ = 256, wait_ = kSmallest, waiting_ = 0;
+};
+
 // One search. The grid of a scan is advanced by repeated addition of the
 // step, so it carries the rounding of every addition; a grid that no longer
 // advances (the step is lost against a huge x) ends the scan.
 class Searcher {
  public:
-  Searcher(const Polynomial& polynomial, Evaluator evaluate, bool fast)
-      : polynomial_(polynomial), evaluate_(evaluate), fast_(fast) {}
+  Searcher(const Polynomial& polynomial, RootSearchMethod method)
+      : polynomial_(polynomial),
+        evaluate_(method.evaluate),
+        fast_(method.walkOutwards),
+        skipSignBlocks_(method.skipSignBlocks) {}
 
   RootSearch Run(double start, double end) {
     CoarseScan(start, end);
@@ -121,7 +180,19 @@ class Searcher {
     double x = start;
     double previous = evaluate_(polynomial_, x);
     if (previous == 0 && !Record(x, true)) return;
+    BlockSkipper skipper(polynomial_, step_, end);
     for (;;) {
+      if (skipSignBlocks_ && previous != 0) {
+        switch (skipper.Skip(x)) {
+          case BlockSkipper::kNone:
+            break;
+          case BlockSkipper::kSkipped:
+            previous = evaluate_(polynomial_, x);
+            break;
+          case BlockSkipper::kRestSkipped:
+            return;
+        }
+      }
       const double next = Add(x, step_);
       if (!(next <= end && next > x)) return;
       x = next;
@@ -291,7 +362,7 @@ class Searcher {
 
   const Polynomial& polynomial_;
   const Evaluator evaluate_;
-  const bool fast_;
+  const bool fast_, skipSignBlocks_;
   RootSearch search_;
   double step_ = 0, halfStep_ = 0, windowStart_ = 0, windowEnd_ = 0;
   std::array<CachedPoint, kCacheSize> cache_;
@@ -333,7 +404,7 @@ std::optional<double> GridPoint(double start, double step, double end, size_t n)
 }
 
 RootSearch SearchRoots(const Polynomial& polynomial, double start, double end, RootSearchMethod method) {
-  return Searcher(polynomial, method.evaluate, method.walkOutwards).Run(start, end);
+  return Searcher(polynomial, method).Run(start, end);
 }
 
 }  // namespace zyrak

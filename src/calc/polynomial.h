@@ -37,13 +37,16 @@ struct RootSearch {
   bool tableFull = false;                 // more roots were seen than the table holds
 };
 
-// How a search evaluates and narrows: by default the fast evaluation, and a
-// window whose grid allows it walked outwards from the estimate. The same
-// search done the long way (EvaluatePolynomial, every point of every window)
-// gives the same roots; the tests and benchmarks compare against it.
+// How a search evaluates and narrows: by default the fast evaluation, the
+// coarse scan stepping over blocks of points where the value provably keeps
+// one sign, and a window whose grid allows it walked outwards from the
+// estimate. The same search done the long way (EvaluatePolynomial, every
+// point of the scan and of every window) gives the same roots; the tests and
+// benchmarks compare against it.
 struct RootSearchMethod {
   double (*evaluate)(const Polynomial&, double) = EvaluatePolynomialFast;
   bool walkOutwards = true;
+  bool skipSignBlocks = true;
 };
 
 // Roots in [start, end] (start < end). Each root is narrowed to the sign

@@ -1,5 +1,6 @@
 #include "linalg/determinant.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -20,11 +21,11 @@ double TwoByTwo(const Matrix& m, int c1, int c2, int r1, int r2) {
 // One term added to the running sum: (sign * element) * sub-determinant in
 // extended precision, the sum stored as a double. Where Extended is done in
 // software, the same bits come from integer arithmetic, far faster.
-double AddTerm(double sum, double sign, double element, double sub) {
+double AddTerm(double sum, double signedElement, double sub) {
 #if ZYRAK_EXTENDED_IS_LONG_DOUBLE
-  return static_cast<double>(sum + static_cast<Extended>(sign * element) * sub);
+  return static_cast<double>(sum + static_cast<Extended>(signedElement) * sub);
 #else
-  return ExtendedProductSum(sum, sign * element, sub);
+  return ExtendedProductSum(sum, signedElement, sub);
 #endif
 }
 
@@ -41,6 +42,44 @@ void ForEachRowSet(int order, int k, Visit visit) {
     const uint32_t ripple = rows + (rows & -rows);
     rows = ripple | (((ripple ^ rows) >> 2) >> std::countr_zero(rows));
   }
+}
+
+// How many sets of free rows are expanded side by side. Each set's sum is
+// one chain of extended additions, each waiting for the one before; the
+// chains of different sets are independent, so several in turn keep the
+// unit busy. Where Extended is done in software each term is a call of its
+// own, and more than four sets at once only crowd the registers (eight were
+// an eighth slower in the page).
+constexpr int kLanes = ZYRAK_EXTENDED_IS_LONG_DOUBLE ? 8 : 4;
+
+// One column's elements, index r - 1 for row r, as they enter the terms:
+// with the sign + in [0], with - in [1] (exact, so the same as the product
+// with the sign).
+using SignedColumn = std::array<std::array<double, kMaxOrder>, 2>;
+
+// values[rows] for each of the `lanes` sets of k free rows in `sets`: the
+// expansion down the column from the values of the sets one row smaller.
+// The terms of each set are added in the order of its rows, with alternating
+// signs, as the recursion adds them.
+// `dense`: the column has no zero element, so no term is skipped.
+template <int lanes, bool dense>
+void ExpandSideBySide(const uint32_t* sets, int k, const SignedColumn& column, double* values) {
+  double sums[lanes];
+  uint32_t rest[lanes];
+  for (int b = 0; b < lanes; ++b) {
+    sums[b] = 0;
+    rest[b] = sets[b];
+  }
+  for (int term = 0; term < k; ++term) {
+    const std::array<double, kMaxOrder>& elements = column[term % 2];
+    for (int b = 0; b < lanes; ++b) {
+      const uint32_t low = rest[b] & -rest[b];
+      const double element = elements[__builtin_ctz(rest[b])];  // rest[b] is never 0 here
+      if (dense || element != 0) sums[b] = AddTerm(sums[b], element, values[sets[b] ^ low]);
+      rest[b] ^= low;
+    }
+  }
+  for (int b = 0; b < lanes; ++b) values[sets[b]] = sums[b];
 }
 
 }  // namespace
@@ -76,16 +115,25 @@ double CofactorDeterminant(const Matrix& work, int order) {
   });
   for (int k = 3; k <= order; ++k) {
     const int column = order - k + 1;
+    SignedColumn elements{};
+    bool dense = true;
+    for (int r = 0; r < order; ++r) {
+      elements[0][r] = work.at(column, r + 1);
+      elements[1][r] = -work.at(column, r + 1);
+      dense = dense && elements[0][r] != 0;
+    }
+    const auto expand = dense ? ExpandSideBySide<kLanes, true> : ExpandSideBySide<kLanes, false>;
+    const auto expandOne = dense ? ExpandSideBySide<1, true> : ExpandSideBySide<1, false>;
+    std::array<uint32_t, kLanes> batch{};
+    int filled = 0;
     ForEachRowSet(order, k, [&](uint32_t rows) {
-      double sum = 0;
-      double sign = -1;
-      for (uint32_t rest = rows; rest != 0; rest &= rest - 1) {
-        sign = -sign;
-        const double element = work.at(column, std::countr_zero(rest) + 1);
-        if (element != 0) sum = AddTerm(sum, sign, element, values[rows & ~(rest & -rest)]);
+      batch[filled++] = rows;
+      if (filled == kLanes) {
+        expand(batch.data(), k, elements, values.get());
+        filled = 0;
       }
-      values[rows] = sum;
     });
+    for (int b = 0; b < filled; ++b) expandOne(&batch[b], k, elements, values.get());
   }
   return values[(uint32_t{1} << order) - 1];
 }
@@ -111,7 +159,7 @@ double RecursiveCofactorDeterminant(const Matrix& work, UsedFlags usedColumns, U
     sign = -sign;
     const double element = work.at(column, r + 1);
     if (element != 0)
-      sum = AddTerm(sum, sign, element, RecursiveCofactorDeterminant(work, usedColumns, usedRows, k - 1));
+      sum = AddTerm(sum, sign * element, RecursiveCofactorDeterminant(work, usedColumns, usedRows, k - 1));
     usedRows[r] = false;
   }
   return sum;

@@ -1,5 +1,6 @@
 #include "linalg/matrix_arithmetic.h"
 
+#include "linalg/row_reduce.h"
 #include "shell/extended.h"
 
 namespace zyrak {
@@ -45,9 +46,17 @@ ArithmeticOutcome MatrixProduct(const Matrix& a, const Matrix& b, Matrix& result
   result.rows = a.rows;
   for (int i = 1; i <= a.rows; ++i) {
     for (int j = 1; j <= b.columns; ++j) {
+      // A true integer (the 0s and 1s of A times its inverse) comes out of
+      // the double sum with rounding noise: that noise, and nothing more, is
+      // pulled to the integer, as the row operations do.
       double sum = 0;
-      for (int l = 1; l <= a.columns; ++l)
-        sum = static_cast<double>(sum + static_cast<Extended>(a.at(l, i)) * b.at(j, l));
+      double size = 0;
+      for (int l = 1; l <= a.columns; ++l) {
+        const Extended product = static_cast<Extended>(a.at(l, i)) * b.at(j, l);
+        sum = static_cast<double>(sum + product);
+        size = static_cast<double>(size + fabs(product));
+      }
+      sum = SnapToInteger(sum, size);
       result.at(j, i) = sum;
       if (!InValueRange(sum)) return ArithmeticOutcome::OutOfRange;
     }

@@ -37,12 +37,13 @@ int LeadingColumn(const Matrix& r, int row) {
 
 }  // namespace
 
-double SnapToInteger(double y) {
+double SnapToInteger(double y, double size) {
   // Also false for NaN; inf and values out of the 32-bit range stay too.
   if (!(y >= kInt32Min - 0.5 && y <= kInt32Max + 0.5)) return y;
   const double k = NearestEven(y);
   if (k < kInt32Min || k > kInt32Max) return y;
-  if (!(fabs(static_cast<Extended>(k) - y) < kSnapTolerance)) return y;
+  const double distance = fabs(k - y);  // exact: k and y are this close
+  if (!(distance < kSnapTolerance && distance <= kSnapNoiseUnits * 0x1p-53 * size)) return y;
   return k == 0 ? 0.0 : k;  // an integer 0 has no sign: a -0 (0 times a negative factor) becomes +0
 }
 
@@ -55,8 +56,10 @@ void RowOperations::SwapRows(int a, int b) {
 void RowOperations::NormaliseRow(int row) {
   const double f = static_cast<double>(Extended{1.0L} / r_.at(col, row));
   auto scale = [f, row](Matrix& m) {
-    for (int j = 1; j <= m.columns; ++j)
-      m.at(j, row) = SnapToInteger(static_cast<double>(static_cast<Extended>(m.at(j, row)) * f));
+    for (int j = 1; j <= m.columns; ++j) {
+      const double value = m.at(j, row);
+      m.at(j, row) = SnapToInteger(static_cast<double>(static_cast<Extended>(value) * f), fabs(value * f));
+    }
   };
   scale(r_);
   if (companion_ != nullptr) scale(*companion_);
@@ -64,8 +67,11 @@ void RowOperations::NormaliseRow(int row) {
 
 void RowOperations::AddRowMultiple(int t, int s, double x) {
   auto add = [t, s, x](Matrix& m) {
-    for (int j = 1; j <= m.columns; ++j)
-      m.at(j, t) = SnapToInteger(static_cast<double>(static_cast<Extended>(x) * m.at(j, s) + m.at(j, t)));
+    for (int j = 1; j <= m.columns; ++j) {
+      const double source = m.at(j, s), target = m.at(j, t);
+      m.at(j, t) = SnapToInteger(static_cast<double>(static_cast<Extended>(x) * source + target),
+                                 fabs(x * source) + fabs(target));
+    }
   };
   add(r_);
   if (companion_ != nullptr) add(*companion_);

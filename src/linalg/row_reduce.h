@@ -1,5 +1,6 @@
 // Gauss-Jordan elimination of the ResultSlot by four row operations, with
-// every written value pulled to a nearby integer. A companion matrix, when
+// every written value that is an integer plus rounding noise pulled to the
+// integer. A companion matrix, when
 // given, receives every row operation as well: starting from the identity it
 // ends as the product of the operations, which is how the inverse is found.
 #pragma once
@@ -8,13 +9,29 @@
 
 namespace zyrak {
 
-// Values closer than this to an integer become that integer.
+// Values closer than this to an integer may become that integer.
 inline constexpr double kSnapTolerance = 0.0001;
 
-// y, or the 32-bit integer nearest to it (halves to even) when that lies
-// within kSnapTolerance; a snapped 0 is +0, also for y = -0. Values beyond
+// A value is taken for an integer plus rounding noise only when it lies
+// within this many units of roundoff (2^-53) times the size of the
+// operands it was worked out from. The operation's own rounding is within 1
+// unit; the rest is the noise its operands bring from the up to 20
+// eliminations before, which grows with the intermediate values when small
+// pivots make them large, so no bound is right for every matrix. Measured on
+// random matrices: with 64 units, one inverse in nine of an integer matrix
+// of determinant +-1 (itself an integer matrix) keeps noise, and noise left
+// in a column can be taken for a pivot; with 2^12 every one up to order 14
+// comes out exact, while the inverses of random integer and decimal
+// matrices still multiply back within 1e-12 of the identity; with 2^14 a
+// true value 8,350 units from an integer was cleared.
+inline constexpr double kSnapNoiseUnits = 0x1p12;
+
+// y, or the 32-bit integer k nearest to it (halves to even) when |k - y| is
+// below kSnapTolerance and at most kSnapNoiseUnits * 2^-53 * size, `size`
+// the magnitude of the operands y came from; a snapped 0 is +0, also for
+// y = -0 (which lies 0 from 0, so it snaps whatever the size). Values beyond
 // the 32-bit range, inf and NaN stay.
-double SnapToInteger(double y);
+double SnapToInteger(double y, double size);
 
 // The four row operations on R (columns 1..R.columns) and on the companion
 // (over its own columns). Zero and one tests are exact.

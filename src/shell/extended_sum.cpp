@@ -1,7 +1,6 @@
 #include "shell/extended_sum.h"
 
 #include <bit>
-#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -10,107 +9,130 @@
 namespace zyrak {
 namespace {
 
-using Wide = unsigned __int128;
+constexpr uint64_t kFraction = (uint64_t{1} << 52) - 1;
+constexpr uint64_t kHidden = uint64_t{1} << 52;
+constexpr uint64_t kTop = uint64_t{1} << 63;
 
-// A finite value as sign, significand and exponent: magnitude m · 2^e.
-struct Parts {
-  bool negative = false;
-  Wide m = 0;
-  int e = 0;
-};
-
-Parts Unpack(double x) {
-  uint64_t bits = 0;
-  std::memcpy(&bits, &x, sizeof bits);
-  Parts p;
-  p.negative = (bits >> 63) != 0;
-  const int field = static_cast<int>((bits >> 52) & 0x7FF);
-  const uint64_t fraction = bits & ((uint64_t{1} << 52) - 1);
-  p.m = field == 0 ? fraction : fraction | (uint64_t{1} << 52);
-  p.e = (field == 0 ? 1 : field) - 1075;
-  return p;
+// The way for everything the integers below leave out: zeros, infinities,
+// NaNs, subnormal operands and results outside the normal doubles.
+double ByExtended(double sum, double a, double b) {
+  return static_cast<double>(sum + static_cast<Extended>(a) * b);
 }
 
-// The 106-bit product of two 53-bit significands from 32-bit halves (a
-// whole 128-bit multiplication is a library call in WebAssembly).
-Wide Multiply(Wide x, Wide y) {
-  const auto a = static_cast<uint64_t>(x), b = static_cast<uint64_t>(y);
+// The 106-bit product of two 53-bit significands as two 64-bit words, from
+// 32-bit halves (WebAssembly has 64-bit integers only; a 128-bit product or
+// shift would be a library call).
+void Multiply(uint64_t a, uint64_t b, uint64_t& high, uint64_t& low) {
   const uint64_t aLow = a & 0xFFFFFFFF, aHigh = a >> 32, bLow = b & 0xFFFFFFFF, bHigh = b >> 32;
-  const uint64_t low = aLow * bLow, middle1 = aHigh * bLow, middle2 = aLow * bHigh, high = aHigh * bHigh;
-  const uint64_t middle = (low >> 32) + (middle1 & 0xFFFFFFFF) + (middle2 & 0xFFFFFFFF);
-  const uint64_t top = high + (middle1 >> 32) + (middle2 >> 32) + (middle >> 32);
-  return (Wide{top} << 64) | ((middle << 32) | (low & 0xFFFFFFFF));
+  const uint64_t ll = aLow * bLow, hl = aHigh * bLow, lh = aLow * bHigh, hh = aHigh * bHigh;
+  const uint64_t middle = (ll >> 32) + (hl & 0xFFFFFFFF) + (lh & 0xFFFFFFFF);
+  high = hh + (hl >> 32) + (lh >> 32) + (middle >> 32);
+  low = (middle << 32) | (ll & 0xFFFFFFFF);
 }
 
-int BitLength(Wide m) {
-  const auto high = static_cast<uint64_t>(m >> 64);
-  return high != 0 ? 128 - std::countl_zero(high) : 64 - std::countl_zero(static_cast<uint64_t>(m));
-}
-
-// Rounds m (not 0) to `digits` significant bits, to nearest with ties to
-// even; the exponent grows by the bits dropped.
-void Round(Parts& p, int digits) {
-  const int length = BitLength(p.m);
-  if (length <= digits) return;
-  const int shift = length - digits;
-  const Wide rest = p.m & ((Wide{1} << shift) - 1);
-  const Wide half = Wide{1} << (shift - 1);
-  p.m >>= shift;
-  p.e += shift;
-  if (rest > half || (rest == half && (p.m & 1) != 0)) {
-    ++p.m;
-    if (p.m >> digits) {  // carried to 2^digits
-      p.m >>= 1;
-      ++p.e;
-    }
-  }
-}
-
-// m · 2^(e - bottom) in 128 bits (bottom <= e + 64), the bits shifted out
-// kept as one sticky bit.
-Wide Aligned(const Parts& p, int bottom) {
-  const int shift = p.e - bottom;
-  if (shift >= 0) return p.m << shift;
-  if (-shift >= 128) return p.m != 0 ? 1 : 0;
-  const Wide kept = p.m >> -shift;
-  return kept | ((kept << -shift) != p.m ? 1 : 0);
+// 1 when m should become m + 1 because the bits below it (rest, out of a
+// unit of 2 * half) are more than half, or exactly half and m is odd: to
+// nearest, ties to even. Bitwise, not short-circuit: whether the rest is
+// above half is a coin toss that a branch would get wrong half the time.
+uint64_t RoundsUp(uint64_t m, uint64_t rest, uint64_t half) {
+  return static_cast<uint64_t>(rest > half) | (static_cast<uint64_t>(rest == half) & m & 1);
 }
 
 }  // namespace
 
 double ExtendedProductSum(double sum, double a, double b) {
-  // Zeros, infinities, NaNs and results outside the normal doubles take the
-  // Extended way.
-  if (!std::isfinite(sum) || !std::isfinite(a) || !std::isfinite(b) || a == 0 || b == 0)
-    return static_cast<double>(sum + static_cast<Extended>(a) * b);
-  const Parts pa = Unpack(a), pb = Unpack(b);
-  Parts product{pa.negative != pb.negative, Multiply(pa.m, pb.m), pa.e + pb.e};
-  Round(product, 64);
-  Parts total = product;
-  if (sum != 0) {
-    const Parts ps = Unpack(sum);
-    // Both in a window of 127 bits under the top of the larger.
-    const int top = std::max(product.e + BitLength(product.m), ps.e + BitLength(ps.m));
-    const int bottom = top - 127;
-    const Wide x = Aligned(product, bottom), y = Aligned(ps, bottom);
-    total.e = bottom;
-    if (product.negative == ps.negative) {
-      total.m = x + y;
-    } else if (x >= y) {
-      total.m = x - y;
-    } else {
-      total.m = y - x;
-      total.negative = ps.negative;
-    }
-    if (total.m == 0) return 0.0;  // x - x is +0 when rounding to nearest
-    Round(total, 64);
+  uint64_t bitsA = 0, bitsB = 0, bitsSum = 0;
+  std::memcpy(&bitsA, &a, sizeof a);
+  std::memcpy(&bitsB, &b, sizeof b);
+  std::memcpy(&bitsSum, &sum, sizeof sum);
+  const int fieldA = static_cast<int>((bitsA >> 52) & 0x7FF),
+            fieldB = static_cast<int>((bitsB >> 52) & 0x7FF);
+  const int fieldSum = static_cast<int>((bitsSum >> 52) & 0x7FF);
+  const bool sumIsZero = (bitsSum << 1) == 0;
+  if (fieldA == 0 || fieldA == 0x7FF || fieldB == 0 || fieldB == 0x7FF || fieldSum == 0x7FF ||
+      (fieldSum == 0 && !sumIsZero))
+    return ByExtended(sum, a, b);
+
+  // The product, exactly, then rounded to 64 bits: value = m * 2^e with the
+  // top bit of m set.
+  uint64_t high = 0, low = 0;
+  Multiply((bitsA & kFraction) | kHidden, (bitsB & kFraction) | kHidden, high, low);  // in [2^104, 2^106)
+  const int drop = 41 + static_cast<int>(high >> 41);
+  uint64_t m = (high << (64 - drop)) | (low >> drop);
+  int e = (fieldA - 1075) + (fieldB - 1075) + drop;
+  const bool productNegative = ((bitsA ^ bitsB) >> 63) != 0;
+  bool negative = productNegative;
+  m += RoundsUp(m, low & ((uint64_t{1} << drop) - 1), uint64_t{1} << (drop - 1));
+  if (m == 0) {
+    m = kTop;
+    ++e;
   }
-  Round(total, 53);
-  // A normal double: 2^-1022 <= m · 2^e < 2^1024.
-  const int exponent = total.e + BitLength(total.m) - 1;
-  if (exponent < -1022 || exponent > 1023) return static_cast<double>(sum + static_cast<Extended>(a) * b);
-  const double magnitude = std::ldexp(static_cast<double>(static_cast<uint64_t>(total.m)), total.e);
-  return total.negative ? -magnitude : magnitude;
+
+  if (!sumIsZero) {
+    // The sum with a 64-bit significand too; the larger of the two (by
+    // exponent, then by significand) at the top of two words, the other
+    // shifted under it, what falls off the end kept as one sticky bit.
+    const uint64_t s = ((bitsSum & kFraction) | kHidden) << 11;
+    const int es = fieldSum - 1075 - 11;
+    const bool sumNegative = (bitsSum >> 63) != 0;
+    const bool productLarger = (e > es) | ((e == es) & (m >= s));
+    const uint64_t big = productLarger ? m : s, small = productLarger ? s : m;
+    const int d = productLarger ? e - es : es - e;
+    e = productLarger ? e : es;
+    negative = productLarger ? productNegative : sumNegative;
+    // Signs and exponent gaps vary from term to term, so the steps below
+    // choose with masks rather than branches, which would be mispredicted.
+    const int gap = d < 127 ? d : 127;  // from 66 on the small one is only a sticky bit anyway
+    const uint64_t below64 = gap < 64 ? ~uint64_t{0} : 0, zeroGap = gap == 0 ? ~uint64_t{0} : 0;
+    const uint64_t smallHigh = (small >> (gap & 63)) & below64;
+    const uint64_t farLow = (small >> (gap & 63)) | ((small << ((128 - gap) & 63)) != 0 && gap > 64 ? 1 : 0);
+    const uint64_t nearLow = ((small << 1) << (63 - (gap & 63))) & ~zeroGap;  // small << (64 - gap)
+    const uint64_t smallLow = gap < 64 ? nearLow : farLow;
+    const uint64_t subtract = productNegative != sumNegative ? ~uint64_t{0} : 0;
+    // The sum: a carry into a 129th bit is shifted back out, kept as sticky.
+    uint64_t sumLow = smallLow, sumHigh = big + smallHigh;
+    const uint64_t carry = sumHigh < big ? ~uint64_t{0} : 0;
+    sumLow = (((sumLow >> 1) | (sumHigh << 63) | (sumLow & 1)) & carry) | (sumLow & ~carry);
+    sumHigh = (((sumHigh >> 1) | kTop) & carry) | (sumHigh & ~carry);
+    // The difference.
+    const uint64_t differenceLow = 0 - smallLow;
+    const uint64_t differenceHigh = big - smallHigh - (smallLow != 0 ? 1 : 0);
+    low = (differenceLow & subtract) | (sumLow & ~subtract);
+    high = (differenceHigh & subtract) | (sumHigh & ~subtract);
+    e += static_cast<int>(carry & ~subtract & 1);
+    if (high == 0) {             // a difference whose exponents differ by at most 1: exact
+      if (low == 0) return 0.0;  // x - x is +0 when rounding to nearest
+      high = low;
+      low = 0;
+      e -= 64;
+    }
+    const int z = std::countl_zero(high);  // 0 but after a difference
+    high = (high << z) | ((low >> 1) >> (63 - z));
+    low <<= z;
+    e -= z;
+    m = high;
+    m += RoundsUp(m, low, kTop);
+    if (m == 0) {
+      m = kTop;
+      ++e;
+    }
+  }
+
+  // To 53 bits, then the double's fields.
+  uint64_t significand = m >> 11;
+  e += 11;
+  significand += RoundsUp(significand, m & 0x7FF, 0x400);
+  if (significand == uint64_t{1} << 53) {
+    significand = kHidden;
+    ++e;
+  }
+  const int field = e + 1075;
+  if (field < 1 || field > 2046) return ByExtended(sum, a, b);
+  const uint64_t bits =
+      (negative ? kTop : 0) | (static_cast<uint64_t>(field) << 52) | (significand & kFraction);
+  double result = 0;
+  std::memcpy(&result, &bits, sizeof result);
+  return result;
 }
 
 }  // namespace zyrak

@@ -48,11 +48,15 @@ class Program {
   std::vector<std::pair<const void*, std::unique_ptr<ProgramState>>> states_;
 };
 
-// Picks a screen's texts for the program's language from a table laid out as
-// {English, Danish}.
+// Picks the texts for a language from a table laid out as {English, Danish}:
+// a screen's for the program's language.
+template <class T>
+const T& TextsFor(Language language, const T (&table)[2]) {
+  return table[language == Language::English ? 0 : 1];
+}
 template <class T>
 const T& TextsFor(const Program& program, const T (&table)[2]) {
-  return table[program.english() ? 0 : 1];
+  return TextsFor(program.language, table);
 }
 
 }  // namespace zyrak

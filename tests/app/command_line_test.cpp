@@ -14,11 +14,11 @@ struct Outcome {
   std::string out, err;
 };
 
-Outcome Handle(std::vector<std::string_view> arguments) {
+Outcome Handle(std::vector<std::string_view> arguments, Language language = Language::English) {
   Outcome outcome;
   std::ostringstream out, err;
   CommandLineOptions options;
-  outcome.status = HandleCommandLine(arguments, options, out, err);
+  outcome.status = HandleCommandLine(arguments, options, out, err, language);
   outcome.out = out.str();
   outcome.err = err.str();
   return outcome;
@@ -91,6 +91,26 @@ TEST(CommandLine, RefusesWhatItDoesNotKnow) {
     EXPECT_EQ(outcome.err, std::string(c.message) + "Try 'zyrak --help' for more information.\n")
         << c.arguments[0];
   }
+}
+
+TEST(CommandLine, SpeaksDanishWhereTheLocaleIsDanish) {
+  const Outcome help = Handle({"--help"}, Language::Danish);
+  EXPECT_TRUE(help.out.starts_with("Brug: zyrak [TILVALG]...\n")) << help.out;
+  // The option lines stay aligned with the Danish argument name.
+  const size_t matrices = help.out.find("\n  -m, --matrices FIL  ");
+  const size_t window = help.out.find("\n      --window  ");
+  ASSERT_NE(matrices, std::string::npos) << help.out;
+  ASSERT_NE(window, std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("hold de gemte matricer i FIL (se nedenfor)\n", matrices) - matrices,
+            help.out.find("kør i et vindue for sig", window) - window)
+      << help.out;
+  const Outcome version = Handle({"--version"}, Language::Danish);
+  EXPECT_TRUE(version.out.starts_with("Zyrak V4.1\nOphavsret (c) 2026 The Zyrak developers\nMIT-licens"))
+      << version.out;
+  const Outcome refused = Handle({"--frob"}, Language::Danish);
+  EXPECT_EQ(refused.err, "zyrak: ukendt tilvalg '--frob'\nPrøv 'zyrak --help' for at få mere at vide.\n");
+  EXPECT_EQ(Handle({"--help=x"}, Language::Danish).err.substr(0, 44),
+            "zyrak: tilvalget '--help' tager intet argume");
 }
 
 }  // namespace

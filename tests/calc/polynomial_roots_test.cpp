@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 namespace zyrak {
 namespace {
 
+using test::FromRoots;
 using test::Make;
 using test::SearchRootsLiteral;
 
@@ -152,17 +154,6 @@ RootSearch FirstFromTheLeft(const Polynomial& p, double start, double end) {
   return s;
 }
 
-// (x - r1)(x - r2)... times a scale, expanded in doubles.
-Polynomial FromRoots(const std::vector<double>& roots, double scale) {
-  Polynomial p;
-  p.degree = static_cast<uint8_t>(roots.size());
-  p.coefficients[0] = scale;
-  for (size_t k = 0; k < roots.size(); ++k)
-    for (int j = static_cast<int>(k) + 1; j >= 0; --j)
-      p.coefficients[j] = (j > 0 ? p.coefficients[j - 1] : 0) - roots[k] * p.coefficients[j];
-  return p;
-}
-
 void ExpectSame(const RootSearch& a, const RootSearch& b, const std::string& what) {
   ASSERT_EQ(a.rootCount, b.rootCount) << what;
   for (int i = 0; i < a.rootCount; ++i) {
@@ -210,6 +201,65 @@ TEST(SearchRoots, TheWalkFromTheEstimateFindsWhatTheWholeWindowFinds) {
     const double start = roots.front() - 1, end = roots.back() + 1;
     ExpectSame(SearchRoots(p, start, end), SearchRootsLiteral(p, start, end),
                "trial " + std::to_string(trial));
+  }
+}
+
+// The scan steps over blocks of points where the value provably keeps one
+// sign. Wide intervals with roots where a block is likely to end (a
+// power-of-two number of steps from the start), double roots, roots at
+// grid points (exact zeros and zeros lost in rounding noise) and a root at
+// the root bound: the search must give what the literal one gives.
+TEST(SearchRoots, SkippingBlocksFindsWhatTheLiteralScanFinds) {
+  std::mt19937_64 random(29);
+  for (int trial = 0; trial < 48; ++trial) {
+    const double start = -std::uniform_real_distribution<double>(100, 400)(random);
+    const double end = std::uniform_real_distribution<double>(100, 400)(random);
+    auto gridPoint = [&](size_t n) { return *GridPoint(start, 0.1, end, n); };
+    auto blockEdge = [&] {
+      const size_t n = (size_t{32} << (random() % 5)) * (1 + random() % 6);
+      const double nudge = std::ldexp(1.0, -static_cast<int>(10 + random() % 40));
+      return gridPoint(n) + (random() % 2 ? nudge : -nudge);
+    };
+    std::vector<double> roots;
+    Polynomial p;
+    const std::string what = "trial " + std::to_string(trial);
+    switch (trial % 4) {
+      case 0:  // near block edges, some of them twice
+        for (int k = 0; k < 4 + trial % 5; ++k) {
+          roots.push_back(blockEdge());
+          if (random() % 3 == 0) roots.push_back(roots.back());
+        }
+        p = FromRoots(roots, std::ldexp(1.0, -static_cast<int>(random() % 30)));
+        break;
+      case 1:  // double roots with and without a sign change beside them
+        for (int k = 0; k < 3; ++k) {
+          const double r = std::uniform_real_distribution<double>(start, end)(random);
+          roots.insert(roots.end(), {r, r});
+          if (k == 1) roots.push_back(r + 0.03);
+        }
+        p = FromRoots(roots, 1);
+        break;
+      case 2:  // roots at grid points, rounded away from exact zeros
+        for (int k = 0; k < 5; ++k)
+          roots.push_back(gridPoint(random() % static_cast<size_t>((end - start) * 10)));
+        p = FromRoots(roots, -3);
+        break;
+      default: {  // x^m (x - g), g a grid point: exactly 0 there, and at the root bound
+        const int m = 2 + trial % 12;
+        p.degree = static_cast<uint8_t>(m + 1);
+        p.coefficients[m + 1] = 1;
+        p.coefficients[m] = -gridPoint(random() % static_cast<size_t>((end - start) * 10));
+        break;
+      }
+    }
+    const RootSearch fast = SearchRoots(p, start, end);
+    ExpectSame(fast, SearchRootsLiteral(p, start, end), what);
+    if (trial % 4 == 3) {
+      const double g = -p.coefficients[p.degree - 1];
+      EXPECT_NE(std::find(fast.roots.begin(), fast.roots.begin() + fast.rootCount, g),
+                fast.roots.begin() + fast.rootCount)
+          << what << ": no exact root at " << g;
+    }
   }
 }
 

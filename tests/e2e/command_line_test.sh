@@ -5,6 +5,10 @@
 E2E_NAME=command-line
 source "$(dirname "$0")/tmux_lib.sh"
 
+# What it says outside the screens follows the locale: English unless a test
+# names Danish.
+unset LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 out="$WORK/out" err="$WORK/err"
 # Runs the binary with the given arguments, stdin and stdout not a terminal
 # and no desktop to open a window on; sets rc.
@@ -86,6 +90,21 @@ expect_rc 1 "--window without a display or XDG_RUNTIME_DIR"
 [ "$(cat "$err")" = "zyrak: cannot start: cannot open a window: no display" ] ||
   { echo "FAIL: --window without a display said:"; cat "$err"; exit 1; }
 
+# In Danish where the first of LC_ALL, LC_MESSAGES and LANG names Danish.
+LANG=da_DK.UTF-8 run --help
+expect_rc 0 "--help in Danish"
+expect_in "$out" "Brug: zyrak [TILVALG]..."
+expect_in "$out" "Nu er det $ZYRAK_DIR/ZYRAK.HLP."
+LANG=da_DK.UTF-8 run --version
+expect_in "$out" "MIT-licens"
+LC_ALL=da run --frobnicate
+expect_in "$err" "zyrak: ukendt tilvalg '--frobnicate'"
+expect_in "$err" "Prøv 'zyrak --help'"
+LANG=da_DK.UTF-8 LC_MESSAGES=en_DK.UTF-8 run --frobnicate
+expect_in "$err" "zyrak: unknown option '--frobnicate'"
+LANG=da_DK.UTF-8 run
+expect_in "$err" "zyrak: kan ikke starte: standardinput og -output skal være en terminal"
+
 # On a real terminal: --help leaves it as it was, and a start with standard
 # output sent to a file fails the same way.
 start_tmux
@@ -98,4 +117,8 @@ tm send-keys "clear; ./zyrak > $WORK/pane.out 2> $WORK/pane.err" Enter
 expect_in "$WORK/pane.err" "standard input and output must be a terminal"
 expect_empty "$WORK/pane.out" "the failed start wrote to standard output"
 expect_terminal_restored
+# A terminal that cannot place the cursor, refused in Danish.
+tm send-keys "clear; TERM=dumb LANG=da_DK.UTF-8 ./zyrak 2> $WORK/dumb.err" Enter
+[ "$(last_status)" = "rc=1" ] || fail "a start with TERM=dumb"
+expect_in "$WORK/dumb.err" "zyrak: kan ikke starte: terminalen (TERM=dumb) kan ikke flytte markøren"
 echo PASS

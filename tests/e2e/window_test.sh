@@ -5,7 +5,9 @@
 # VGA palette (the language menu on the title screen, the main menu, a help
 # window, the plane plot and the text screen after it, the wire frame); the
 # wire frame turns while Right is held and stops at its release; the program
-# sleeps while idle; resizing keeps the frame's shape and fills the window; the cursor blinks; closing the window ends the run as a hang-up does.
+# sleeps while idle; resizing keeps the frame's shape and fills the window;
+# the cursor blinks; closing the window ends the run with status 0 and prints
+# nothing, while a real SIGHUP still ends it as a hang-up (129).
 set -u
 source "$(dirname "$0")/xterm_lib.sh"
 ZYRAK=$(readlink -f "$1")
@@ -52,15 +54,23 @@ mkdir "$WORK/1"
 "$REFERENCE" 1 "${reference[@]//$WORK/$WORK/1}" || fail "the reference did not draw"
 
 cd "$(dirname "$ZYRAK")" || exit 1
-"$ZYRAK" --window >"$WORK/out" 2>&1 &
-PID=$!
-window=""
-for _ in $(seq 100); do
-  window=$(xdotool search --onlyvisible --name '^Zyrak V4.1$' 2>/dev/null | head -1)
-  [ -n "$window" ] && break
-  sleep 0.1
-done
-[ -n "$window" ] || fail "no window: $(cat "$WORK/out")"
+# A desktop session has its runtime folder (SDL's Wayland probe complains
+# without one).
+mkdir -m 700 "$WORK/run"
+export XDG_RUNTIME_DIR=$WORK/run
+# Starts the window and waits for it to show; sets PID and window.
+start_window() {
+  "$ZYRAK" --window >"$WORK/out" 2>&1 &
+  PID=$!
+  window=""
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Zyrak V4.1$' 2>/dev/null | head -1)
+    [ -n "$window" ] && break
+    sleep 0.1
+  done
+  [ -n "$window" ] || fail "no window: $(cat "$WORK/out")"
+}
+start_window
 xdotool windowfocus --sync "$window" 2>/dev/null
 
 # True when the images $1 and $2 are the same pixel for pixel.
@@ -180,8 +190,14 @@ else
   echo "note: no openbox, full screen not checked"
 fi
 
-# Closing the window, as a window manager asks a program to: the run ends
-# as on a hang-up.
+# Closing the window by its close button: the window manager (openbox, where
+# it runs, closes the focused window on Alt+F4) asks the program to close;
+# without one the same request is sent as a window manager sends it. The run
+# ends as "End program" ends it: status 0, nothing printed.
+if [ -n "${OPENBOX_PID:-}" ]; then
+  xdotool windowfocus --sync "$window" 2>/dev/null
+  xdotool key alt+F4
+else
 python3 - "$window" <<'PYTHON' || fail "could not ask the window to close"
 import ctypes, sys
 x = ctypes.cdll.LoadLibrary("libX11.so.6")
@@ -208,9 +224,18 @@ x.XSendEvent(display, int(sys.argv[1]), 0, 0, ctypes.byref(event))
 x.XFlush(display)
 x.XCloseDisplay(display)
 PYTHON
+fi
 for _ in $(seq 50); do kill -0 "$PID" 2>/dev/null || break; sleep 0.1; done
 kill -0 "$PID" 2>/dev/null && fail "the program went on after its window was closed"
 wait "$PID"
 rc=$?
-[ "$rc" = 129 ] || fail "closing the window ended the run with status $rc, not as a hang-up (129)"
+[ "$rc" = 0 ] || fail "closing the window ended the run with status $rc, not 0"
+[ ! -s "$WORK/out" ] || fail "closing the window printed: $(cat "$WORK/out")"
+
+# A hang-up is still one: SIGHUP ends the run with 128 + 1.
+start_window
+kill -HUP "$PID"
+wait "$PID"
+rc=$?
+[ "$rc" = 129 ] || fail "SIGHUP ended the window's run with status $rc, not 129"
 echo PASS

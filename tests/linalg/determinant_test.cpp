@@ -10,8 +10,10 @@
 #include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "matrix_builder.h"
+#include "shell/extended.h"
 
 namespace zyrak {
 namespace {
@@ -97,6 +99,55 @@ TEST(Determinant, EqualsTheLiteralRecursionBitForBit) {
     const double literal = Literal(m);
     ASSERT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(literal))
         << "trial " << trial << ": " << fast << " vs " << literal << " for " << Describe(m);
+  }
+}
+
+// The expansion by sets of free rows done one set at a time, each set's
+// terms in the order of its rows: the reference for the larger orders,
+// where the literal recursion takes too long.
+double OneSetAtATime(const Matrix& m) {
+  const int order = m.columns;
+  std::vector<double> values(size_t{1} << order);
+  for (uint32_t rows = 1; rows < values.size(); ++rows) {
+    const int k = std::popcount(rows);
+    if (k < 2) continue;
+    if (k == 2) {
+      const int r1 = std::countr_zero(rows) + 1, r2 = std::countr_zero(rows & (rows - 1)) + 1;
+      values[rows] = static_cast<double>(static_cast<Extended>(m.at(order - 1, r1)) * m.at(order, r2) -
+                                         static_cast<Extended>(m.at(order - 1, r2)) * m.at(order, r1));
+      continue;
+    }
+    double sum = 0, sign = -1;
+    for (uint32_t rest = rows; rest != 0; rest &= rest - 1) {
+      sign = -sign;
+      const double element = m.at(order - k + 1, std::countr_zero(rest) + 1);
+      if (element != 0)
+        sum =
+            static_cast<double>(sum + static_cast<Extended>(sign * element) * values[rows & ~(rest & -rest)]);
+    }
+    values[rows] = sum;
+  }
+  return values.back();
+}
+
+TEST(Determinant, LargeOrdersEqualTheExpansionOneSetAtATime) {
+  std::mt19937_64 random(77);
+  std::uniform_real_distribution<double> value(-9999, 9999);
+  std::uniform_real_distribution<double> chance(0, 1);
+  for (int trial = 0; trial < 24; ++trial) {
+    Matrix m;
+    m.columns = m.rows = static_cast<uint8_t>(10 + trial % 7);
+    // Dense columns, columns with a few zeros, and whole integer matrices
+    // whose sums cancel exactly.
+    const double zeroShare = trial % 3 == 0 ? 0 : chance(random) * 0.3;
+    for (int j = 1; j <= m.columns; ++j)
+      for (int i = 1; i <= m.rows; ++i) {
+        const double x = chance(random) < zeroShare ? 0 : value(random);
+        m.at(j, i) = trial % 3 == 2 ? std::round(x / 1000) : x;
+      }
+    const double fast = Determinant(m), reference = OneSetAtATime(m);
+    ASSERT_EQ(std::bit_cast<uint64_t>(fast), std::bit_cast<uint64_t>(reference))
+        << "trial " << trial << ": " << fast << " vs " << reference << " for " << Describe(m);
   }
 }
 

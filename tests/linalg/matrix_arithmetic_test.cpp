@@ -74,15 +74,26 @@ const ArithmeticCase kCases[] = {
      [](Matrix& r) { return MatrixProduct(FromRows({{1e200}}), FromRows({{1e200}}), r); },
      ArithmeticOutcome::OutOfRange,
      {}},
-    // 1 + x*y with x*y = 2^-53 (1 + 2^-29 + 2^-60): the extended product
-    // rounds to 1 + 2^-53 before the sum goes to a double, which then ties
-    // to 1; a product rounded to a double first would give 1 + 2^-52.
+    // 1.5 + x*y with x*y = 2^-53 (1 + 2^-29 + 2^-60): the extended product
+    // rounds to 1.5 + 2^-53 before the sum goes to a double, which then ties
+    // to 1.5; a product rounded to a double first would give 1.5 + 2^-52.
     {"products in extended precision, sum in a double",
      [](Matrix& r) {
-       return MatrixProduct(FromRows({{1, 1 + std::ldexp(1, -30)}}),
+       return MatrixProduct(FromRows({{1.5, 1 + std::ldexp(1, -30)}}),
                             FromRows({{1}, {std::ldexp(1 + std::ldexp(1, -30), -53)}}), r);
      },
-     ArithmeticOutcome::Done, FromRows({{1}})},
+     ArithmeticOutcome::Done, FromRows({{1.5}})},
+    // 0.1 + 0.2 - 0.3 is 5.6e-17 in doubles: noise of a true 0, which goes.
+    {"a true integer's rounding noise is pulled to it",
+     [](Matrix& r) {
+       return MatrixProduct(FromRows({{0.1, 0.2, -0.3}}), FromRows({{1}, {1}, {1}}), r);
+     },
+     ArithmeticOutcome::Done, FromRows({{0}})},
+    {"a small true value stays",
+     [](Matrix& r) {
+       return MatrixProduct(FromRows({{1e-5, 2}}), FromRows({{1}, {0.5}}), r);
+     },
+     ArithmeticOutcome::Done, FromRows({{1.00001}})},
 };
 
 TEST(MatrixArithmetic, Cases) {

@@ -2,13 +2,16 @@
 // times A shows as the identity, and every null-space vector solves A v = 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <numeric>
 #include <random>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "linalg/determinant.h"
 #include "linalg/gram_schmidt.h"
@@ -16,6 +19,7 @@
 #include "linalg/row_reduce.h"
 #include "matrix_builder.h"
 #include "matrix_checks.h"
+#include "shell/extended.h"
 #include "shell/number_format.h"
 
 namespace zyrak {
@@ -83,6 +87,104 @@ TEST(ReductionProperties, InverseTimesAShowsAsTheIdentity) {
                         << " with inverse " << Describe(inverse);
       }
     }
+  }
+}
+
+// The inverse as the inverse screen finds it: A reduced with the identity as companion.
+Matrix InverseByReduction(const Matrix& a) {
+  Matrix r = a;
+  Matrix inverse = test::Identity(a.rows);
+  ReduceFully(r, &inverse);
+  return inverse;
+}
+
+// max |A X - I| / (|A| |X|), the products summed in extended precision, the
+// norms the largest row sums.
+double RelativeResidual(const Matrix& a, const Matrix& x) {
+  auto norm = [](const Matrix& m) {
+    Extended largest = 0;
+    for (int i = 1; i <= m.rows; ++i) {
+      Extended sum = 0;
+      for (int j = 1; j <= m.columns; ++j) sum += fabs(static_cast<Extended>(m.at(j, i)));
+      largest = std::max(largest, sum);
+    }
+    return largest;
+  };
+  Extended worst = 0;
+  for (int i = 1; i <= a.rows; ++i)
+    for (int j = 1; j <= a.rows; ++j) {
+      Extended sum = i == j ? -1 : 0;
+      for (int k = 1; k <= a.rows; ++k) sum += static_cast<Extended>(a.at(k, i)) * x.at(j, k);
+      worst = std::max(worst, fabs(sum));
+    }
+  return static_cast<double>(worst / (norm(a) * norm(x)));
+}
+
+TEST(ReductionProperties, InversesOfLargeEntriesMultiplyBack) {
+  // Its true inverse holds entries of about 5e-5, which lie within 0.0001 of
+  // 0 and are kept all the same.
+  const Matrix a = test::FromRows({{9999, 9999, 1}, {1, 9999, 9999}, {9999, 1, 9999}});
+  const Matrix b = InverseByReduction(a);
+  for (int i = 1; i <= 3; ++i)
+    for (int j = 1; j <= 3; ++j) {
+      Extended sum = 0;
+      for (int k = 1; k <= 3; ++k) sum += static_cast<Extended>(a.at(k, i)) * b.at(j, k);
+      EXPECT_NEAR(static_cast<double>(sum), i == j ? 1 : 0, 1e-12) << "(" << j << ", " << i << ")";
+    }
+  // Random invertible matrices of orders 2 to 20: integers up to 9999 and
+  // numbers with one or two decimals. (The generator's own numbers, which
+  // are the same in every C++ library, unlike its distributions'.)
+  std::mt19937 random(32);
+  auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+  for (int trial = 0; trial < 200; ++trial) {
+    Matrix m;
+    m.rows = m.columns = static_cast<uint8_t>(2 + upTo(18));
+    for (int j = 1; j <= m.columns; ++j)
+      for (int i = 1; i <= m.rows; ++i) {
+        const int k = upTo(19998) - 9999;
+        m.at(j, i) = trial % 2 == 0 ? k : k / (trial % 4 == 1 ? 100.0 : 10.0);
+      }
+    if (Determinant(m) == 0) continue;
+    const Matrix x = InverseByReduction(m);
+    ASSERT_LE(RelativeResidual(m, x), 1e-12) << Describe(m) << " gives " << Describe(x);
+  }
+}
+
+TEST(ReductionProperties, UnimodularIntegerMatricesInvertToExactIntegers) {
+  // P L U: L unit lower and U upper triangular with diagonal +-1 and a few
+  // small integers beside it, P a shuffle of the rows; the determinant is
+  // +-1, so the inverse is an integer matrix. Up to order 14: beyond, small
+  // pivots can make the intermediate values so large that their noise is
+  // no longer told from a true fraction, and a few inverses keep it.
+  std::mt19937 random(8);
+  auto upTo = [&](int n) { return static_cast<int>(random() % static_cast<unsigned>(n + 1)); };
+  for (int trial = 0; trial < 300; ++trial) {
+    const int n = 2 + upTo(12);
+    Matrix l = test::Identity(n), u = test::Identity(n);
+    for (int i = 1; i <= n; ++i) {
+      u.at(i, i) = upTo(2) == 0 ? -1 : 1;
+      for (int j = 1; j <= n; ++j) {
+        if (j < i && upTo(2) == 0) l.at(j, i) = upTo(4) - 2;
+        if (j > i && upTo(2) == 0) u.at(j, i) = upTo(4) - 2;
+      }
+    }
+    std::vector<int> rows(static_cast<size_t>(n));
+    std::iota(rows.begin(), rows.end(), 1);
+    for (int i = n - 1; i > 0; --i)
+      std::swap(rows[static_cast<size_t>(i)], rows[static_cast<size_t>(upTo(i))]);
+    Matrix a = test::Identity(n);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j) {
+        double sum = 0;
+        for (int k = 1; k <= n; ++k) sum += l.at(k, rows[i - 1]) * u.at(j, k);
+        a.at(j, i) = sum;
+      }
+    const Matrix x = InverseByReduction(a);
+    for (int i = 1; i <= n; ++i)
+      for (int j = 1; j <= n; ++j)
+        ASSERT_TRUE(x.at(j, i) == std::nearbyint(x.at(j, i)) &&
+                    !std::signbit(x.at(j, i) == 0 ? x.at(j, i) : 1.0))
+            << "element (" << j << ", " << i << ") of " << Describe(x) << " for " << Describe(a);
   }
 }
 

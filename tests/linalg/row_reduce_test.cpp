@@ -23,50 +23,66 @@ using test::SameMatrix;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-TEST(SnapToInteger, PullsOnlyCloseValuesWithinThe32BitRange) {
+TEST(SnapToInteger, PullsOnlyRoundingNoiseWithinThe32BitRange) {
   struct Case {
-    double y, expected;
+    double y, size, expected;  // size: of the operands y was worked out from
   };
+  constexpr double kLarge = 1e20;  // noise this large: only the 0.0001 bound counts
+  const double unit = std::ldexp(1.0, -52);
   const Case cases[] = {
-      {2.99997, 3},
-      {2.9998, 2.9998},
-      {-2.99997, -3},
-      {0.00005, 0},
-      {-0.00005, 0},
-      {-0.0, 0},  // an integer 0 has no sign
-      {1.00009, 1},
-      {1.00011, 1.00011},
-      {2.5, 2.5},
-      {2147483647.00001, 2147483647},
-      {-2147483648.00001, -2147483648.0},
-      {2147483647.99999, 2147483647.99999},  // its nearest integer is beyond 32 bits
-      {-2147483648.99999, -2147483648.99999},
-      {1e10 + 0.00001, 1e10 + 0.00001},
-      {1e300, 1e300},
-      {kInf, kInf},
-      {-kInf, -kInf},
+      {2.99997, kLarge, 3},
+      {2.9998, kLarge, 2.9998},
+      {-2.99997, kLarge, -3},
+      {0.00005, kLarge, 0},
+      {-0.00005, kLarge, 0},
+      {1.00009, kLarge, 1},
+      {1.00011, kLarge, 1.00011},
+      {2.5, kLarge, 2.5},
+      {2147483647.00001, kLarge, 2147483647},
+      {-2147483648.00001, kLarge, -2147483648.0},
+      {2147483647.99999, kLarge, 2147483647.99999},  // its nearest integer is beyond 32 bits
+      {-2147483648.99999, kLarge, -2147483648.99999},
+      {1e10 + 0.00001, kLarge, 1e10 + 0.00001},
+      {1e300, kLarge, 1e300},
+      {kInf, kLarge, kInf},
+      {-kInf, kLarge, -kInf},
+      // Within rounding noise of operands of ordinary size: snapped.
+      {1 - unit / 2, 1, 1},  // a pivot times its rounded reciprocal
+      {3 + 4 * 2 * unit, 3, 3},
+      {-1e-17, 1, 0},  // no "-0.00" from noise
+      {-0.0, 0, 0},    // an integer 0 has no sign, whatever the size
+      // True values near an integer: kept.
+      {2.99997, 3, 2.99997},
+      {5e-5, 1, 5e-5},  // an entry of the inverse of [9999 9999 1; ...]
+      {1e-12, 1e-3, 1e-12},
+      {1 + 1e-9, 2, 1 + 1e-9},
   };
   for (const Case& c : cases) {
-    const double snapped = SnapToInteger(c.y);
-    EXPECT_EQ(snapped, c.expected) << std::setprecision(17) << c.y;
+    const double snapped = SnapToInteger(c.y, c.size);
+    EXPECT_EQ(snapped, c.expected) << std::setprecision(17) << c.y << " from " << c.size;
     EXPECT_EQ(std::signbit(snapped), std::signbit(c.expected)) << std::setprecision(17) << c.y;
   }
-  EXPECT_TRUE(std::isnan(SnapToInteger(kNaN)));
+  EXPECT_TRUE(std::isnan(SnapToInteger(kNaN, kLarge)));
 }
 
-TEST(RowOperations, WrittenValuesAreSnappedButSwapsAreNot) {
-  Matrix r = FromRows({{0.99997, 0.9998, 4.5}, {1, 1, 2.99997}});
+TEST(RowOperations, WrittenNoiseIsSnappedButSwapsAndTrueValuesAreNot) {
+  Matrix r = FromRows({{-2, 0.9998, 2.89997}, {30, 1, 1}});
   RowOperations ops(r);
-  ops.AddRowMultiple(1, 2, 2);  // row 1 is written: 2.99997 becomes 3, 2.9998 stays
-  const double sum = static_cast<double>(2 * static_cast<Extended>(2.99997) + 4.5);
-  EXPECT_TRUE(SameMatrix(r, FromRows({{3, 2.9998, sum}, {1, 1, 2.99997}})));
+  // Row 1 is written: 0.1 * 30 - 2 is 1 plus rounding noise and becomes 1;
+  // 2.99997 is a true value and stays, although it lies within 0.0001 of 3.
+  ops.AddRowMultiple(1, 2, 0.1);
+  const double noisy = static_cast<double>(0.1 * static_cast<Extended>(30) - 2);
+  ASSERT_NE(noisy, 1);
+  const double second = static_cast<double>(0.1 * static_cast<Extended>(1) + 0.9998);
+  const double third = static_cast<double>(0.1 * static_cast<Extended>(1) + 2.89997);
+  EXPECT_TRUE(SameMatrix(r, FromRows({{1, second, third}, {30, 1, 1}}))) << Describe(r);
   ops.SwapRows(1, 2);
-  EXPECT_TRUE(SameMatrix(r, FromRows({{1, 1, 2.99997}, {3, 2.9998, sum}})));
+  EXPECT_TRUE(SameMatrix(r, FromRows({{30, 1, 1}, {1, second, third}})));
   ops.col = 3;
   ops.NormaliseRow(2);  // by its element in column 3, which becomes exactly 1
-  const double f = static_cast<double>(Extended{1.0L} / sum);
-  EXPECT_EQ(r.at(1, 2), static_cast<double>(Extended{3.0L} * f));
-  EXPECT_EQ(r.at(2, 2), static_cast<double>(static_cast<Extended>(2.9998) * f));
+  const double f = static_cast<double>(Extended{1.0L} / third);
+  EXPECT_EQ(r.at(1, 2), f);
+  EXPECT_EQ(r.at(2, 2), static_cast<double>(static_cast<Extended>(second) * f));
   EXPECT_EQ(r.at(3, 2), 1);
 }
 

@@ -14,7 +14,7 @@ const server = await serveFolder(folder, { "/timings.html": page });
 const browser = await launch(800, 600);
 try {
   await browser.send("Page.navigate", { url: server.url + "timings.html" });
-  for (let i = 0; i < 600; i++) {
+  for (let i = 0; i < 3000; i++) {
     await new Promise((resolve) => setTimeout(resolve, 100));
     if (await browser.evaluate("window.done === true").catch(() => false)) break;
   }

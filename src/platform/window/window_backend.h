@@ -3,7 +3,7 @@
 // the blinking underline cursor), pictures pixel for pixel, both in one 4 : 3
 // frame as large as the window lets it be, and the keyboard's real presses
 // and releases for the key states. Alt+Enter toggles full screen. Closing
-// the window ends the run as a hang-up ends it in a terminal.
+// the window ends the run with status 0, as "End program" does.
 //
 // The window lives on the thread that opened it, which Run turns into the
 // window's own loop: it handles the window's events, draws, and keeps the

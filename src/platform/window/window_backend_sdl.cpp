@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <exception>
 #include <string_view>
 #include <thread>
@@ -220,8 +221,10 @@ SdlWindowBackend::~SdlWindowBackend() = default;
 
 void SdlWindowBackend::EndRun() {
   sdl_.reset();
-  raise(SIGHUP);
-  _exit(0);  // SIGHUP is ignored: end quietly
+  // Closing the window is an ordinary way to quit: status 0, as after "End
+  // program" (a real SIGHUP still ends the run as a hang-up).
+  std::fflush(nullptr);
+  _exit(0);
 }
 
 uint64_t SdlWindowBackend::Milliseconds() { return SteadyMilliseconds() - startMs_; }

@@ -238,7 +238,7 @@ TEST_F(Window, SleepsWhileNothingBlinks) {
   EXPECT_GE(window_->wakeUps() - before, 4u);
 }
 
-TEST(WindowDeathTest, ClosingTheWindowEndsTheRunAsAHangUp) {
+TEST(WindowDeathTest, ClosingTheWindowEndsTheRunWithStatusZero) {
   EXPECT_EXIT(
       {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -248,7 +248,7 @@ TEST(WindowDeathTest, ClosingTheWindowEndsTheRunAsAHangUp) {
         SDL_PushEvent(&quit);
         window.HandlePendingEvents();
       },
-      testing::KilledBySignal(SIGHUP), "");
+      testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
