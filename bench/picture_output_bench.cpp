@@ -3,14 +3,18 @@
 // and as symbol art at 80 x 25, 120 x 40 and 200 x 60 cells, and as an
 // iTerm2 image at 80 x 25. A turning wire frame needs well under its 50 ms
 // step: the goal is 15 ms a frame, 5 ms for sixel at 200 x 60 and 1 ms for
-// symbol art at 80 x 25.
+// symbol art at 80 x 25. Beside them, what a step of the turning wire frame
+// sends: its bytes, whole (as before frames took the last one's place) and
+// in place of the last.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "graphics/plane_plot.h"
+#include "graphics/scene3d.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/terminal/picture_output.h"
 #include "shell/colours.h"
@@ -67,6 +71,7 @@ void BM_Picture(benchmark::State& state) {
   std::string out;
   for (auto _ : state) {
     out.clear();
+    output.Invalidate();  // a whole frame each time
     output.Append(picture, terminal, std::nullopt, out);
     benchmark::DoNotOptimize(out.data());
   }
@@ -93,12 +98,69 @@ void BM_SixelWithoutLimit(benchmark::State& state) {
   std::string out;
   for (auto _ : state) {
     out.clear();
+    output.Invalidate();
     output.Append(picture, terminal, std::nullopt, out);
     benchmark::DoNotOptimize(out.data());
   }
   state.counters["bytes"] = static_cast<double>(out.size());
   state.SetLabel(state.range(0) == 0 ? "640x480 sixel, no limit" : "320x200 sixel, no limit");
 }
+// The viewer's frames for the projection of (1, 2, 3) onto (4, 0, 1),
+// turned right 5 degrees a step for a whole turn.
+std::vector<Picture> TurningFrames() {
+  Scene3D scene;
+  OpenScene(scene);
+  AddSceneVector(1, 2, 3, Yellow, scene);
+  AddSceneVector(4, 0, 1, Yellow, scene);
+  AddSceneVector(28.0 / 17, 0, 7.0 / 17, LightCyan, scene);
+  FitScene(scene);
+  FrameBuffer frame;
+  frame.Clear();
+  std::vector<Picture> frames;
+  for (int step = 0; step < 72; ++step) {
+    DrawScene(frame, scene);
+    frames.push_back(frame.picture());
+    EraseScene(frame, scene);
+    RotateAboutY(5, scene);
+  }
+  return frames;
+}
+
+// Bytes a step of the turning wire frame sends as symbol art. Arguments:
+// 1 in place of the last frame, 0 whole; the colour depth (256 colours in
+// tmux, 24-bit in a plain xterm, which keeps a 24-bit colour); columns, rows.
+void BM_ViewerStep(benchmark::State& state) {
+  static const std::vector<Picture> frames = TurningFrames();
+  const bool inPlace = state.range(0) == 1;
+  const auto depth = static_cast<ColourDepth>(state.range(1));
+  PictureOutput output(PictureMode::kSymbols, depth);
+  const TerminalGeometry terminal{static_cast<int>(state.range(2)), static_cast<int>(state.range(3)), 8, 16};
+  std::string out;
+  output.Append(frames.back(), terminal, std::nullopt, out);
+  size_t steps = 0, bytes = 0;
+  for (auto _ : state) {
+    out.clear();
+    if (!inPlace) output.Invalidate();
+    output.Append(frames[steps % frames.size()], terminal, std::nullopt, out);
+    bytes += out.size();
+    ++steps;
+    benchmark::DoNotOptimize(out.data());
+  }
+  state.counters["bytes/step"] = static_cast<double>(bytes) / static_cast<double>(std::max<size_t>(steps, 1));
+  state.SetLabel(std::string(inPlace ? "in place, " : "whole, ") +
+                 (depth == ColourDepth::kTrueColour ? "24-bit" : "256 colours"));
+}
+void ViewerCases(benchmark::internal::Benchmark* b) {
+  for (const auto& [columns, rows] : {std::pair{80, 25}, {120, 40}, {200, 60}})
+    for (ColourDepth depth : {ColourDepth::kIndexed256, ColourDepth::kTrueColour})
+      for (int inPlace : {0, 1}) b->Args({inPlace, static_cast<int>(depth), columns, rows});
+}
+BENCHMARK(BM_ViewerStep)
+    ->Apply(ViewerCases)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
 BENCHMARK(BM_SixelWithoutLimit)
     ->Arg(0)
     ->Arg(1)

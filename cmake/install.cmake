@@ -95,7 +95,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # font. (The window's module is in this one package, so SDL2 is among its
 # Depends; the Debian source package keeps it apart.)
 if(TARGET zyrak_window_module)
-  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS console-setup-linux)
+  set(CPACK_DEBIAN_PACKAGE_RECOMMENDS console-data)
 endif()
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

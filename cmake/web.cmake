@@ -1,7 +1,8 @@
 # The program as a web page (the web preset: Debian's emscripten): the same
 # libraries built for WebAssembly, the web back-end, and one folder of static
 # files, ${ZYRAK_WEB_DIR}: index.html with page.js, zyrak.js, zyrak.wasm, the
-# console font (fetched before the program starts), the help file (fetched
+# console font (fetched before the program starts) with its copyright
+# notice, the help file (fetched
 # at the first F1), the manifest, the icon and the service worker, each also
 # as a .gz for a server that sends precompressed files.
 
@@ -17,7 +18,8 @@ target_include_directories(zyrak_shell SYSTEM PUBLIC ${CMAKE_BINARY_DIR}/boost-h
 # The help file as the native build makes it, and the console font the
 # window reads (decompressed: the page has no zlib).
 set(ZYRAK_HELP_FILE ${CMAKE_SOURCE_DIR}/build/ZYRAK.HLP CACHE FILEPATH "The help file the page fetches (the native build's)")
-set(ZYRAK_WEB_FONT /usr/share/consolefonts/Uni2-VGA16.psf.gz CACHE FILEPATH "The console font the page draws with")
+set(ZYRAK_WEB_FONT /usr/share/consolefonts/cp865-8x16.psf.gz CACHE FILEPATH "The console font the page draws with")
+set(ZYRAK_WEB_FONT_COPYRIGHT /usr/share/doc/console-data/copyright CACHE FILEPATH "The console font's copyright notice")
 set(ZYRAK_WEB_DIR ${CMAKE_BINARY_DIR}/zyrak-web)
 
 # The transcendental functions' rare hard cases, worked out in 512 bits,
@@ -42,10 +44,11 @@ target_link_options(zyrak_web PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_zyrak_screen_text,_zyrak_screen_attributes,_zyrak_cursor,_zyrak_picture_shown,_zyrak_language,_zyrak_matrix_file,_zyrak_matrix_file_limit,_zyrak_frame_scale
   -sEXPORTED_RUNTIME_METHODS=FS,UTF8ToString,addRunDependency,removeRunDependency)
 
-add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf
-  COMMAND gzip -dc ${ZYRAK_WEB_FONT} > ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf
-  DEPENDS ${ZYRAK_WEB_FONT} VERBATIM)
-add_custom_target(zyrak_web_font ALL DEPENDS ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf)
+add_custom_command(OUTPUT ${ZYRAK_WEB_DIR}/cp865-8x16.psf ${ZYRAK_WEB_DIR}/cp865-8x16.psf.copyright
+  COMMAND gzip -dc ${ZYRAK_WEB_FONT} > ${ZYRAK_WEB_DIR}/cp865-8x16.psf
+  COMMAND ${CMAKE_COMMAND} -E copy ${ZYRAK_WEB_FONT_COPYRIGHT} ${ZYRAK_WEB_DIR}/cp865-8x16.psf.copyright
+  DEPENDS ${ZYRAK_WEB_FONT} ${ZYRAK_WEB_FONT_COPYRIGHT} VERBATIM)
+add_custom_target(zyrak_web_font ALL DEPENDS ${ZYRAK_WEB_DIR}/cp865-8x16.psf ${ZYRAK_WEB_DIR}/cp865-8x16.psf.copyright)
 add_dependencies(zyrak_web zyrak_web_font)
 
 # The page's own files beside the program's, the service worker with the
@@ -59,7 +62,7 @@ add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/zyrak-web.stamp
     -P ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_BINARY_DIR}/zyrak-web.stamp
   DEPENDS zyrak_web ${ZYRAK_WEB_PAGE_FILES} ${ZYRAK_HELP_FILE} ${CMAKE_SOURCE_DIR}/web/service-worker.js
-    ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake ${ZYRAK_WEB_DIR}/Uni2-VGA16.psf
+    ${CMAKE_SOURCE_DIR}/cmake/web_files.cmake ${ZYRAK_WEB_DIR}/cp865-8x16.psf
   VERBATIM)
 add_custom_target(zyrak_web_files ALL DEPENDS ${CMAKE_BINARY_DIR}/zyrak-web.stamp)
 

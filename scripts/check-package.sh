@@ -33,7 +33,7 @@ wanted=(libc6 libstdc++6 libtinfo6 zlib1g)
 if [ -f "$work/unpacked/usr/share/applications/zyrak.desktop" ]; then
   find "$work/unpacked/usr/lib" -path '*/zyrak/zyrak-window.so' | grep -q . || fail "no window module in the package"
   wanted+=(libsdl2-2.0-0)
-  dpkg-deb -f "$deb" Recommends | grep -qw console-setup-linux || fail "Recommends has no console-setup-linux"
+  dpkg-deb -f "$deb" Recommends | grep -qw console-data || fail "Recommends has no console-data"
 fi
 for library in "${wanted[@]}"; do
   tr ',' '\n' <<<"$depends" | sed 's/^ *//; s/ .*//' | grep -qxF "$library" ||

@@ -12,7 +12,7 @@ set -euo pipefail
 program=(
   cmake make g++ pkg-config
   zlib1g-dev libncurses-dev libboost-dev
-  libsdl2-dev console-setup-linux
+  libsdl2-dev console-data
 )
 
 # The web page (make web, make serve-web): emscripten, with acorn for its

@@ -6,10 +6,12 @@
 # main-menu-english, main-menu-danish, matrix-display, plane-plot, wire-frame
 # and polynomial-graph; the drawings as symbol art in tmux inside a plain
 # xterm: plane-plot-tmux (at 80 x 25), plane-plot-tmux-120x40,
-# plane-plot-tmux-200x60, wire-frame-tmux and polynomial-graph-tmux;
+# plane-plot-tmux-200x60, wire-frame-tmux, polynomial-graph-tmux and
+# polynomial-dip-tmux;
 # plane-plot-xterm, symbol art in a plain xterm (16 colours, TERM=xterm); and
 # in the program's own window (zyrak --window, at 1280 x 960)
-# window-main-menu, window-plane-plot and window-wire-frame; and the web page
+# window-main-menu, window-help (its double frame), window-plane-plot,
+# window-wire-frame and window-polynomial-dip; and the web page
 # in headless chromium (make web first), web-phone (390 x 844, a touch
 # screen, the main menu) and web-laptop (1280 x 800, a quadratic equation
 # solved). Each picture is
@@ -141,6 +143,10 @@ space=("${english[@]}" Down Return / Down Return / 1 Return 2 Return 3 Return 4 
 # The graph of x^3 - 4x on [-2, 2.5].
 graph=("${english[@]}" Up Up Up Return / 3 Return 1 Return 0 Return minus 4 Return 0 Return
        minus 2 Return 2 period 5 Return / y)
+# The graph of x^3 - 2x + 1 on [-2, 2], which dips below the axis between
+# its roots 0.618 and 1.
+dip=("${english[@]}" Up Up Up Return / 3 Return 1 Return 0 Return minus 2 Return 1 Return
+     minus 2 Return 2 Return / y)
 
 wanted main-menu-english && screenshot main-menu-english "${english[@]}"
 wanted main-menu-danish && screenshot main-menu-danish "${danish[@]}"
@@ -153,8 +159,11 @@ wanted plane-plot-tmux-120x40 && SHOT="tmux 120x40" screenshot plane-plot-tmux-1
 wanted plane-plot-tmux-200x60 && SHOT="tmux 200x60" screenshot plane-plot-tmux-200x60 "${plane[@]}"
 wanted wire-frame-tmux && SHOT="tmux 80x25" screenshot wire-frame-tmux "${space[@]}"
 wanted polynomial-graph-tmux && SHOT="tmux 80x25" screenshot polynomial-graph-tmux "${graph[@]}"
+wanted polynomial-dip-tmux && SHOT="tmux 80x25" screenshot polynomial-dip-tmux "${dip[@]}"
 wanted plane-plot-xterm && SHOT="xterm 80x25" screenshot plane-plot-xterm "${plane[@]}"
 wanted window-main-menu && window_screenshot window-main-menu "${english[@]}"
+wanted window-help && window_screenshot window-help "${english[@]}" F1
 wanted window-plane-plot && window_screenshot window-plane-plot "${plane[@]}"
 wanted window-wire-frame && window_screenshot window-wire-frame "${space[@]}"
+wanted window-polynomial-dip && window_screenshot window-polynomial-dip "${dip[@]}"
 exit 0

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr const char* kFontFile = "/Uni2-VGA16.psf";
+constexpr const char* kFontFile = "/cp865-8x16.psf";
 
 zyrak::WebBackend* running = nullptr;
 zyrak::Program* program = nullptr;

@@ -8,7 +8,7 @@
 
 const kVersion = "@ZYRAK_WEB_VERSION@";
 const kCache = "zyrak-" + kVersion;
-const kFiles = ["./", "index.html", "page.js", "zyrak.js", "zyrak.wasm", "Uni2-VGA16.psf", "ZYRAK.HLP",
+const kFiles = ["./", "index.html", "page.js", "zyrak.js", "zyrak.wasm", "cp865-8x16.psf", "ZYRAK.HLP",
                 "manifest.webmanifest", "zyrak.svg"];
 
 self.addEventListener("install", (event) => {

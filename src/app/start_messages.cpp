@@ -30,7 +30,7 @@ constexpr std::array kReasons = {
            ") kan ikke flytte markøren; der kræves en terminal, som kan vise hele skærmen"},
     Reason{"the terminal (TERM=", "terminalen (TERM="},
     Reason{"no 8 x 16 console font at ", "ingen konsolskrift på 8 x 16 i "},
-    Reason{" (Debian's console-setup-linux has it)", " (pakken console-setup-linux har den)"},
+    Reason{" (Debian's console-data has it)", " (pakken console-data har den)"},
     Reason{"cannot open a window: no display", "kan ikke åbne et vindue: ingen skærm"},
     Reason{"cannot open a window: ", "kan ikke åbne et vindue: "},
     Reason{"cannot draw in the window: ", "kan ikke tegne i vinduet: "},

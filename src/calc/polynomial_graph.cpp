@@ -10,8 +10,7 @@ namespace zyrak {
 void DrawPolynomialGraph(GraphicsSurface& surface, const std::array<GraphSample, kGraphSamples>& samples) {
   surface.SetColor(White);
   surface.Line(10, kGraphAxisRow, 630, kGraphAxisRow);
-  surface.Line(630, kGraphAxisRow, 626, kGraphAxisRow - 4);
-  surface.Line(630, kGraphAxisRow, 626, kGraphAxisRow + 4);
+  surface.ArrowHead(630, kGraphAxisRow, 626, kGraphAxisRow - 4, 626, kGraphAxisRow + 4);
   for (int i = 0; i < kGraphSamples; ++i) {
     if (!samples[i].valid) continue;
     const int column = 10 + 5 * i;

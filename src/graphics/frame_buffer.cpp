@@ -6,9 +6,13 @@
 
 namespace zyrak {
 
-void FrameBuffer::Clear() { std::fill(picture_.pixels.begin(), picture_.pixels.end(), 0); }
+void FrameBuffer::Clear() {
+  std::fill(picture_.pixels.begin(), picture_.pixels.end(), 0);
+  picture_.drawOrder = {};
+}
 
 void FrameBuffer::BufferLine(int x1, int y1, int x2, int y2) {
+  picture_.NoteDrawing(drawColour_);
   if (x1 == x2) {
     for (int y = std::min(y1, y2); y <= std::max(y1, y2); ++y) Plot(x1, y);
     return;

@@ -55,11 +55,9 @@ void DrawPlotAxes(Program& program) {
   GraphicsSurface& surface = program.State<GraphicsSurface>();
   surface.SetColor(White);
   surface.Line(10, 240, 630, 240);
-  surface.Line(630, 240, 626, 236);
-  surface.Line(630, 240, 626, 244);
+  surface.ArrowHead(630, 240, 626, 236, 626, 244);
   surface.Line(320, 10, 320, 470);
-  surface.Line(320, 10, 316, 14);
-  surface.Line(320, 10, 324, 14);
+  surface.ArrowHead(320, 10, 316, 14, 324, 14);
 }
 
 void OpenVectorPlot(Program& program, VectorPlot2D& plot) {
@@ -89,8 +87,7 @@ void DrawPlotVector(Program& program, double x, double y, int colour, VectorPlot
   GraphicsSurface& surface = program.State<GraphicsSurface>();
   surface.SetColor(colour);
   surface.Line(kOriginX, kOriginY, arrow.tipX, arrow.tipY);
-  surface.Line(arrow.tipX, arrow.tipY, arrow.leftX, arrow.leftY);
-  surface.Line(arrow.tipX, arrow.tipY, arrow.rightX, arrow.rightY);
+  surface.ArrowHead(arrow.tipX, arrow.tipY, arrow.leftX, arrow.leftY, arrow.rightX, arrow.rightY);
 }
 
 }  // namespace zyrak

@@ -2,6 +2,7 @@
 // the console's cells (and pictures), a keyboard, and a clock.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -33,16 +34,37 @@ struct TextScreen {
   friend bool operator==(const TextScreen&, const TextScreen&) = default;
 };
 
-// A picture of palette indexes (0-15 the standard colours), row after row.
+// An arrowhead of a picture: two strokes back from its tip, one to each side
+// of the shaft.
+struct ArrowHead {
+  int tipX = 0, tipY = 0;
+  int leftX = 0, leftY = 0, rightX = 0, rightY = 0;  // the strokes' other ends
+  uint8_t colour = 15;
+  friend bool operator==(const ArrowHead&, const ArrowHead&) = default;
+};
+
+// A picture of palette indexes (0-15 the standard colours), row after row,
+// with what a smaller drawing of it needs to keep its lines apart: the order
+// its colours were first drawn in (where two lines share a place the one
+// drawn later wins) and its arrowheads (drawn again big enough to show).
 struct Picture {
   int width = 0;
   int height = 0;
   std::vector<uint8_t> pixels;
+  // Colour c's place in the drawing order: 1 the first drawn, 0 not drawn
+  // or not told.
+  std::array<uint8_t, 16> drawOrder{};
+  std::vector<ArrowHead> arrowHeads;
 
   Picture() = default;
   Picture(int w, int h) : width(w), height(h), pixels(static_cast<size_t>(w) * h, 0) {}
   uint8_t& at(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }
   uint8_t at(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
+  // Notes that colour c is drawn now: the colours first drawn later rank higher.
+  void NoteDrawing(int colour) {
+    uint8_t& place = drawOrder[colour & 15];
+    if (place == 0) place = static_cast<uint8_t>(1 + *std::max_element(drawOrder.begin(), drawOrder.end()));
+  }
 };
 
 // A line of text drawn on a picture, its top left corner at pixel (x, y).
@@ -50,6 +72,7 @@ struct PictureText {
   int x = 0, y = 0;
   int colour = 15;
   std::string utf8;
+  friend bool operator==(const PictureText&, const PictureText&) = default;
 };
 
 // A key as the console sees it: an ordinary key has its code-page-865 code

@@ -18,6 +18,14 @@ int GraphicsSurface::Open() {
 
 void GraphicsSurface::ClearDevice() {
   std::fill(picture_.pixels.begin(), picture_.pixels.end(), static_cast<uint8_t>(background_));
+  picture_.drawOrder = {};
+  picture_.arrowHeads.clear();
+}
+
+void GraphicsSurface::ArrowHead(int tipX, int tipY, int leftX, int leftY, int rightX, int rightY) {
+  Line(tipX, tipY, leftX, leftY);
+  Line(tipX, tipY, rightX, rightY);
+  picture_.arrowHeads.push_back({tipX, tipY, leftX, leftY, rightX, rightY, static_cast<uint8_t>(colour_)});
 }
 
 // Bresenham's line, written in closed form: step i along the longer axis
@@ -25,6 +33,7 @@ void GraphicsSurface::ClearDevice() {
 // away from the start). That lets the loop start and stop where the longer
 // axis enters and leaves the surface, so far-off end points cost nothing.
 void GraphicsSurface::Line(int x1, int y1, int x2, int y2) {
+  picture_.NoteDrawing(colour_);
   const int64_t dx = std::abs(int64_t{x2} - x1), dy = std::abs(int64_t{y2} - y1);
   const int sx = x2 < x1 ? -1 : 1, sy = y2 < y1 ? -1 : 1;
   const bool xMajor = dx >= dy;
@@ -55,6 +64,7 @@ void GraphicsSurface::Line(int x1, int y1, int x2, int y2) {
 }
 
 void GraphicsSurface::OutTextXY(int x, int y, std::string_view utf8) {
+  picture_.NoteDrawing(colour_);
   const std::string text = Utf8ToCp865(utf8);
   int64_t left = x;
   for (unsigned char code : text) {

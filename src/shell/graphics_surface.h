@@ -34,6 +34,9 @@ class GraphicsSurface : public ProgramState {
   // A solid one-pixel line with both end points; points off the surface are
   // left out.
   void Line(int x1, int y1, int x2, int y2);
+  // An arrowhead in the current colour: lines from the tip to the two ends,
+  // kept with the picture as its arrowhead.
+  void ArrowHead(int tipX, int tipY, int leftX, int leftY, int rightX, int rightY);
   // UTF-8 text in the 8 x 8 font, its top left corner at (x, y), 8 pixels a
   // character; only the glyphs' pixels are drawn.
   void OutTextXY(int x, int y, std::string_view utf8);

@@ -1,15 +1,17 @@
 // Reads symbol art back from a tmux pane (`capture-pane -e -p` on standard
 // input) into dots: braille patterns dot by dot, quadrant blocks by their
 // quarters (2 x 4 dots a cell). For each colour of lit dots it prints
-//   <colour> dots=<n> pieces=<k>
+//   <colour> dots=<n> pieces=<k> own=<o> span=<first>-<last> through=<t>
 // where pieces counts the 8-connected pieces the colour's dots make. Where
 // lines of two colours meet in a cell only one colour can be drawn, the one
-// the picture has less of, and the other line's dots there take it. So a
-// piece may run on through the dots of colours there are fewer of (a vector
-// over the axis it runs along), and through any lit dots in the cells next
+// drawn later, and the other line's dots there take it. So a piece may run
+// on through the dots of colours drawn later (a vector over the axis it
+// starts from), and through any lit dots in the cells next
 // to its own (the other line's dots drawn in its colour): a line is one
 // piece however many others it touches, and a row of dashes with gaps
-// between them is many. An argument names a colour whose dots to draw.
+// between them is many. own counts the pieces of the colour's dots alone,
+// and span gives the first and last column of dots that have it. An
+// argument names a colour whose dots to draw.
 #include <array>
 #include <iostream>
 #include <iterator>
@@ -174,10 +176,18 @@ int main(int argc, char** argv) {
       return pieces;
     };
     const int pieces = countPieces(usable);
+    const int alone = countPieces([&](int x, int y) {
+      return x >= 0 && y >= 0 && x < width && y < height && dots[y * width + x] == colour;
+    });
     const int through = countPieces([&](int x, int y) {
       return x >= 0 && y >= 0 && x < width && y < height && !dots[y * width + x].empty();
     });
-    std::cout << colour << " dots=" << count << " pieces=" << pieces << " through=" << through << "\n";
+    int first = width, last = -1;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        if (dots[y * width + x] == colour) first = std::min(first, x), last = std::max(last, x);
+    std::cout << colour << " dots=" << count << " pieces=" << pieces << " own=" << alone << " span=" << first
+              << "-" << last << " through=" << through << "\n";
     if (colour == show)
       for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x)

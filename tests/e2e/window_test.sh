@@ -13,7 +13,7 @@ source "$(dirname "$0")/xterm_lib.sh"
 ZYRAK=$(readlink -f "$1")
 REFERENCE=$(dirname "$ZYRAK")/zyrak_window_reference
 [ -x "$REFERENCE" ] || { echo "SKIP: built without the window (no SDL2)"; exit 0; }
-[ -r /usr/share/consolefonts/Uni2-VGA16.psf.gz ] || { echo "SKIP: console-setup-linux is not installed"; exit 0; }
+[ -r /usr/share/consolefonts/cp865-8x16.psf.gz ] || { echo "SKIP: console-data is not installed"; exit 0; }
 XVFB_SCREEN=1400x1050 xterm_test_start
 
 # Key scripts as the headless program reads them, and the same keys for

@@ -12,6 +12,8 @@
 #include "graphics/plot_screen.h"
 #include "input/prompts.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/terminal/picture_output.h"
+#include "platform/terminal/symbol_art.h"
 #include "screen_test.h"
 #include "shell/colours.h"
 #include "shell/graphics_surface.h"
@@ -184,6 +186,60 @@ TEST(PlotScreen, TheDrawingIsShownWithItsPromptAndLeftWithTheTextScreenIntact) {
   EXPECT_EQ(t.text(5, 3, 6), "before");
   EXPECT_EQ(t.bg(1, 1), Blue);
   EXPECT_FALSE(t.finished());
+}
+
+// Drawn as symbol art at the sizes of an 80 x 25 and a 120 x 40 terminal,
+// every arrowhead (the axes' and the vectors') has lit dots of its colour
+// at least a dot away from its shaft's line on either side, so that its
+// barbs show which way it points.
+TEST_F(PlanePlotTest, ArrowheadsInSymbolArtShowBarbsOnBothSidesOfTheShaft) {
+  Plot({{3, 4}, {-2, -1}});
+  const Picture& picture = program.State<GraphicsSurface>().picture();
+  ASSERT_EQ(picture.arrowHeads.size(), 4u);
+  for (const auto& [columns, rows] : {std::pair{80, 25}, std::pair{120, 40}}) {
+    TerminalGeometry terminal;
+    terminal.columns = columns;
+    terminal.rows = rows;
+    const CellArea area = FitPicture(picture.width, picture.height, terminal);
+    const SymbolArt art = DrawSymbolArt(picture, area.columns, area.rows);
+    const double perX = static_cast<double>(area.columns * kSymbolDotsAcross) / picture.width;
+    const double perY = static_cast<double>(area.rows * kSymbolDotsDown) / picture.height;
+    for (const ArrowHead& head : picture.arrowHeads) {
+      // The shaft's direction in dots: from the middle of the strokes' ends to the tip.
+      const double tipX = (head.tipX + 0.5) * perX, tipY = (head.tipY + 0.5) * perY;
+      double ux = (2 * head.tipX - head.leftX - head.rightX) * perX;
+      double uy = (2 * head.tipY - head.leftY - head.rightY) * perY;
+      const double length = std::hypot(ux, uy);
+      ux /= length, uy /= length;
+      // The head's dots: those as near the tip as its strokes' ends, or as its
+      // least barb's (two dots back and aside).
+      const double reach =
+          std::max({std::hypot((head.leftX - head.tipX) * perX, (head.leftY - head.tipY) * perY),
+                    std::hypot((head.rightX - head.tipX) * perX, (head.rightY - head.tipY) * perY),
+                    std::hypot(2.0, 2.0)}) +
+          1;
+      double most = 0, least = 0;  // the farthest of them to either side
+      for (int row = 0; row < art.rows; ++row)
+        for (int column = 0; column < art.columns; ++column) {
+          const SymbolCell& cell = art.at(column, row);
+          if (cell.kind != SymbolKind::kBraille || cell.foreground != head.colour) continue;
+          for (int y = 0; y < kSymbolDotsDown; ++y)
+            for (int x = 0; x < kSymbolDotsAcross; ++x) {
+              if (!(cell.pattern & (1 << (y < 3 ? 3 * x + y : 6 + x)))) continue;
+              const double dx = column * kSymbolDotsAcross + x + 0.5 - tipX;
+              const double dy = row * kSymbolDotsDown + y + 0.5 - tipY;
+              if (std::hypot(dx, dy) > reach) continue;
+              const double aside = ux * dy - uy * dx;
+              most = std::max(most, aside);
+              least = std::min(least, aside);
+            }
+        }
+      const std::string name = "the head at (" + std::to_string(head.tipX) + "," + std::to_string(head.tipY) +
+                               ") in " + std::to_string(area.columns) + "x" + std::to_string(area.rows);
+      EXPECT_GE(most, 1) << name;
+      EXPECT_LE(least, -1) << name;
+    }
+  }
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "platform/terminal/picture_output.h"
 #include "platform/terminal/screen_painter.h"
+#include "platform/terminal/symbol_art.h"
 #include "platform/terminal/terminal_capabilities.h"
 
 namespace zyrak {
@@ -70,6 +72,73 @@ TEST(ConsoleFontMap, TheTextScreenDrawsOnlyWithTheFontsCharacters) {
     painter.Paint(screen, out);
     EXPECT_EQ(out.find("▄") == std::string::npos, console);
     EXPECT_EQ(out.find("█ø") != std::string::npos, console);
+  }
+}
+
+// Symbol art on the console: braille as the quadrants its dots fall in,
+// and those as the nearest half or full block the font has; a lit cell
+// stays lit.
+TEST(ConsoleFontMap, SymbolArtDrawsWithTheBlocksEachFontHas) {
+  struct Case {
+    std::string font;
+    SymbolCell cell;
+    SymbolKind kind;
+    uint8_t pattern;
+  };
+  const SymbolCell leftDots{SymbolKind::kBraille, 0x47, 14, 0};        // the left column of dots
+  const SymbolCell topLeftDot{SymbolKind::kBraille, 0x01, 14, 0};      // one dot
+  const SymbolCell topLeft{SymbolKind::kQuadrants, 0b0001, 14, 0};     // ▘
+  const SymbolCell bottomHalf{SymbolKind::kQuadrants, 0b1100, 14, 0};  // ▄
+  const Case kCases[] = {
+      {"default8x16", leftDots, SymbolKind::kQuadrants, 0b0101},    // ▌
+      {"default8x16", topLeftDot, SymbolKind::kQuadrants, 0b0011},  // ▘ missing: ▀, the first nearest
+      {"default8x16", topLeft, SymbolKind::kQuadrants, 0b0011},
+      {"default8x16", bottomHalf, SymbolKind::kQuadrants, 0b1100},
+      {"Uni2-VGA16", leftDots, SymbolKind::kQuadrants, 0b1111},  // no halves: █
+      {"Uni2-VGA16", bottomHalf, SymbolKind::kQuadrants, 0b1111},
+      {"Lat15-Fixed16", topLeftDot, SymbolKind::kQuadrants, 0b1111},
+      {"Lat15-Fixed16", SymbolCell{}, SymbolKind::kBlank, 0},
+  };
+  for (const Case& c : kCases) {
+    const SymbolCell drawn = DrawableSymbolCell(c.cell, Font(c.font));
+    EXPECT_EQ(drawn.kind, c.kind) << c.font << " " << int(c.cell.pattern);
+    EXPECT_EQ(drawn.pattern, c.pattern) << c.font << " " << int(c.cell.pattern);
+    EXPECT_EQ(drawn.foreground, c.cell.foreground);
+  }
+
+  // A plot on the console in each font: every character drawn is one the
+  // font has, and every cell with dots is drawn with some.
+  Picture plot(640, 480);
+  for (int x = 10; x <= 630; ++x) plot.at(x, 240) = 15;
+  for (int i = 0; i < 200; ++i) plot.at(320 + i, 240 - i / 2) = 14;
+  for (const std::string font : {"Uni2-VGA16", "Lat15-Fixed16", "default8x16"}) {
+    PictureOutput output(PictureMode::kSymbols, ColourDepth::kAnsi16);
+    output.SetFontMap(Font(font));
+    std::string out;
+    output.Append(plot, {80, 25, 8, 16}, std::nullopt, out);
+    const ConsoleFontMap map = Font(font);
+    int lit = 0;
+    for (size_t i = 0; i < out.size();) {
+      if (out[i] == '\x1b') {
+        i = out.find_first_of("HmJlh", i + 2) + 1;
+        continue;
+      }
+      size_t length = 1;
+      while (i + length < out.size() && (static_cast<unsigned char>(out[i + length]) & 0xc0) == 0x80)
+        ++length;
+      char32_t c = static_cast<unsigned char>(out[i]);
+      if (length > 1) {
+        c &= 0xff >> (length + 1);
+        for (size_t k = 1; k < length; ++k) c = (c << 6) | (static_cast<unsigned char>(out[i + k]) & 0x3f);
+      }
+      EXPECT_TRUE(c == U' ' || map.Has(c)) << font << " U+" << std::hex << int(c);
+      lit += c != U' ';
+      i += length;
+    }
+    const SymbolArt art = DrawSymbolArt(plot, 67, 25);
+    int want = 0;
+    for (const SymbolCell& cell : art.cells) want += cell.kind != SymbolKind::kBlank;
+    EXPECT_EQ(lit, want) << font;
   }
 }
 

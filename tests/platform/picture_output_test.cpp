@@ -18,6 +18,10 @@ namespace {
 
 constexpr uint8_t kBlue = 1, kLightBlue = 9, kLightCyan = 11, kYellow = 14, kWhite = 15;
 
+bool Has(std::string_view haystack, std::string_view needle) {
+  return haystack.find(needle) != std::string_view::npos;
+}
+
 Picture Filled(int width, int height, uint8_t colour) {
   Picture p(width, height);
   std::fill(p.pixels.begin(), p.pixels.end(), colour);
@@ -277,16 +281,20 @@ struct TextCell {
   std::string foreground, background;
 };
 
-std::map<std::pair<int, int>, TextCell> ReadCells(std::string_view out) {
-  std::map<std::pair<int, int>, TextCell> cells;
+using TextCells = std::map<std::pair<int, int>, TextCell>;
+
+// Written over `cells` (what the terminal showed before).
+TextCells ReadCells(std::string_view out, TextCells cells = {}) {
   std::string foreground, background;
   int row = 0, column = 0;
   size_t i = 0;
   while (i < out.size()) {
     if (out[i] == '\x1b') {
-      const size_t end = out.find_first_of("HmJlh", i + 2);
+      const size_t end = out.find_first_of("HmJlhC", i + 2);
       const std::string_view body = out.substr(i + 2, end - i - 2);
-      if (out[end] == 'H') {
+      if (out[end] == 'C') {
+        column += body.empty() ? 1 : std::stoi(std::string(body));
+      } else if (out[end] == 'H') {
         const size_t semicolon = body.find(';');
         row = std::stoi(std::string(body.substr(0, semicolon))) - 1;
         column = std::stoi(std::string(body.substr(semicolon + 1))) - 1;
@@ -349,6 +357,59 @@ TEST(PictureOutput, SymbolArtDrawsLinesInBrailleWithExactColours) {
   for (size_t at = 0; (at = out.find("\x1b[38;", at)) != std::string::npos; ++at) ++colourChanges;
   for (size_t at = 0; (at = out.find("\x1b[48;", at)) != std::string::npos; ++at) ++colourChanges;
   EXPECT_LT(colourChanges, 80u);
+}
+
+// A picture in place of the last one (the viewer turning) costs only the
+// cells that changed: no clearing, and written over the last frame it reads
+// back as the new picture drawn whole, its text kept where it stood. Another
+// text, or another terminal size, draws it whole again.
+TEST(PictureOutput, SymbolArtInPlaceOfTheLastSendsOnlyTheCellsThatChanged) {
+  const TerminalGeometry terminal{80, 25, 8, 16};
+  const PictureText text{274, 470, kLightBlue, "Press a key!"};
+  Picture first = Filled(640, 480, kBlue);
+  for (int x = 10; x <= 630; ++x) first.at(x, 240) = kWhite;
+  Picture second = first;
+  for (int i = 0; i < 200; ++i) second.at(320 + i, 240 - i) = kYellow;  // a new line
+  for (int y = 460; y < 480; ++y) second.at(300, y) = kYellow;          // through the text
+
+  PictureOutput output(PictureMode::kSymbols, ColourDepth::kTrueColour);
+  std::string whole, change;
+  output.Append(first, terminal, text, whole);
+  output.Append(second, terminal, text, change);
+  EXPECT_FALSE(Has(change, "\x1b[2J"));
+  EXPECT_LT(change.size(), whole.size() / 5);
+  const TextCells after = ReadCells(change, ReadCells(whole));
+
+  PictureOutput fresh(PictureMode::kSymbols, ColourDepth::kTrueColour);
+  std::string secondWhole;
+  fresh.Append(second, terminal, text, secondWhole);
+  const TextCells want = ReadCells(secondWhole);
+  ASSERT_EQ(after.size(), want.size());
+  for (const auto& [at, cell] : want) {
+    const TextCell& got = after.at(at);
+    EXPECT_EQ(got.glyph, cell.glyph) << at.first << "," << at.second;
+    // The colours a cell was written in (runs share them).
+    if (got.glyph != " ") {
+      EXPECT_EQ(got.foreground, cell.foreground) << at.first << "," << at.second;
+    }
+    EXPECT_EQ(got.background, cell.background) << at.first << "," << at.second;
+  }
+
+  std::string same;
+  output.Append(second, terminal, text, same);
+  EXPECT_EQ(same, "");
+  for (const auto& [otherTerminal, otherText] :
+       {std::pair{terminal, PictureText{274, 470, kLightBlue, "Press a key"}},
+        std::pair{TerminalGeometry{120, 40, 8, 16}, text}}) {
+    std::string again;
+    output.Append(first, otherTerminal, otherText, again);
+    EXPECT_TRUE(Has(again, "\x1b[2J"));
+    EXPECT_TRUE(Has(again, otherText.utf8));
+  }
+  std::string left, afterLeaving;
+  output.AppendLeave(left);
+  output.Append(first, TerminalGeometry{120, 40, 8, 16}, text, afterLeaving);
+  EXPECT_TRUE(Has(afterLeaving, "\x1b[2J"));
 }
 
 // At 16 colours only the dark eight are backgrounds: a cell on a bright

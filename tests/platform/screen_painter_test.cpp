@@ -145,7 +145,7 @@ TEST(ScreenPainter, ChangesColoursOnlyWhereTheAttributeChanges) {
   const std::string out = Paint(painter, screen);
   EXPECT_EQ(Count(out, "m"), 1u) << testing::PrintToString(out);  // only the Yellow half needs one
   EXPECT_EQ(Count(out, "\x1b[38;5;227m"), 1u);
-  EXPECT_EQ(Count(out, "H"), 1u);  // one move to the row, then plain text
+  EXPECT_EQ(Count(out, "H"), 2u);  // one move to the row, then plain text, then back to the cursor
 }
 
 TEST(ScreenPainter, PlacesCellsAndCursorInTheCentredScreen) {
@@ -159,7 +159,8 @@ TEST(ScreenPainter, PlacesCellsAndCursorInTheCentredScreen) {
   screen.at(5, 5).ch = 'x';
   screen.at(8, 5).ch = 'y';   // near: the two cells between are written again
   screen.at(70, 5).ch = 'z';  // far: the cursor moves right
-  EXPECT_EQ(Paint(painter, screen), "\x1b[7;15Hx  y\x1b[61Cz");
+  // The cursor, hidden, goes back to its place (1,1).
+  EXPECT_EQ(Paint(painter, screen), "\x1b[7;15Hx  y\x1b[61Cz\x1b[3;11H");
 
   screen.cursorVisible = true;
   screen.cursorColumn = 20;

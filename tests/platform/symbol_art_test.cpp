@@ -144,8 +144,9 @@ TEST(SymbolArt, OnePixelLinesOfEverySlopeStayOnePieceOfBrailleDots) {
   }
 }
 
-// Where lines cross, the colour the picture has least of wins (a vector
-// over the axes) and the others' dots in that cell are drawn in it: each line
+// Where lines cross in a picture that does not tell its drawing order, the
+// colour it has least of wins (a vector over the axes) and the others' dots
+// in that cell are drawn in it: each line
 // still joins its ends, in its own colour and the colours that win over it.
 TEST(SymbolArt, CrossingLinesBothStayWhole) {
   Picture p = Filled(640, 480, kBlue);

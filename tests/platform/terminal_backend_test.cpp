@@ -458,6 +458,37 @@ TEST(TerminalBackend, SignalsPutTheKeyboardModeBack) {
 // The queries go out and the first screen is drawn at once; the answers,
 // however they are cut up, are read among the keys and followed: direct
 // colour draws the screen anew, sixel is used for pictures.
+// The viewer's steps: each picture takes the last one's place without the
+// screen being cleared, each frame wrapped in synchronized output where the
+// terminal has it; a redraw (Ctrl-L) clears and draws whole.
+TEST(TerminalBackend, APictureInPlaceOfTheLastIsNeverAClearedScreen) {
+  for (const PictureMode mode : {PictureMode::kSymbols, PictureMode::kSixel}) {
+    for (const bool synchronized : {false, true}) {
+      Pty pty(80, 25);
+      NEED_PTY(pty);
+      TerminalCapabilities capabilities = Fixed(ColourDepth::kTrueColour, mode);
+      capabilities.synchronizedOutput = synchronized;
+      TerminalBackend terminal(pty.slave(), pty.slave(), capabilities);
+      const std::string name = std::string(PictureModeName(mode)) + (synchronized ? " synchronized" : "");
+      Picture picture = PlotLike();
+      terminal.ShowPicture(picture);
+      EXPECT_TRUE(Has(pty.Output(), "\x1b[2J")) << name;
+      for (int step = 1; step <= 3; ++step) {
+        for (int i = 0; i < 100; ++i) picture.at(320 + i, 240 - i - 30 * step) = 14;
+        terminal.ShowPicture(picture);
+        const std::string frame = pty.Output();
+        EXPECT_FALSE(frame.empty()) << name;
+        EXPECT_FALSE(Has(frame, "\x1b[2J")) << name << " step " << step;
+        EXPECT_EQ(frame.starts_with("\x1b[?2026h"), synchronized) << name;
+        EXPECT_EQ(frame.ends_with("\x1b[?2026l"), synchronized) << name;
+      }
+      pty.Type("\x0c");  // Ctrl-L
+      EXPECT_FALSE(terminal.KeyWaiting());
+      EXPECT_TRUE(Has(pty.Output(), "\x1b[2J")) << name;
+    }
+  }
+}
+
 TEST(TerminalBackend, DrawsAtOnceAndFollowsTheAnswersAsTheyCome) {
   Pty pty(80, 25);
   NEED_PTY(pty);

@@ -1,6 +1,7 @@
-// The 256 glyphs of code page 865 at 8 x 16 pixels, as the window draws the
-// text screen: taken from a console font through its Unicode table, with the
-// block elements the font lacks drawn as the shapes they are.
+// The 256 glyphs of code page 865 at 8 x 16 pixels, as the window and the
+// page draw the text screen: a console font in code page 865 order, glyph n
+// for code n (the VGA's shapes: double box lines, the half blocks, the dark
+// shade).
 #pragma once
 
 #include <array>
@@ -18,21 +19,15 @@ inline constexpr int kGlyphHeight = 16;
 struct ConsoleFont {
   // Glyph of each code, row by row from the top; bit 7 is the leftmost pixel.
   std::array<std::array<uint8_t, kGlyphHeight>, 256> rows{};
-  // Codes whose character the font did not have (drawn, or left blank).
-  std::array<bool, 256> missing{};
 };
 
-// The code-page-865 glyphs of an 8 x 16 font; nothing for a font of another
-// size.
+// The first 256 glyphs of an 8 x 16 font in code page 865 order; nothing for
+// a font of another size or with fewer glyphs.
 std::optional<ConsoleFont> ConsoleFontFrom(const PsfFont& font);
 
-// Debian's console fonts (console-setup-linux) that have the glyphs:
-// Uni2-VGA16 has the VGA's own shapes and every character of the upper half
-// of code page 865 but five block elements; Lat15-VGA16 lacks the Greek
-// letters and some mathematical signs besides.
+// Debian's code page 865 font (console-data): the 256 glyphs in code order.
 inline constexpr const char* kConsoleFontPaths[] = {
-    "/usr/share/consolefonts/Uni2-VGA16.psf.gz",
-    "/usr/share/consolefonts/Lat15-VGA16.psf.gz",
+    "/usr/share/consolefonts/cp865-8x16.psf.gz",
 };
 
 struct LoadedConsoleFont {

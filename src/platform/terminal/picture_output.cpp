@@ -122,7 +122,6 @@ PictureOutput::PictureOutput(PictureMode mode, ColourDepth depth) : mode_(mode),
 
 void PictureOutput::Append(const Picture& picture, const TerminalGeometry& terminal,
                            const std::optional<PictureText>& text, std::string& out) {
-  out += "\x1b[0m\x1b[?25l\x1b[2J";
   // A sixel image that reaches into the last row is cut short there (xterm
   // drew 462 of 475 pixel rows) or scrolls the screen: it keeps off that row.
   TerminalGeometry room = terminal;
@@ -130,6 +129,14 @@ void PictureOutput::Append(const Picture& picture, const TerminalGeometry& termi
   CellArea area = FitPicture(picture.width, picture.height, room);
   area.top = (terminal.rows - area.rows) / 2;
   if (mode_ == PictureMode::kSixel) area.top = std::min(area.top, room.rows - area.rows);
+  // A sixel image covers its area whole (it draws every pixel), symbol art
+  // every cell of its own.
+  const bool inPlace = (mode_ == PictureMode::kSixel || mode_ == PictureMode::kSymbols) && shown_ &&
+                       shown_->terminal == terminal && shown_->area == area && shown_->text == text;
+  if (!inPlace) {
+    out += "\x1b[0m\x1b[?25l\x1b[2J";
+    shown_ = Shown{terminal, area, text, {}};
+  }
   if (area.columns == 0) return;
   switch (mode_) {
     case PictureMode::kKitty:
@@ -143,7 +150,7 @@ void PictureOutput::Append(const Picture& picture, const TerminalGeometry& termi
       AppendIterm2(picture, terminal, area, out);
       return;
     case PictureMode::kSymbols:
-      AppendSymbols(picture, area, text, out);
+      AppendSymbols(picture, area, text, inPlace, out);
       return;
   }
 }
@@ -160,6 +167,7 @@ void PictureOutput::AppendLeave(std::string& out) {
       break;
   }
   out += "\x1b[0m\x1b[2J";
+  shown_.reset();
 }
 
 std::string_view PictureOutput::RestoreWhileShown() const {
@@ -191,15 +199,46 @@ void PictureOutput::AppendIterm2(const Picture& picture, const TerminalGeometry&
 }
 
 void PictureOutput::AppendSymbols(const Picture& picture, const CellArea& area,
-                                  const std::optional<PictureText>& text, std::string& out) {
-  AppendSymbolArt(DrawSymbolArt(picture, area.columns, area.rows), area.left, area.top, depth_, out);
-  out += "\x1b[0m";
-  if (text && !text->utf8.empty()) AppendText(picture, area, *text, out);
+                                  const std::optional<PictureText>& text, bool inPlace, std::string& out) {
+  SymbolArt art = DrawSymbolArt(picture, area.columns, area.rows);
+  const bool withText = text && !text->utf8.empty() && picture.width > 0 && picture.height > 0;
+  if (!inPlace) {
+    AppendSymbolArt(art, area.left, area.top, depth_, out, fontMap_ ? &*fontMap_ : nullptr);
+    out += "\x1b[0m";
+    if (withText) AppendText(picture, area, *text, out);
+  } else {
+    // The same text stands where it stood: the cells under it stay.
+    if (withText) {
+      const CellArea cells = TextCells(picture, area, *text);
+      for (int row = cells.top; row < cells.top + cells.rows; ++row)
+        for (int column = cells.left; column < cells.left + cells.columns; ++column) {
+          const size_t i = static_cast<size_t>(row - area.top) * art.columns + (column - area.left);
+          if (i < art.cells.size()) art.cells[i] = shown_->art.cells[i];
+        }
+    }
+    const size_t before = out.size();
+    AppendSymbolArtChanges(shown_->art, art, area.left, area.top, depth_, out,
+                           fontMap_ ? &*fontMap_ : nullptr);
+    if (out.size() != before) out += "\x1b[0m";
+  }
+  shown_->art = std::move(art);
+}
+
+CellArea TextCells(const Picture& picture, const CellArea& area, const PictureText& text) {
+  const int length = static_cast<int>(Utf8Length(text.utf8));
+  const int left = std::clamp(text.x, 0, picture.width - 1), top = std::clamp(text.y, 0, picture.height - 1);
+  const int right = std::clamp(text.x + 8 * length, left + 1, picture.width);
+  const int bottom = std::clamp(text.y + 8, top + 1, picture.height);
+  auto cellColumn = [&](int x) {
+    return area.left + static_cast<int>(int64_t{x} * area.columns / picture.width);
+  };
+  auto cellRow = [&](int y) { return area.top + static_cast<int>(int64_t{y} * area.rows / picture.height); };
+  const int firstColumn = cellColumn(left), firstRow = cellRow(top);
+  return {firstColumn, firstRow, cellColumn(right - 1) - firstColumn + 1, cellRow(bottom - 1) - firstRow + 1};
 }
 
 void PictureOutput::AppendText(const Picture& picture, const CellArea& area, const PictureText& text,
                                std::string& out) {
-  if (picture.width <= 0 || picture.height <= 0) return;
   const int length = static_cast<int>(Utf8Length(text.utf8));
   const int left = std::clamp(text.x, 0, picture.width - 1), top = std::clamp(text.y, 0, picture.height - 1);
   const int right = std::clamp(text.x + 8 * length, left + 1, picture.width);
@@ -217,17 +256,12 @@ void PictureOutput::AppendText(const Picture& picture, const CellArea& area, con
 
   // The cells the text's pixels fall in are cleared (at a larger size they are
   // more than its characters), and the text is written in the first of them.
-  auto cellColumn = [&](int x) {
-    return area.left + static_cast<int>(int64_t{x} * area.columns / picture.width);
-  };
-  auto cellRow = [&](int y) { return area.top + static_cast<int>(int64_t{y} * area.rows / picture.height); };
-  const int firstColumn = cellColumn(left), lastColumn = cellColumn(right - 1);
-  const int firstRow = cellRow(top), lastRow = cellRow(bottom - 1);
-  for (int row = firstRow; row <= lastRow; ++row) {
-    AppendCursorTo(firstColumn, row, out);
-    out.append(static_cast<size_t>(lastColumn - firstColumn + 1), ' ');
+  const CellArea cells = TextCells(picture, area, text);
+  for (int row = cells.top; row < cells.top + cells.rows; ++row) {
+    AppendCursorTo(cells.left, row, out);
+    out.append(static_cast<size_t>(cells.columns), ' ');
   }
-  AppendCursorTo(firstColumn, firstRow, out);
+  AppendCursorTo(cells.left, cells.top, out);
   out += text.utf8;
   out += "\x1b[0m";
 }

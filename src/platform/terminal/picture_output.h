@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/terminal/colour_depth.h"
+#include "platform/terminal/symbol_art.h"
 
 namespace zyrak {
 
@@ -30,6 +31,7 @@ struct TerminalGeometry {
   int cellHeight = 16;
   int sixelMaxWidth = 1000;
   int sixelMaxHeight = 1000;
+  friend bool operator==(const TerminalGeometry&, const TerminalGeometry&) = default;
 };
 
 // The cell sizes believed from a terminal, each way; outside them a forged or
@@ -57,6 +59,10 @@ struct CellArea {
 // its shape, centred.
 CellArea FitPicture(int width, int height, const TerminalGeometry& terminal);
 
+// The cells a picture's text clears when the picture is shown in `area`: the
+// cells its pixels (8 x 8 a character) fall in.
+CellArea TextCells(const Picture& picture, const CellArea& area, const PictureText& text);
+
 // The picture at width x height, each new pixel the brightest of the block it
 // covers, so that one-pixel lines survive a shrink; a blow-up repeats pixels.
 Picture ScaleKeepingBrightest(const Picture& picture, int width, int height);
@@ -78,15 +84,22 @@ class PictureOutput {
   std::string_view RestoreWhileShown() const;
 
   // Appends what replaces the terminal's screen by the picture, the cursor
-  // hidden.
+  // hidden. A sixel picture or symbol art that takes the place of the last
+  // one (same terminal, same place, same text) is drawn over it without
+  // clearing the screen, symbol art only where its cells changed, so that a
+  // turning picture never shows a cleared one and costs what changed.
   void Append(const Picture& picture, const TerminalGeometry& terminal,
               const std::optional<PictureText>& text, std::string& out);
   // Appends what removes the picture; the text screen is drawn anew after it.
   void AppendLeave(std::string& out);
+  // On the Linux console: symbol art only with the characters of its font.
+  void SetFontMap(const std::optional<ConsoleFontMap>& map) { fontMap_ = map; }
+  // Something else wrote to the terminal: the next picture is drawn whole.
+  void Invalidate() { shown_.reset(); }
 
  private:
   void AppendSymbols(const Picture& picture, const CellArea& area, const std::optional<PictureText>& text,
-                     std::string& out);
+                     bool inPlace, std::string& out);
   void AppendText(const Picture& picture, const CellArea& area, const PictureText& text, std::string& out);
   void AppendSixel(const Picture& picture, const TerminalGeometry& terminal, const CellArea& area,
                    std::string& out);
@@ -96,6 +109,15 @@ class PictureOutput {
   PictureMode mode_;
   ColourDepth depth_;
   bool sixelDisplayModeAfter_ = false;
+  std::optional<ConsoleFontMap> fontMap_;
+  // The picture on the terminal as last sent.
+  struct Shown {
+    TerminalGeometry terminal;
+    CellArea area;
+    std::optional<PictureText> text;
+    SymbolArt art;  // symbol art only
+  };
+  std::optional<Shown> shown_;
 };
 
 }  // namespace zyrak

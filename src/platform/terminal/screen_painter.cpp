@@ -55,17 +55,19 @@ void ScreenPainter::Paint(const TextScreen& screen, std::string& out) {
   drawn_ = screen;
   valid_ = true;
 
+  // The cursor sits at the console's cursor, shown or not: screen readers
+  // follow it to the focus (a menu's marked entry, a prompt's question).
+  if (!positionKnown_ || column_ != screen.cursorColumn || row_ != screen.cursorRow) {
+    out += "\x1b[";
+    AppendNumber(out, rowOffset_ + screen.cursorRow);
+    out += ';';
+    AppendNumber(out, columnOffset_ + screen.cursorColumn);
+    out += 'H';
+    positionKnown_ = true;
+    column_ = screen.cursorColumn;
+    row_ = screen.cursorRow;
+  }
   if (screen.cursorVisible) {
-    if (!positionKnown_ || column_ != screen.cursorColumn || row_ != screen.cursorRow) {
-      out += "\x1b[";
-      AppendNumber(out, rowOffset_ + screen.cursorRow);
-      out += ';';
-      AppendNumber(out, columnOffset_ + screen.cursorColumn);
-      out += 'H';
-      positionKnown_ = true;
-      column_ = screen.cursorColumn;
-      row_ = screen.cursorRow;
-    }
     if (!cursorKnown_ || !cursorShown_) out += "\x1b[?25h";
   } else if (!cursorKnown_ || cursorShown_) {
     out += "\x1b[?25l";

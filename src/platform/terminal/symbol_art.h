@@ -13,6 +13,7 @@
 
 #include "platform/backend.h"
 #include "platform/terminal/colour_depth.h"
+#include "platform/terminal/console_font_map.h"
 
 namespace zyrak {
 
@@ -42,18 +43,33 @@ struct SymbolArt {
 constexpr int kSymbolDotsAcross = 2, kSymbolDotsDown = 4;
 
 // The picture drawn in columns x rows cells. Where lines of several colours
-// meet in a cell, the colour the picture has least of wins (a vector over the
-// axes it starts from), and the cell's other lines are drawn in it, so that
-// no line is cut.
+// meet in a cell, the colour drawn last in the picture wins (a vector over
+// the axes it starts from; where the picture does not tell its drawing
+// order, the colour it has least of), and the cell's other lines are drawn
+// in it, so that no line is cut.
 SymbolArt DrawSymbolArt(const Picture& picture, int columns, int rows);
 
 // Appends the cell's glyph in UTF-8.
 void AppendSymbolGlyph(const SymbolCell& cell, std::string& out);
 
+// The cell as a font that lacks its glyph can draw it: braille as the
+// quadrants its dots fall in, quadrants as the half or full block nearest
+// them that the font has (a lit cell stays lit). The cell itself where the
+// font has its glyph, or none of the blocks.
+SymbolCell DrawableSymbolCell(const SymbolCell& cell, const ConsoleFontMap& font);
+
 // The art with its top left cell at (left, top) (0-based), each row placed
 // with a cursor position and colours set where they change. At 16 colours,
 // where only the dark eight can be backgrounds, a cell on a bright colour is
-// drawn the other way round.
-void AppendSymbolArt(const SymbolArt& art, int left, int top, ColourDepth depth, std::string& out);
+// drawn the other way round. With a font map (the Linux console's), only
+// glyphs the font has are drawn.
+void AppendSymbolArt(const SymbolArt& art, int left, int top, ColourDepth depth, std::string& out,
+                     const ConsoleFontMap* font = nullptr);
+// What turns `before`, drawn at the same place and size, into `art`: only
+// the cells that differ, each run of them placed with a cursor position (or
+// moved to along the row), colours set where they change from the last
+// written. Nothing where the two are the same.
+void AppendSymbolArtChanges(const SymbolArt& before, const SymbolArt& art, int left, int top,
+                            ColourDepth depth, std::string& out, const ConsoleFontMap* font = nullptr);
 
 }  // namespace zyrak

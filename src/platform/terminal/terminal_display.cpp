@@ -13,6 +13,7 @@ TerminalDisplay::TerminalDisplay(TerminalSession& session, const TerminalCapabil
       pictures_(std::make_unique<PictureOutput>(capabilities.pictures, capabilities.colourDepth)) {
   if (capabilities.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*capabilities.sixelDisplayMode);
   painter_.SetFontMap(capabilities.consoleFont);
+  pictures_->SetFontMap(capabilities.consoleFont);
 }
 
 void TerminalDisplay::Keep(const TextScreen& screen) {
@@ -40,7 +41,11 @@ bool TerminalDisplay::KeepPicture(const Picture& picture, const std::optional<Pi
 void TerminalDisplay::PaintPicture() {
   if (!picture_) return;
   frame_.clear();
+  // Where the terminal holds its screen while synchronized output is on, it
+  // shows each frame only once it is whole.
+  if (capabilities_.synchronizedOutput) frame_ += "\x1b[?2026h";
   pictures_->Append(*picture_, Geometry(), pictureText_, frame_);
+  if (capabilities_.synchronizedOutput) frame_ += "\x1b[?2026l";
   session_.SetRestore(pictures_->RestoreWhileShown());
   session_.Write(frame_);
   pictureSent_ = true;
@@ -66,6 +71,7 @@ void TerminalDisplay::Fit() {
 
 void TerminalDisplay::Draw() {
   painter_.Invalidate();
+  pictures_->Invalidate();
   if (picture_) {
     PaintPicture();  // the text screen is drawn when the picture is left
     return;
@@ -90,6 +96,7 @@ bool TerminalDisplay::Follow(const TerminalCapabilities& capabilities) {
     }
     pictures_ = std::make_unique<PictureOutput>(capabilities.pictures, capabilities.colourDepth);
   }
+  pictures_->SetFontMap(capabilities.consoleFont);
   if (capabilities.sixelDisplayMode) pictures_->SetSixelDisplayModeAfter(*capabilities.sixelDisplayMode);
   // The text screen is drawn anew only for other colours; a picture for
   // another kind of picture as well.

@@ -167,7 +167,7 @@ std::unique_ptr<WindowBackend> OpenWindow() {
   std::optional<LoadedConsoleFont> loaded = LoadConsoleFont();
   if (!loaded)
     throw WindowUnavailable(std::string("no 8 x 16 console font at ") + kConsoleFontPaths[0] +
-                            " (Debian's console-setup-linux has it)");
+                            " (Debian's console-data has it)");
   return std::make_unique<SdlWindowBackend>(loaded->font, SdlWindowBackend::Options{});
 }
 

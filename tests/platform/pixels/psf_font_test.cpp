@@ -11,28 +11,17 @@
 namespace zyrak {
 namespace {
 
-// A PSF 1 font of 256 glyphs, 4 rows high, glyph g's rows all g, with a
-// Unicode table naming glyph 1 'A' and U+0391, glyph 2 'B' and a sequence
-// (which names nothing), glyph 3 'A' again (the first one wins).
+// A PSF 1 font of 256 glyphs, 4 rows high, glyph g's rows all g, as the
+// code page fonts are: no Unicode table.
 std::string Psf1Fixture() {
-  std::string bytes = {'\x36', '\x04', '\x02', '\x04'};
+  std::string bytes = {'\x36', '\x04', '\x00', '\x04'};
   for (int g = 0; g < 256; ++g) bytes.append(4, static_cast<char>(g));
-  auto add16 = [&](uint16_t v) {
-    bytes += static_cast<char>(v & 0xFF);
-    bytes += static_cast<char>(v >> 8);
-  };
-  for (int g = 0; g < 256; ++g) {
-    if (g == 1) add16('A'), add16(0x0391);
-    if (g == 2) add16('B'), add16(0xFFFE), add16('C'), add16(0x0301);
-    if (g == 3) add16('A');
-    add16(0xFFFF);
-  }
   return bytes;
 }
 
 // A PSF 2 font of 3 glyphs, 10 x 2 pixels (two bytes a row): glyph 1 has
-// its leftmost and its tenth pixel set in row 0; 'Ø' names glyph 1, "é" as
-// a sequence names nothing.
+// its leftmost and its tenth pixel set in row 0; a Unicode table follows,
+// which is passed over.
 std::string Psf2Fixture() {
   std::string bytes = "\x72\xb5\x4a\x86";
   auto add32 = [&](uint32_t v) {
@@ -50,30 +39,23 @@ std::string Psf2Fixture() {
   return bytes;
 }
 
-TEST(PsfFont, Version1GlyphsAndTable) {
+TEST(PsfFont, Version1Glyphs) {
   const auto font = ParsePsfFont(Psf1Fixture());
   ASSERT_TRUE(font);
   EXPECT_EQ(font->width, 8);
   EXPECT_EQ(font->height, 4);
   EXPECT_EQ(font->glyphCount, 256);
-  EXPECT_EQ(font->GlyphFor(U'A'), 1);
-  EXPECT_EQ(font->GlyphFor(U'\u0391'), 1);
-  EXPECT_EQ(font->GlyphFor(U'B'), 2);
-  EXPECT_FALSE(font->GlyphFor(U'C'));  // only in a sequence
-  EXPECT_FALSE(font->GlyphFor(U'Z'));
   // Glyph 0x81: rows 1000 0001.
   EXPECT_TRUE(font->Pixel(0x81, 0, 3));
   EXPECT_FALSE(font->Pixel(0x81, 1, 3));
   EXPECT_TRUE(font->Pixel(0x81, 7, 0));
 }
 
-TEST(PsfFont, Version2WideGlyphsAndUtf8Table) {
+TEST(PsfFont, Version2WideGlyphs) {
   const auto font = ParsePsfFont(Psf2Fixture());
   ASSERT_TRUE(font);
   EXPECT_EQ(font->width, 10);
   EXPECT_EQ(font->height, 2);
-  EXPECT_EQ(font->GlyphFor(U'Ø'), 1);
-  EXPECT_FALSE(font->GlyphFor(U'e'));
   EXPECT_TRUE(font->Pixel(1, 0, 0));
   EXPECT_TRUE(font->Pixel(1, 9, 0));
   EXPECT_FALSE(font->Pixel(1, 8, 0));
@@ -82,16 +64,15 @@ TEST(PsfFont, Version2WideGlyphsAndUtf8Table) {
 
 TEST(PsfFont, BrokenFontsAreRefused) {
   const std::string one = Psf1Fixture(), two = Psf2Fixture();
-  std::string noTable = one;
-  noTable[2] = 0;
+  std::string noHeight = one;
+  noHeight[3] = 0;
   const std::string cases[] = {"",
                                "\x36",
                                "not a font",
-                               one.substr(0, 4 + 256 * 4),  // table cut off
+                               one.substr(0, 4 + 256 * 4 - 1),  // glyphs cut off
                                one.substr(0, 100),
                                two.substr(0, 40),
-                               two.substr(0, two.size() - 1),
-                               noTable};
+                               noHeight};
   for (const std::string& bytes : cases) EXPECT_FALSE(ParsePsfFont(bytes)) << bytes.size() << " bytes";
 }
 
@@ -106,7 +87,8 @@ TEST(PsfFont, ReadsPlainAndCompressedFiles) {
   for (const std::string& path : {plain, packed}) {
     const auto font = ReadPsfFont(path);
     ASSERT_TRUE(font) << path;
-    EXPECT_EQ(font->GlyphFor(U'B'), 2) << path;
+    EXPECT_EQ(font->glyphCount, 256) << path;
+    EXPECT_TRUE(font->Pixel(2, 6, 0)) << path;
   }
   EXPECT_FALSE(ReadPsfFont(dir + "/no-such-font.psf.gz"));
   std::remove(plain.c_str());
