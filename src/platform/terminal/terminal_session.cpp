@@ -21,9 +21,11 @@ TerminalSession* active = nullptr;
 // Alternate screen, no auto-wrap (the last cell of a row must not scroll),
 // cursor hidden until the console shows it, underline cursor shape.
 constexpr std::string_view kTake = "\x1b[?1049h\x1b[?7l\x1b[?25l\x1b[4 q";
-// CAN ends any sequence cut off by a signal; then plain colours, the
-// terminal's own cursor shape, a visible cursor, auto-wrap and the main screen.
-constexpr std::string_view kGiveBack = "\x18\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
+// CAN ends any sequence cut off by a signal; then the end of a synchronized
+// frame a signal may have cut short (ignored where unknown), plain colours,
+// the terminal's own cursor shape, a visible cursor, auto-wrap and the main
+// screen.
+constexpr std::string_view kGiveBack = "\x18\x1b[?2026l\x1b[0m\x1b[0 q\x1b[?25h\x1b[?7h\x1b[?1049l";
 
 // The window's title: the terminal's own pushed on its title stack and the
 // program's name set; popped again.
