@@ -83,14 +83,11 @@ void RunOnProgram(Program& program, size_t availableMemory) {
 namespace {
 
 struct StoreFileRefusalTexts {
-  std::string_view inUse, tooLarge, notAFile, cannotFollowLink, cannotCreate, cannotRead, cannotLock,
-      noMemory;
+  std::string_view inUse, notAFile, cannotFollowLink, cannotCreate, cannotRead, cannotLock, noMemory;
 };
 
-static_assert(kMatrixFileLimit == 1 << 20, "the texts name the limit");
 constexpr StoreFileRefusalTexts kStoreFileRefusalTexts[2] = {
     {.inUse = "in use by another program (it is locked)",
-     .tooLarge = "too large for a matrix file (more than 1 MB)",
      .notAFile = "not a regular file",
      .cannotFollowLink = "cannot follow the link",
      .cannotCreate = "cannot create",
@@ -98,7 +95,6 @@ constexpr StoreFileRefusalTexts kStoreFileRefusalTexts[2] = {
      .cannotLock = "cannot lock",
      .noMemory = "not enough memory to read it"},
     {.inUse = "i brug af et andet program (den er låst)",
-     .tooLarge = "for stor til en matrixfil (over 1 MB)",
      .notAFile = "ikke en almindelig fil",
      .cannotFollowLink = "kan ikke følge linket",
      .cannotCreate = "kan ikke oprettes",
@@ -107,10 +103,10 @@ constexpr StoreFileRefusalTexts kStoreFileRefusalTexts[2] = {
      .noMemory = "ikke nok hukommelse til at læse den"},
 };
 
-std::string WhyNotOpened(const OpenFailure& failure, const StoreFileRefusalTexts& t) {
+std::string WhyNotOpened(const OpenFailure& failure, const StoreFileRefusalTexts& t, Language language) {
   using Kind = OpenFailure::Kind;
   std::string why(failure.kind == Kind::InUse              ? t.inUse
-                  : failure.kind == Kind::TooLarge         ? t.tooLarge
+                  : failure.kind == Kind::TooLarge         ? MatrixFileTooLarge(language)
                   : failure.kind == Kind::NotAFile         ? t.notAFile
                   : failure.kind == Kind::CannotFollowLink ? t.cannotFollowLink
                   : failure.kind == Kind::CannotCreate     ? t.cannotCreate
@@ -132,7 +128,7 @@ std::optional<int> OpenStoreFile(const std::string& path, StoreFile& matrices, s
   try {
     std::variant<OpenedFile, OpenFailure> opened = OpenKeptFile(path, kMatrixFileLimit);
     if (const auto* failure = std::get_if<OpenFailure>(&opened)) {
-      err << "zyrak: " << shown << ": " << WhyNotOpened(*failure, t) << "\n";
+      err << "zyrak: " << shown << ": " << WhyNotOpened(*failure, t, language) << "\n";
       return kRefused;
     }
     OpenedFile& file = std::get<OpenedFile>(opened);

@@ -559,4 +559,10 @@ void FillStore(const MatrixDocument& document, MatrixStore& store) {
   }
 }
 
+static_assert(kMatrixFileLimit == 1 << 20, "the texts name the limit");
+std::string_view MatrixFileTooLarge(Language language) {
+  return language == Language::Danish ? "for stor til en matrixfil (over 1 MB)"
+                                      : "too large for a matrix file (more than 1 MB)";
+}
+
 }  // namespace zyrak

@@ -29,6 +29,10 @@ namespace zyrak {
 // written to its last digit ("-1.2345678901234567e-308"), fit in a fifth.
 inline constexpr size_t kMatrixFileLimit = size_t{1} << 20;
 
+// What a refusal says of a file over the limit ("too large for a matrix file
+// (more than 1 MB)"), in the language given.
+std::string_view MatrixFileTooLarge(Language language);
+
 // A reader names at most this many mistakes of one file.
 inline constexpr size_t kMatrixFileMistakes = 20;
 

@@ -9,22 +9,21 @@ namespace zyrak {
 namespace {
 
 struct StoreExchangeTexts {
-  std::string_view read, none, refused, tooLong, line, column, unchanged;
+  std::string_view read, none, refused, itIs, line, column, unchanged;
 };
 
-static_assert(kMatrixFileLimit == 1 << 20, "the texts name the limit");
 constexpr StoreExchangeTexts kStoreExchangeTexts[2] = {
     {.read = "Read from the file: ",
      .none = "The file holds no matrices; nothing has changed.",
      .refused = "The file was not read: ",
-     .tooLong = "it is too large for a matrix file (more than 1 MB)",
+     .itIs = "it is ",
      .line = "line ",
      .column = ", column ",
      .unchanged = ". The matrices are as they were."},
     {.read = "Læst fra filen: ",
      .none = "Filen har ingen matricer; intet er ændret.",
      .refused = "Filen blev ikke læst: ",
-     .tooLong = "den er for stor til en matrixfil (over 1 MB)",
+     .itIs = "den er ",
      .line = "linje ",
      .column = ", kolonne ",
      .unchanged = ". Matricerne er som før."},
@@ -40,7 +39,9 @@ OpenedMatrixFile OpenMatrixFile(Program& program, std::string_view text) {
   const StoreExchangeTexts& t = TextsFor(program, kStoreExchangeTexts);
   const std::string refused(t.refused);
   if (text.size() > kMatrixFileLimit)
-    return {.refused = true, .message = refused + std::string(t.tooLong) + std::string(t.unchanged)};
+    return {.refused = true,
+            .message = refused + std::string(t.itIs) + std::string(MatrixFileTooLarge(program.language)) +
+                       std::string(t.unchanged)};
   std::variant<MatrixDocument, std::vector<MatrixFileError>> read = ReadMatrixFile(text, program.language);
   if (const auto* mistakes = std::get_if<std::vector<MatrixFileError>>(&read)) {
     std::string message = refused;
