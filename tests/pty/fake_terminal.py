@@ -132,6 +132,7 @@ class FakeTerminal:
         # Takes the size asked for with CSI 8 ; rows ; columns t, as xterm
         # with allowWindowOps does.
         self.window_ops = window_ops
+        self.window_ops_scanned = 0
         self.size = (columns, rows)
         if sixel_mode_set:
             self.modes.set_mode(80, True)
@@ -142,6 +143,9 @@ class FakeTerminal:
         pid, fd = pty.fork()
         if pid == 0:
             os.close(reader)
+            # The size is there before the program starts, as in a real
+            # terminal: a program that read 0 x 0 would never ask to grow.
+            fcntl.ioctl(0, termios.TIOCSWINSZ, struct.pack("HHHH", rows, columns, pixels[0], pixels[1]))
             environment = dict(os.environ)
             environment.pop("TMUX", None)
             environment.pop("COLORTERM", None)
@@ -219,8 +223,13 @@ class FakeTerminal:
                 self.output += data
                 self.modes.feed(data)
                 if self.window_ops:
-                    for m in re.finditer(rb"\x1b\[8;([0-9]+);([0-9]+)t", data):
+                    # Over all that came since the last look: a request may
+                    # be cut in two by a read.
+                    scanned = self.window_ops_scanned
+                    for m in re.finditer(rb"\x1b\[8;([0-9]+);([0-9]+)t", self.output[scanned:]):
                         self.resize(int(m.group(2)), int(m.group(1)))
+                        self.window_ops_scanned = scanned + m.end()
+                    self.window_ops_scanned = max(self.window_ops_scanned, len(self.output) - 16)
                 self._answer()
             elif time.monotonic() >= end:
                 return True
