@@ -1,5 +1,6 @@
 # The maths' unit tables: every test file of these folders that runs no
-# screen (screens need the harness's threads and its help file). The web
+# screen (screens need the harness's threads and its help file) and needs
+# no back-end of the platform's. The web
 # build runs them under node, the soft-extended build natively, both with
 # Extended done in software.
 function(zyrak_unit_table_sources out)
@@ -8,7 +9,7 @@ function(zyrak_unit_table_sources out)
     file(GLOB tests CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
     foreach(test ${tests})
       file(READ ${test} text)
-      if(NOT text MATCHES "ScreenTest|screen_test\\.h|screen_checks\\.h|help_checks\\.h|started_program\\.h|vector_screen_fixture\\.h|ShippedHelpFile")
+      if(NOT text MATCHES "ScreenTest|screen_test\\.h|screen_checks\\.h|help_checks\\.h|started_program\\.h|vector_screen_fixture\\.h|ShippedHelpFile|platform/headless/|platform/terminal/")
         list(APPEND sources ${test})
       endif()
     endforeach()
