@@ -21,10 +21,16 @@ cleanup() {
 trap cleanup EXIT
 
 # A server with one 80 x 25 pane running an interactive bash in the binary's folder.
+# A server just killed on the same socket may still be going away, and a new
+# session then meets it ("server exited unexpectedly"): try again.
 start_tmux() {
-  local columns=${1:-80} rows=${2:-25}
-  tm -f /dev/null new-session -d -x "$columns" -y "$rows" -s e2e -c "$ZYRAK_DIR" \
-    "env -u COLORTERM PS1='$ ' bash --norc --noprofile -i"
+  local columns=${1:-80} rows=${2:-25} try
+  for try in 1 2 3 4 5; do
+    tm -f /dev/null new-session -d -x "$columns" -y "$rows" -s e2e -c "$ZYRAK_DIR" \
+      "env -u COLORTERM PS1='$ ' bash --norc --noprofile -i" && break
+    [ "$try" -lt 5 ] || fail "tmux would not start"
+    sleep 0.2
+  done
   tm set -g status off
   tm set -sg escape-time 10
   tm set -g history-limit 0
