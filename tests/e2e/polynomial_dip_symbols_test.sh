@@ -10,17 +10,7 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
 
 start_english
-choose_entry "Integral & differential quotient for polynomial"
-wait_for "INTEGRAL OG DIFFERENTIAL QUOTIENT TO A POLYNOMIAL"
-tm send-keys 3 Enter 1 Enter 0 Enter
-tm send-keys -- -2
-tm send-keys Enter 1 Enter
-wait_for "Start x-value"
-tm send-keys -- -2
-tm send-keys Enter
-wait_for "End x-value"
-tm send-keys 2 Enter
-wait_for "Graphic (Y/N)?"
+integral_graph_question "3 1 0 -2 1" -2 2
 tm send-keys y
 wait_for "Press a key!"
 

@@ -8,17 +8,7 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
 
 start_english
-choose_entry "Integral & differential quotient for polynomial"
-wait_for "INTEGRAL OG DIFFERENTIAL QUOTIENT TO A POLYNOMIAL"
-tm send-keys 3 Enter 1 Enter 0 Enter
-tm send-keys -- -4
-tm send-keys Enter 0 Enter
-wait_for "Start x-value"
-tm send-keys -- -2
-tm send-keys Enter
-wait_for "End x-value"
-tm send-keys 2.5 Enter
-wait_for "Graphic (Y/N)?"
+integral_graph_question "3 1 0 -4 0" -2 2.5
 pane_row 11 | grep -qF "Determinate integral: 1.2656" || fail "row 11: '$(pane_row 11)'"
 before=$(top_rows 21)
 

@@ -211,6 +211,32 @@ type_numbers() {
   done
 }
 
+# From the English main menu to "Graphic (Y/N)?" of the integral screen: the
+# polynomial's degree and coefficients as the words of $1, then the
+# interval's ends $2 and $3.
+integral_graph_question() {
+  choose_entry "Integral & differential quotient for polynomial"
+  wait_for "INTEGRAL OG DIFFERENTIAL QUOTIENT TO A POLYNOMIAL"
+  # shellcheck disable=SC2086 # one number a word
+  type_numbers $1
+  wait_for "Start x-value"
+  type_numbers "$2"
+  wait_for "End x-value"
+  type_numbers "$3"
+  wait_for "Graphic (Y/N)?"
+}
+
+# From the English main menu to "Graphic (Y/N)?" of the projection of
+# (1, 2, 3) onto (4, 0, 1), whose picture is the wire frame.
+projection_graphic_question() {
+  choose_entry "3D - Vectors"
+  wait_for "3D - Projection of vector onto vector"
+  choose_entry "3D - Projection of vector onto vector"
+  wait_for "Vector to be projected:"
+  type_numbers 1 2 3 4 0 1
+  wait_for "Graphic (Y/N)?"
+}
+
 # Chooses the entry that reads exactly $1 in the menu on screen: moves the
 # marker from wherever it stands to that entry, then Enter.
 choose_entry() {

@@ -13,21 +13,7 @@ xterm_test_start
 cd "$(dirname "$ZYRAK")" || exit 1
 start_xterm sixel "$ZYRAK"
 wait_for_title_shot "$WORK/title.png" || fail "the title screen did not appear"
-sleep 2  # the title screen's pause
-press Down
-press Return
-sleep 0.5
-press Down
-press Return
-sleep 0.3
-press Down
-press Return
-sleep 0.3
-for n in 1 2 3 4 0 1; do press "$n"; press Return; done
-sleep 0.5
-shot "$WORK/results.png"
-press y
-wait_for_change "$WORK/results.png" "$WORK/picture.png" || fail "no picture after y"
+projection_picture "$WORK/results.png" "$WORK/picture.png"
 
 # The picture's middle row: the row of the unturned picture with the most White.
 middle=$(only_colour "$WORK/picture.png" '#FFFFFF' -scale "1x$(identify -format %h "$WORK/picture.png")!" \

@@ -7,12 +7,7 @@ E2E_NAME=viewer_steps_symbols
 source "$(dirname "$0")/tmux_lib.sh"
 
 start_english
-choose_entry "3D - Vectors"
-wait_for "3D - Projection of vector onto vector"
-choose_entry "3D - Projection of vector onto vector"
-wait_for "Vector to be projected:"
-for n in 1 2 3 4 0 1; do tm send-keys "$n" Enter; done
-wait_for "Graphic (Y/N)?"
+projection_graphic_question
 tm send-keys y
 picture_up() { ! screen_text | grep -qF "PROJECTION"; }
 eventually picture_up || fail "no wire frame after y"

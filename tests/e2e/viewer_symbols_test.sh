@@ -9,12 +9,7 @@ source "$(dirname "$0")/tmux_lib.sh"
 source "$(dirname "$0")/symbol_art_lib.sh"
 
 start_english
-choose_entry "3D - Vectors"
-wait_for "3D - Projection of vector onto vector"
-choose_entry "3D - Projection of vector onto vector"
-wait_for "Vector to be projected:"
-for n in 1 2 3 4 0 1; do tm send-keys "$n" Enter; done
-wait_for "Graphic (Y/N)?"
+projection_graphic_question
 
 EVENTUALLY_SECONDS=8
 drawn() { screen_text | LC_ALL=C.UTF-8 sed 's/ //g' | tr -d '\n' | LC_ALL=C.UTF-8 wc -m; }

@@ -15,22 +15,7 @@ difference() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 cd "$(dirname "$ZYRAK")" || exit 1
 start_xterm sixel "$ZYRAK"
 wait_for_title_shot "$WORK/title.png" || fail "the title screen did not appear"
-sleep 2  # the title screen's pause
-press Down
-press Return
-sleep 0.5
-press Down
-press Return
-sleep 0.3
-press Down
-press Return
-sleep 0.3
-for n in 1 2 3 4 0 1; do press "$n"; press Return; done
-sleep 0.5
-shot "$WORK/results.png"
-
-press y
-wait_for_change "$WORK/results.png" "$WORK/picture.png" || fail "no picture after y"
+projection_picture "$WORK/results.png" "$WORK/picture.png"
 at_least "$(pixels_of "$WORK/picture.png" '#FFFFFF')" 100 || fail "no White axes"
 at_least "$(pixels_of "$WORK/picture.png" '#FFFF54')" 50 || fail "no Yellow vectors"
 at_least "$(pixels_of "$WORK/picture.png" '#54FFFF')" 20 || fail "no LightCyan result"

@@ -124,3 +124,23 @@ row_share() { only_colour "$1" "$2" -scale "1x$(identify -format %h "$1")!" -for
 pixels_of() { only_colour "$1" "$2" -format '%[fx:round(mean*w*h)]' info:; }
 # $1 >= $2, as decimal numbers.
 at_least() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a >= b) }'; }
+
+# From the title screen in the xterm to the wire frame of the projection of
+# (1, 2, 3) onto (4, 0, 1): the results screen in $1, the picture in $2.
+projection_picture() {
+  sleep 2  # the title screen's pause
+  press Down
+  press Return
+  sleep 0.5
+  press Down
+  press Return
+  sleep 0.3
+  press Down
+  press Return
+  sleep 0.3
+  for n in 1 2 3 4 0 1; do press "$n"; press Return; done
+  sleep 0.5
+  shot "$1"
+  press y
+  wait_for_change "$1" "$2" || fail "no picture after y"
+}
