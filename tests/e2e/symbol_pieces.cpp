@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "pane_cells.h"
+
 namespace {
 
 struct Cell {
@@ -51,30 +53,13 @@ int DotsOf(char32_t glyph) {
   return dots;
 }
 
-// The text colour an SGR's parameters leave, starting from `foreground`.
-std::string AfterSgr(const std::string& parameters, std::string foreground) {
-  std::vector<std::string> p;
-  size_t start = 0;
-  while (start <= parameters.size()) {
-    const size_t end = std::min(parameters.find(';', start), parameters.size());
-    p.push_back(parameters.substr(start, end - start));
-    start = end + 1;
-  }
-  for (size_t i = 0; i < p.size(); ++i) {
-    const std::string& q = p[i];
-    if (q.empty() || q == "0" || q == "39") {
-      foreground = "39";
-    } else if ((q == "38" || q == "48") && i + 1 < p.size()) {
-      const size_t n = p[i + 1] == "2" ? 4 : 2;
-      std::string colour = q;
-      for (size_t k = 1; k <= n && i + k < p.size(); ++k) colour += ";" + p[i + k];
-      if (q == "38") foreground = colour;
-      i += n;
-    } else if ((q.size() == 2 && (q[0] == '3' || q[0] == '9') && q[1] >= '0' && q[1] <= '7')) {
-      foreground = q;
-    }
-  }
-  return foreground;
+// The character of a cell's UTF-8.
+char32_t Decoded(const std::string& utf8) {
+  const auto c = static_cast<unsigned char>(utf8[0]);
+  char32_t glyph = c >= 0xf0 ? c & 0x07 : c >= 0xe0 ? c & 0x0f : c >= 0xc0 ? c & 0x1f : c;
+  for (size_t k = 1; k < utf8.size(); ++k)
+    glyph = (glyph << 6) | (static_cast<unsigned char>(utf8[k]) & 0x3f);
+  return glyph;
 }
 
 }  // namespace
@@ -82,36 +67,11 @@ std::string AfterSgr(const std::string& parameters, std::string foreground) {
 int main(int argc, char** argv) {
   const std::string show = argc > 1 ? argv[1] : "";
   const std::string text((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  std::vector<std::vector<Cell>> screen(1);
-  std::string foreground = "39";  // carried from row to row, as tmux writes it
-  for (size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '\x1b' && i + 1 < text.size() && text[i + 1] == '[') {
-      size_t end = i + 2;
-      while (end < text.size() && !(text[end] >= 0x40 && text[end] <= 0x7e)) ++end;
-      if (end < text.size() && text[end] == 'm')
-        foreground = AfterSgr(text.substr(i + 2, end - i - 2), foreground);
-      i = end + 1;
-      continue;
-    }
-    if (c == '\n') {
-      screen.emplace_back();
-      ++i;
-      continue;
-    }
-    char32_t glyph = c;
-    size_t length = 1;
-    if (c >= 0xf0) {
-      glyph = c & 0x07, length = 4;
-    } else if (c >= 0xe0) {
-      glyph = c & 0x0f, length = 3;
-    } else if (c >= 0xc0) {
-      glyph = c & 0x1f, length = 2;
-    }
-    for (size_t k = 1; k < length && i + k < text.size(); ++k)
-      glyph = (glyph << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3f);
-    screen.back().push_back({glyph, foreground});
-    i += length;
+  std::vector<std::vector<Cell>> screen;
+  for (const auto& paneRow : zyrak::pane::ReadCells(text)) {
+    screen.emplace_back();
+    for (const zyrak::pane::Cell& cell : paneRow)
+      screen.back().push_back({Decoded(cell.glyph), cell.foreground});
   }
 
   size_t columns = 0;
